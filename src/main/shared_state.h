@@ -1,0 +1,70 @@
+#pragma once
+// State shared by every window for the whole run: the memory image, the
+// adjustment tables, the transfer receive buffers, the serial port in use,
+// the band windows of the connected radio and the result of the last file
+// dialog.  Shared_State_Reset() brings all of it back to what a freshly
+// started process holds (zeros and empty texts), before start-up fills it.
+#include <array>
+#include <cstdint>
+#include <string>
+
+// Rows and columns of the tables.
+inline constexpr int kMemRows = 1025;  // radio rows 0..1024
+inline constexpr int kMemCols = 17;    // columns 0..15 hold bytes; 16 is never used
+inline constexpr int kAdjRows = 33;    // adjustment rows 0..31 (32 unused)
+inline constexpr int kRxRows = 257;    // block numbers 0..256
+inline constexpr int kRxCols = 71;     // reply bytes 0..68 (69, 70 unused)
+
+template <int Rows, int Cols>
+using Table = std::array<std::array<std::int16_t, Cols>, Rows>;
+
+using MemTable = Table<kMemRows, kMemCols>;
+using AdjTable = Table<kAdjRows, kMemCols>;
+using RxTable = Table<kRxRows, kRxCols>;
+
+// Memory areas, as Radio_Mem rows (radio address = 16 * row + column).
+namespace mem {
+inline constexpr int kChannFirst = 0, kChannLast = 199;         // Chann_Area
+inline constexpr int kOptFirst = 224, kOptLast = 239;           // Opt_Block
+inline constexpr int kVfoFirst = 240, kVfoLast = 247;           // Vfo_Rec A..D
+inline constexpr int kPonFirst = 248, kPonLast = 251;           // Pon_Msg_Rec
+inline constexpr int kNameFirst = 256, kNameLast = 455;         // Name_Area
+inline constexpr int kTone5TabFirst = 512, kTone5TabLast = 575; // Tone5_Tab
+inline constexpr int kTone5First = 576, kTone5Last = 607;       // 5-tone records
+inline constexpr int kDtmfFirst = 656, kDtmfLast = 687;         // Dtmf_Area
+inline constexpr int kTone2First = 720, kTone2Last = 767;       // Tone2_Area
+inline constexpr int kFmFirst = 768, kFmLast = 783;             // FM_Area
+inline constexpr int kBulkReadLast = 787;                       // bulk read stores 0..787
+inline constexpr int kBulkWriteLast = 783;                      // bulk write sends 0..783
+}  // namespace mem
+
+inline constexpr int kAdjBase = 0x3C00;  // radio address of Adj_Work row 0
+inline constexpr int kPassWordRow = 31;  // PassWord_Rec, radio address 0x3DF0
+
+extern MemTable Radio_Mem;
+extern AdjTable Adj_Work;
+extern AdjTable Adj_Default;
+extern RxTable Rx_Buf;
+extern RxTable Rx_Buf2;
+
+extern std::int16_t Comm_Port;  // COM1..COM12
+extern std::int16_t Port_Err;   // 0 after a good open, -1 after a failed one
+extern std::int16_t Chann_Num;
+extern std::int16_t Model_Index;
+
+extern double Band1_Low, Band1_High, Band2_Low, Band2_High;
+extern double Band3_Low, Band3_High, Band4_Low, Band4_High;
+
+extern bool Lang_Chn;  // true: Chinese, false: English
+
+extern std::string File_Name;
+extern bool Open_File_Req, Save_File_Req;  // adjustment file waits for the editor's poll
+extern bool Open_Sig_Req, Save_Sig_Req;    // signalling file waits for the 5-tone editor
+
+extern std::array<std::uint8_t, 8> Start_Cmd;
+extern std::array<std::uint8_t, 17> PassWord_Block;
+extern std::array<std::int16_t, 17> New_PassWord, Old_PassWord;
+
+extern std::string Title_Chn, Title_Eng, Title_Suffix_Chn, Title_Suffix_Eng;
+
+void Shared_State_Reset();

@@ -1,0 +1,46 @@
+#include "platform/message.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace platform {
+namespace {
+MessageSink g_sink;
+
+QMessageBox::Icon to_qt(MsgIcon i) {
+    switch (i) {
+        case MsgIcon::Exclamation: return QMessageBox::Warning;
+        case MsgIcon::Information: return QMessageBox::Information;
+        case MsgIcon::Question: return QMessageBox::Question;
+        case MsgIcon::Critical: return QMessageBox::Critical;
+        case MsgIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+}  // namespace
+
+void set_message_sink(MessageSink sink) { g_sink = std::move(sink); }
+
+MsgResult Msg_Box(const Message& m) {
+    if (g_sink) return g_sink(m);
+    QMessageBox box(QApplication::activeWindow());
+    box.setIcon(to_qt(m.icon));
+    box.setWindowTitle(m.title.empty() ? QApplication::applicationName()
+                                       : QString::fromStdString(m.title));
+    box.setText(QString::fromStdString(m.text));
+    switch (m.buttons) {
+        case MsgButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+        case MsgButtons::OkCancel:
+            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            break;
+        case MsgButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    }
+    switch (box.exec()) {
+        case QMessageBox::Cancel: return MsgResult::Cancel;
+        case QMessageBox::Yes: return MsgResult::Yes;
+        case QMessageBox::No: return MsgResult::No;
+        default: return MsgResult::Ok;
+    }
+}
+
+}  // namespace platform

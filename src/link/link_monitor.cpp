@@ -1,0 +1,3 @@
+#include "link/link_monitor.h"
+
+void Port_Probe() {}

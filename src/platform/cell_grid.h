@@ -1,0 +1,60 @@
+#pragma once
+// A grid of text cells for editors that float their own editors over the
+// current cell.  Row 0 is the header row (shown as the column headers), rows
+// 1.. are data rows; cells are only written by code, never typed into.
+//
+// The current cell is the editors' anchor, so every change of it, by a click,
+// a key or code, first raises LeaveCell while the old cell is still current.
+// A click raises LeaveCell (when the cell changes) and then Click.  Moving the
+// current cell from code does not scroll the grid; moving it with the mouse or
+// the keyboard does.
+#include <QTableWidget>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class CellGrid : public QTableWidget {
+    Q_OBJECT
+public:
+    explicit CellGrid(QWidget* parent = nullptr);
+
+    // One field per column, separated by "|": the header text, led by "^" to
+    // centre the column, ">" to right-align it, "<" or nothing to left-align
+    // it.  Sets the column count and makes each column as wide as its header.
+    void setFormatString(const std::string& format);
+    // Number of rows, the header row included (at least 1).
+    void setRows(int rows);
+    int rows() const { return rowCount() + 1; }
+    int cols() const { return columnCount(); }
+    // Leading columns drawn like the header (the channel numbers).
+    void setFixedCols(int n) { fixed_cols_ = n; }
+
+    std::string textMatrix(int row, int col) const;
+    void setTextMatrix(int row, int col, const std::string& text);
+
+    // The current cell; row 1.. (the header row is never current).
+    int row() const { return currentRow() + 1; }
+    int col() const { return currentColumn(); }
+    void setRow(int row) { moveTo(row, col()); }
+    void setCol(int col) { moveTo(row(), col); }
+    void setCell(int row, int col) { moveTo(row, col); }
+    std::string text() const { return textMatrix(row(), col()); }
+
+    // The current cell's place and size in this widget's coordinates.
+    QRect cellRect() const;
+
+signals:
+    void Click();
+    void LeaveCell();
+    void Scroll();
+
+private:
+    void moveTo(int row, int col);
+    QTableWidgetItem* itemAt(int row, int col);
+
+    std::vector<Qt::Alignment> align_;
+    int fixed_cols_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,84 @@
+#include "platform/cell_grid.h"
+
+#include <gtest/gtest.h>
+
+#include <QScrollBar>
+#include <QTest>
+
+using platform::CellGrid;
+
+namespace {
+
+// Records every event with the current cell at the moment it is raised.
+struct GridFixture : ::testing::Test {
+    CellGrid grid;
+    std::vector<std::string> events;
+
+    void SetUp() override {
+        grid.setFormatString("^One|<Two|>Three|Four");
+        grid.setRows(51);
+        grid.resize(400, 300);
+        grid.show();
+        QObject::connect(&grid, &CellGrid::LeaveCell, [this] { log("leave"); });
+        QObject::connect(&grid, &CellGrid::Click, [this] { log("click"); });
+    }
+    void log(const char* what) {
+        events.push_back(std::string(what) + " " + std::to_string(grid.row()) + "," +
+                         std::to_string(grid.col()));
+    }
+    QPoint center(int row, int col) {
+        return grid.visualRect(grid.model()->index(row - 1, col)).center();
+    }
+};
+
+}  // namespace
+
+TEST_F(GridFixture, FormatStringSetsHeadersAlignmentAndWidths) {
+    EXPECT_EQ(grid.cols(), 4);
+    EXPECT_EQ(grid.rows(), 51);
+    EXPECT_EQ(grid.textMatrix(0, 0), "One");
+    EXPECT_EQ(grid.textMatrix(0, 2), "Three");
+    grid.setTextMatrix(3, 0, "a");
+    grid.setTextMatrix(3, 1, "b");
+    grid.setTextMatrix(3, 2, "c");
+    EXPECT_EQ(grid.item(2, 0)->textAlignment(), int(Qt::AlignCenter));
+    EXPECT_EQ(grid.item(2, 1)->textAlignment(), int(Qt::AlignLeft | Qt::AlignVCenter));
+    EXPECT_EQ(grid.item(2, 2)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
+    EXPECT_EQ(grid.textMatrix(3, 1), "b");
+    EXPECT_EQ(grid.textMatrix(4, 1), "");
+    // A longer header makes a wider column.
+    EXPECT_GT(grid.columnWidth(2), grid.columnWidth(1));
+}
+
+TEST_F(GridFixture, LeaveCellComesBeforeEveryMoveWhileTheOldCellIsCurrent) {
+    EXPECT_EQ(grid.row(), 1);
+    EXPECT_EQ(grid.col(), 0);
+    grid.setCol(2);   // by code
+    grid.setRow(4);
+    grid.setCell(4, 2);  // no change: no event
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, center(2, 1));
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, center(2, 1));  // same cell
+    grid.setFocus();
+    QTest::keyClick(&grid, Qt::Key_Down);
+    QTest::keyClick(&grid, Qt::Key_Right);
+    EXPECT_EQ(events, (std::vector<std::string>{"leave 1,0", "leave 1,2", "leave 4,2", "click 2,1",
+                                                "click 2,1", "leave 2,1", "leave 3,1"}));
+    EXPECT_EQ(grid.row(), 3);
+    EXPECT_EQ(grid.col(), 2);
+}
+
+TEST_F(GridFixture, MovesByCodeDoNotScrollButKeysDoAndScrollIsReported) {
+    int scrolls = 0;
+    QObject::connect(&grid, &CellGrid::Scroll, [&] { ++scrolls; });
+    grid.setRow(50);
+    EXPECT_EQ(grid.verticalScrollBar()->value(), 0);
+    EXPECT_EQ(scrolls, 0);
+    grid.setFocus();
+    QTest::keyClick(&grid, Qt::Key_Up);
+    EXPECT_GT(grid.verticalScrollBar()->value(), 0);
+    EXPECT_GT(scrolls, 0);
+    // The current cell's rectangle is where the click must land.
+    const QRect r = grid.cellRect();
+    EXPECT_EQ(grid.childAt(r.center()), grid.viewport());
+    EXPECT_EQ(grid.indexAt(grid.viewport()->mapFrom(&grid, r.center())).row(), 48);
+}

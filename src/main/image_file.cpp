@@ -98,48 +98,33 @@ ImageFileResult Image_File_Save(const std::string& path) {
 
 namespace {
 
-// Reads blank- and line-separated fields one at a time.
-class FieldReader {
+// Reads the blank- and line-separated numbers of a file one at a time.
+class NumberReader {
   public:
-    enum class Kind { Number, NotANumber, End, Failed };
-    struct Field {
-        Kind kind;
-        long long value;  // a number too long for this holds LLONG_MAX
-    };
+    explicit NumberReader(std::istream& in) : in_(in) {}
 
-    explicit FieldReader(std::istream& in) : in_(in) {}
-
-    Field Next() {
-        int ch = Skip_Separators();
-        if (ch == EOF) return {in_.bad() ? Kind::Failed : Kind::End, 0};
+    // The next number in value (LLONG_MAX for one too long for it), or why
+    // there is none.
+    ImageFileError Next(long long& value) {
+        int ch = in_.get();
+        while (ch != EOF && Is_Separator(ch)) ch = in_.get();
         std::string text;
         for (; ch != EOF && !Is_Separator(ch); ch = in_.get()) {
-            if (text.size() > 40) return {Kind::NotANumber, 0};  // no number is that long
+            if (text.size() > 40) return ImageFileError::NotANumber;  // no number is that long
             text += static_cast<char>(ch);
         }
-        if (in_.bad()) return {Kind::Failed, 0};
-        return Parse(text);
+        if (in_.bad()) return ImageFileError::CannotRead;
+        if (text.empty()) return ImageFileError::TooShort;
+        // Digits with an optional "-", as the save writes them.
+        const char* end = text.data() + text.size();
+        const auto r = std::from_chars(text.data(), end, value);
+        if (r.ptr != end) return ImageFileError::NotANumber;
+        if (r.ec == std::errc::result_out_of_range) value = LLONG_MAX;
+        return ImageFileError::None;
     }
 
   private:
     static bool Is_Separator(int ch) { return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n'; }
-
-    int Skip_Separators() {
-        int ch = in_.get();
-        while (ch != EOF && Is_Separator(ch)) ch = in_.get();
-        return ch;
-    }
-
-    static Field Parse(const std::string& text) {
-        // Digits with an optional "-", as the save writes them.
-        const char* end = text.data() + text.size();
-        long long v = 0;
-        const auto r = std::from_chars(text.data(), end, v);
-        if (r.ptr != end) return {Kind::NotANumber, 0};
-        if (r.ec == std::errc::result_out_of_range) return {Kind::Number, LLONG_MAX};
-        if (r.ec != std::errc()) return {Kind::NotANumber, 0};
-        return {Kind::Number, v};
-    }
 
     std::istream& in_;
 };
@@ -149,24 +134,15 @@ class FieldReader {
 ImageFileResult Image_File_Load(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return Fail(ImageFileError::CannotOpen);
-    FieldReader reader(in);
-    MemTable image = Radio_Mem;  // column 16 and every untouched value stay as they are
+    NumberReader reader(in);
+    MemTable image = Radio_Mem;  // column 16 stays as it is
     for (int k = 0; k < kMemRows; ++k) {
         for (int i = 0; i < 19; ++i) {
-            const FieldReader::Field f = reader.Next();
-            switch (f.kind) {
-                case FieldReader::Kind::Failed:
-                    return Fail(ImageFileError::CannotRead);
-                case FieldReader::Kind::End:
-                    return Fail(ImageFileError::TooShort);
-                case FieldReader::Kind::NotANumber:
-                    return Fail(ImageFileError::NotANumber);
-                case FieldReader::Kind::Number:
-                    break;
-            }
+            long long v = 0;
+            if (const auto e = reader.Next(v); e != ImageFileError::None) return Fail(e);
             if (i < 3) continue;  // the locating numbers are not checked
-            if (f.value < 0 || f.value > 255) return Fail(ImageFileError::OutOfRange);
-            image[k][i - 3] = static_cast<std::int16_t>(f.value);
+            if (v < 0 || v > 255) return Fail(ImageFileError::OutOfRange);
+            image[k][i - 3] = static_cast<std::int16_t>(v);
         }
     }
     Radio_Mem = image;

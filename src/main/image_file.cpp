@@ -79,8 +79,9 @@ ImageFileResult Image_File_Save(const std::string& path) {
     }
     const bool exists = fs::exists(target, ec);
     if (exists) {
-        // A folder or a read-only file is not ours to replace.
-        std::FILE* f = fs::is_directory(target, ec) ? nullptr : std::fopen(target.c_str(), "r+b");
+        // A folder, a device or a read-only file is not ours to replace.
+        std::FILE* f =
+            fs::is_regular_file(target, ec) ? std::fopen(target.c_str(), "r+b") : nullptr;
         if (!f) return Fail(ImageFileError::CannotCreate);
         std::fclose(f);
     }

@@ -30,8 +30,6 @@ struct ImageFileResult {
     bool ok() const { return error == ImageFileError::None; }
 };
 
-inline constexpr int kImageFileNumbers = 19 * kMemRows;  // numbers read; the rest is ignored
-
 inline constexpr Text2 Msg_Save_Ok{"参数保存完毕 ！", "Complete storing  parameter."};
 inline constexpr Text2 Msg_Load_Ok{"参数从文件调入成功 ！",
                                    "Succeed fold the parameter from file."};

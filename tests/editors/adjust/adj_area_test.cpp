@@ -75,7 +75,9 @@ TEST_F(AdjArea, LoaderWritesOnlyItsElementsAndCopyTakesRowsZeroToThirtyOne) {
         for (int c = 0; c < kMemCols; ++c) {
             const bool band = r >= 24 && r <= 27 && (c <= 5 || c == 7);
             const bool written = c < 16 && (r <= 16 || band || (r == 31 && c != 12 && c != 13));
-            if (!written) EXPECT_EQ(Adj_Default[r][c], before[r][c]) << r << "," << c;
+            if (!written) {
+                EXPECT_EQ(Adj_Default[r][c], before[r][c]) << r << "," << c;
+            }
         }
     }
     Adj_Default_Load();

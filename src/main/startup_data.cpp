@@ -1,0 +1,40 @@
+#include "main/startup_data.h"
+
+#include "editors/adjust/adj_area.h"
+#include "editors/channel/channel_defaults.h"
+#include "editors/fm/fm_area.h"
+#include "editors/option/option_area.h"
+#include "editors/signalling/dtmf_area.h"
+#include "editors/signalling/tone2_area.h"
+#include "editors/signalling/tone5_area.h"
+#include "main/mem_rows.h"
+#include "main/shared_state.h"
+#include "main/tone_tables.h"
+
+void Startup_Tables_Load() {
+    Chann_Num = 200;
+    Tone_Table_Load();
+    Opt_Addr_Init();
+    Band_Table_Load();
+    Band1_Low = 136;
+    Band1_High = 174;
+    Band2_Low = 200;
+    Band2_High = 270;
+    Band3_Low = 400;
+    Band3_High = 520;
+    Band4_Low = 350;
+    Band4_High = 390;
+    Model_Index = 0;
+}
+
+void Startup_Data_Load() {
+    Rows_Fill(Radio_Mem, 0, kMemRows - 1, 255);
+    FM_Default_Load();
+    Option_Default_Load();
+    Dtmf_Default_Load();
+    Tone2_Default_Load();
+    Tone5_Default_Load();
+    Adj_Default_Load();
+    Adj_Work_From_Default();
+    Chann_Default_Load();
+}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 
 namespace test_support {
@@ -39,6 +40,28 @@ template <class T>
             return ::testing::AssertionFailure()
                    << "row " << r << " changed: " << Row_Hex(a, r) << " -> " << Row_Hex(b, r);
     }
+    return ::testing::AssertionSuccess();
+}
+
+// A row's expected bytes, as Row_Hex writes them.
+struct Golden_Row {
+    int row;
+    std::string hex;
+};
+template <class T>
+void Expect_Rows(const T& table, std::initializer_list<Golden_Row> rows) {
+    for (const auto& r : rows) EXPECT_EQ(Row_Hex(table, r.row), r.hex) << "row " << r.row;
+}
+
+// Running load once more leaves table as it is (call it after a first run).
+template <class T, class Load>
+::testing::AssertionResult Same_On_Second_Run(T& table, Load load) {
+    const T once = table;
+    load();
+    for (std::size_t r = 0; r < table.size(); ++r)
+        if (table[r] != once[r])
+            return ::testing::AssertionFailure() << "row " << r << " changed: " << Row_Hex(once, r)
+                                                 << " -> " << Row_Hex(table, r);
     return ::testing::AssertionSuccess();
 }
 

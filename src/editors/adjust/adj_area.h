@@ -8,7 +8,7 @@
 #include "main/shared_state.h"
 
 namespace adj {
-inline constexpr int kRows = 32;      // rows 0..31 are the area; row 32 unused
+inline constexpr int kRows = 32;  // rows 0..31 are the area; row 32 unused
 inline constexpr int kBands = 4;
 inline constexpr int kPoints = 16;    // frequency points per band
 inline constexpr int kSqLevels = 10;  // squelch levels 0..9; columns 10..15 carried
@@ -38,8 +38,8 @@ enum Setting_Col : int {
 
 // Adj_Band_Rec of band b (0..3): row 24 + b.
 inline constexpr int Band_Row(int band) { return 24 + band; }
-inline constexpr int kBandLow = 0;   // three digits, hundreds first (MHz)
-inline constexpr int kBandHigh = 3;  // three digits, hundreds first (MHz)
+inline constexpr int kBandLow = 0;      // three digits, hundreds first (MHz)
+inline constexpr int kBandHigh = 3;     // three digits, hundreds first (MHz)
 inline constexpr int kBandTxAllow = 7;  // 1 allowed, 0 not
 
 // PassWord_Rec, row 31: two six-character slots of Disp_Char codes.

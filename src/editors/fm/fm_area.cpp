@@ -13,8 +13,8 @@ struct Station {
 };
 // Not in ascending order: record 11 holds 103.9 and record 13 100.7.
 const Station kStations[] = {
-    {0, 88.9, "QZNEW"},  {1, 90.4, "CCTV1"},  {3, 92.3, "JTZS2"},
-    {5, 95.5, "QZBBC"},  {7, 96.9, "CCTV4"},  {9, 98.3, "FJQX"},
+    {0, 88.9, "QZNEW"},   {1, 90.4, "CCTV1"},   {3, 92.3, "JTZS2"},
+    {5, 95.5, "QZBBC"},   {7, 96.9, "CCTV4"},   {9, 98.3, "FJQX"},
     {11, 103.9, "CCTV6"}, {13, 100.7, "DNZS3"}, {15, 105.9, "CCTV9"},
 };
 

@@ -7,12 +7,12 @@
 #include "main/shared_state.h"
 
 namespace fm {
-inline constexpr int kBase = 0x30;           // FM_Base: channel n (1..16) is row 16 * kBase + n - 1
-inline constexpr int kRow = mem::kFmFirst;   // record ch (0..15) is row 768 + ch
+inline constexpr int kBase = 0x30;          // FM_Base: channel n (1..16) is row 16 * kBase + n - 1
+inline constexpr int kRow = mem::kFmFirst;  // record ch (0..15) is row 768 + ch
 inline constexpr int kChannels = 16;
-inline constexpr int kFreq = 0;              // Digit_Freq, 8 bytes
+inline constexpr int kFreq = 0;  // Digit_Freq, 8 bytes
 inline constexpr int kFreqLen = 8;
-inline constexpr int kName = 8;              // name bytes 8..15
+inline constexpr int kName = 8;  // name bytes 8..15
 inline constexpr int kNameLen = 8;
 }  // namespace fm
 

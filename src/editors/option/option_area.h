@@ -12,16 +12,16 @@
 namespace opt {
 inline constexpr int kBlockRow = mem::kOptFirst;  // 224: option block offset 0
 inline constexpr int kBlockBytes = 256;
-inline constexpr int kVfoRow = mem::kVfoFirst;    // 240: record A
-inline constexpr int kVfoRecs = 4;                // A, B, C, D
-inline constexpr int kVfoRecBytes = 32;           // two rows per record
-inline constexpr int kVfoDefaultBytes = 28;       // bytes 28..31 have no default
-inline constexpr int kPonRow = mem::kPonFirst;    // 248
-inline constexpr int kPonFields = 8;              // 0..6 power-on lines, 7 idle text
+inline constexpr int kVfoRow = mem::kVfoFirst;  // 240: record A
+inline constexpr int kVfoRecs = 4;              // A, B, C, D
+inline constexpr int kVfoRecBytes = 32;         // two rows per record
+inline constexpr int kVfoDefaultBytes = 28;     // bytes 28..31 have no default
+inline constexpr int kPonRow = mem::kPonFirst;  // 248
+inline constexpr int kPonFields = 8;            // 0..6 power-on lines, 7 idle text
 inline constexpr int kPonFieldLen = 8;
 inline constexpr int kPonIdleField = 7;
-inline constexpr int kCodeFieldLen = 16;          // DTMF code fields of the block
-inline constexpr int kAreaLastRow = 255;          // the editor's write sends 224..255
+inline constexpr int kCodeFieldLen = 16;  // DTMF code fields of the block
+inline constexpr int kAreaLastRow = 255;  // the editor's write sends 224..255
 }  // namespace opt
 
 // Offset entries of the option block (byte offset from radio 0x0E00).
@@ -54,18 +54,18 @@ extern const std::array<Opt_Setting, 62> Opt_Settings;
 
 // Byte offsets inside a frequency-mode record (Vfo_Rec).
 enum Vfo_Byte : int {
-    Vfo_Freq = 0,       // Digit_Freq, 8 bytes
-    Vfo_Offset = 8,     // transmit offset, six digits 100 MHz .. 1 kHz
-    Vfo_Rx_Tone = 16,   // Tone_Word
-    Vfo_Tx_Tone = 18,   // Tone_Word
-    Vfo_Sig_Code = 20,  // 0..14, shown 1..15
-    Vfo_Mute = 21,      // 0 QT, 1 QT and signalling, 2 QT or signalling
-    Vfo_Opt_Sig = 22,   // 0 off, 1 DTMF, 2 2-tone, 3 5-tone
-    Vfo_Scramble = 23,  // 0 off, 1 on
-    Vfo_Band_Wide = 24, // 0 wide, 1 narrow
-    Vfo_Power = 25,     // 0 high, 1 middle, 2 low
-    Vfo_Shift = 26,     // 0 off, 1 plus, 2 minus
-    Vfo_Step = 27,      // 0 2.5, 1 5, 2 6.25, 3 10, 4 12.5, 5 25 kHz
+    Vfo_Freq = 0,        // Digit_Freq, 8 bytes
+    Vfo_Offset = 8,      // transmit offset, six digits 100 MHz .. 1 kHz
+    Vfo_Rx_Tone = 16,    // Tone_Word
+    Vfo_Tx_Tone = 18,    // Tone_Word
+    Vfo_Sig_Code = 20,   // 0..14, shown 1..15
+    Vfo_Mute = 21,       // 0 QT, 1 QT and signalling, 2 QT or signalling
+    Vfo_Opt_Sig = 22,    // 0 off, 1 DTMF, 2 2-tone, 3 5-tone
+    Vfo_Scramble = 23,   // 0 off, 1 on
+    Vfo_Band_Wide = 24,  // 0 wide, 1 narrow
+    Vfo_Power = 25,      // 0 high, 1 middle, 2 low
+    Vfo_Shift = 26,      // 0 off, 1 plus, 2 minus
+    Vfo_Step = 27,       // 0 2.5, 1 5, 2 6.25, 3 10, 4 12.5, 5 25 kHz
 };
 inline constexpr int kVfoOffsetDigits = 6;
 

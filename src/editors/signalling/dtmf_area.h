@@ -20,9 +20,9 @@ inline constexpr int kYyRow = 675;               // stun code
 inline constexpr int kYbRow = 676;               // kill code
 inline constexpr int kKjRow = 677;               // revive code
 inline constexpr int kSpareFirst = 678, kSpareLast = 684;  // carried, never shown
-inline constexpr int kMidRow = 685;              // master control ID
-inline constexpr int kSidRow = 686;              // vice control ID
-inline constexpr int kCtrlRow = mem::kDtmfLast;  // Dtmf_Ctrl, row 687
+inline constexpr int kMidRow = 685;                        // master control ID
+inline constexpr int kSidRow = 686;                        // vice control ID
+inline constexpr int kCtrlRow = mem::kDtmfLast;            // Dtmf_Ctrl, row 687
 
 // Dtmf_Timing bytes: index v, 50 + 10 v ms (0..195).
 inline constexpr int kOnTime = 0, kOffTime = 1;
@@ -31,11 +31,11 @@ inline constexpr int kOnTime = 0, kOffTime = 1;
 inline constexpr int kCtrlById = 0;      // 1: control by the IDs accepted
 inline constexpr int kMasterRights = 1;  // bits below; bits 5..7 kept
 inline constexpr int kViceRights = 2;
-inline constexpr int kLocalState = 3;    // bit 0 receive disabled, bit 1 transmit disabled
-inline constexpr int kGroupCall = 4;     // Dtmf_Code 10..15
-inline constexpr int kSeparator = 5;     // Dtmf_Code 10..15
-inline constexpr int kEndDelay = 6;      // index v, 100 (v + 1) ms, 0..39
-inline constexpr int kResetTime = 7;     // index v, 100 (v + 1) ms, 0..199
+inline constexpr int kLocalState = 3;  // bit 0 receive disabled, bit 1 transmit disabled
+inline constexpr int kGroupCall = 4;   // Dtmf_Code 10..15
+inline constexpr int kSeparator = 5;   // Dtmf_Code 10..15
+inline constexpr int kEndDelay = 6;    // index v, 100 (v + 1) ms, 0..39
+inline constexpr int kResetTime = 7;   // index v, 100 (v + 1) ms, 0..199
 
 // Bits of the rights bytes.
 inline constexpr int kRightInspect = 1, kRightMonitor = 2, kRightStun = 4, kRightKill = 8,

@@ -24,8 +24,8 @@ struct Dec {
     int code;
     const Dec_Groups& groups;
 };
-const Dec kDecDefaults[] = {{1, kDecForward}, {2, kDecForward}, {14, kDecForward},
-                            {15, kDecBackward}};
+const Dec kDecDefaults[] = {
+    {1, kDecForward}, {2, kDecForward}, {14, kDecForward}, {15, kDecBackward}};
 
 struct Set {
     int code;
@@ -59,7 +59,8 @@ void Tone2_Freq_Store(int page, int index, int slot, std::int32_t freq) {
 
 void Tone2_Default_Load() {
     Rows_Fill(Radio_Mem, mem::kTone2First, mem::kTone2Last, 0xFF);
-    for (const Pair& p : kEncDefaults) Tone2_Pair_Store(tone2::kEncPage, p.code - 1, p.first, p.second);
+    for (const Pair& p : kEncDefaults)
+        Tone2_Pair_Store(tone2::kEncPage, p.code - 1, p.first, p.second);
     Row_Put(Radio_Mem, tone2::kTimingRow, tone2::kTimingFirst, {60, 60, 30});
     for (const Dec& d : kDecDefaults) Row_Put(Radio_Mem, tone2::kDecRow + d.code - 1, 0, d.groups);
     for (const Set& s : kSetDefaults)

@@ -7,15 +7,15 @@
 #include "main/shared_state.h"
 
 namespace tone2 {
-inline constexpr int kCodes = 15;                    // codes 1..15
-inline constexpr int kEncPage = 45;                  // row 720 = 16 * 45
-inline constexpr int kSetPage = 47;                  // row 752 = 16 * 47
-inline constexpr int kEncRow = mem::kTone2First;     // Tone2_Enc_Rec of code i: row 719 + i
-inline constexpr int kTimingRow = 735;               // Tone2_Timing
-inline constexpr int kDecRow = 736;                  // Tone2_Dec_Rec of code i: row 735 + i
+inline constexpr int kCodes = 15;                 // codes 1..15
+inline constexpr int kEncPage = 45;               // row 720 = 16 * 45
+inline constexpr int kSetPage = 47;               // row 752 = 16 * 47
+inline constexpr int kEncRow = mem::kTone2First;  // Tone2_Enc_Rec of code i: row 719 + i
+inline constexpr int kTimingRow = 735;            // Tone2_Timing
+inline constexpr int kDecRow = 736;               // Tone2_Dec_Rec of code i: row 735 + i
 inline constexpr int kSpareRow = 751;
-inline constexpr int kSetRow = 752;                  // Tone2_Set_Rec of code i: row 751 + i
-inline constexpr int kResetRow = mem::kTone2Last;    // Tone2_Reset, row 767
+inline constexpr int kSetRow = 752;                // Tone2_Set_Rec of code i: row 751 + i
+inline constexpr int kResetRow = mem::kTone2Last;  // Tone2_Reset, row 767
 
 // Tone2_Enc_Rec: frequency words in Hz; outside 300..3000 is no tone.
 inline constexpr int kEncFirstTone = 0;

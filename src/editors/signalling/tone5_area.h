@@ -5,9 +5,9 @@
 #include "editors/signalling/tone5_tables.h"
 
 namespace tone5 {
-inline constexpr int kStdRow = 576;     // Tone5_Std_Rec k (1..15): row 575 + k
-inline constexpr int kSpareRow = 591;   // not used
-inline constexpr int kEncRow = 592;     // Tone5_Enc_Rec n (1..15): row 591 + n
+inline constexpr int kStdRow = 576;    // Tone5_Std_Rec k (1..15): row 575 + k
+inline constexpr int kSpareRow = 591;  // not used
+inline constexpr int kEncRow = 592;    // Tone5_Enc_Rec n (1..15): row 591 + n
 inline constexpr int kEntries = 15;
 inline constexpr int kSettingsRow = mem::kTone5Last;  // Tone5_Settings, row 607
 
@@ -19,7 +19,7 @@ inline constexpr int kStdRepeat = 2;  // repeat tone digit
 // Tone5_Enc_Rec: frame f (1..3) at bytes 5 (f - 1) .. 5 (f - 1) + 4, 0xFF = no digit.
 inline constexpr int kFrames = 3, kFrameDigits = 5;
 inline constexpr int Enc_Frame_Col(int frame) { return kFrameDigits * (frame - 1); }
-inline constexpr int kEncStd = 15;    // standard index 0..14, 0xFF none
+inline constexpr int kEncStd = 15;  // standard index 0..14, 0xFF none
 
 // Tone5_Settings bytes.
 inline constexpr int kDelay1 = 0, kDelay2 = 1, kDelay3 = 2;  // code 0..100, 10 code ms

@@ -11,8 +11,8 @@ Tone5_Byte_Table Tone5_F_Lo{}, Tone5_F_Hi{}, Tone5_P_Lo{}, Tone5_P_Hi{};
 namespace {
 
 const char* const kStdNames[tone5::kStandards] = {
-    "CCIR1", "CCIR2", "PCCIR", "ZVEI1", "ZVEI2", "ZVEI3",  "PZVEI", "DZVEI",
-    "PDZVEI", "EEA",  "EIA",   "EURO",  "CCITT", "NATEL", "MODAT",
+    "CCIR1",  "CCIR2", "PCCIR", "ZVEI1", "ZVEI2", "ZVEI3", "PZVEI", "DZVEI",
+    "PDZVEI", "EEA",   "EIA",   "EURO",  "CCITT", "NATEL", "MODAT",
 };
 
 // Digit frequencies in Hz, digits 0..9 then A..F; 0 = no tone for that digit.
@@ -31,8 +31,8 @@ const double kStdFreqs[tone5::kStandards][tone5::kDigits] = {
     {979.8, 903.1, 832.5, 767.4, 707.4, 652, 601, 554, 510.7, 470.8, 0, 0, 0, 0, 1062.9, 0},
     {400, 697, 770, 852, 941, 1209, 1335, 1477, 1633, 1800, 1900, 2000, 2100, 2200, 2300, 0},
     {1633, 631, 697, 770, 852, 941, 1040, 1209, 1336, 1477, 1995, 571, 2205, 2437, 1805, 2694},
-    {657.5, 787.5, 937.5, 1087.5, 1237.5, 1387.5, 1537.5, 1687.5, 1837.5, 1987.5, 0, 0, 0, 0,
-     487.5, 0},
+    {657.5, 787.5, 937.5, 1087.5, 1237.5, 1387.5, 1537.5, 1687.5, 1837.5, 1987.5, 0, 0, 0, 0, 487.5,
+     0},
 };
 
 // "   " + the value with one decimal + blanks up to eleven characters.

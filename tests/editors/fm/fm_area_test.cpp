@@ -1,10 +1,12 @@
+#include "editors/fm/fm_area.h"
+
 #include <gtest/gtest.h>
 
-#include "editors/fm/fm_area.h"
 #include "support/image_checks.h"
 
 using test_support::Fill_Pattern;
 using test_support::Row_Hex;
+using test_support::Same_On_Second_Run;
 using test_support::Same_Outside;
 
 namespace {
@@ -38,9 +40,7 @@ TEST(FmArea, DefaultsOverwriteEveryRecord) {
     EXPECT_TRUE(Same_Outside(before, Radio_Mem, 768, 783));
     for (int ch = 0; ch < 16; ++ch) EXPECT_EQ(Radio_Mem[768 + ch][16], before[768 + ch][16]);
 
-    const MemTable once = Radio_Mem;
-    FM_Default_Load();
-    EXPECT_EQ(Radio_Mem, once);
+    EXPECT_TRUE(Same_On_Second_Run(Radio_Mem, FM_Default_Load));
 }
 
 TEST(FmArea, FrequencyDigitsAreCutBelowTenHertz) {

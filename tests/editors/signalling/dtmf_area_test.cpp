@@ -1,10 +1,13 @@
+#include "editors/signalling/dtmf_area.h"
+
 #include <gtest/gtest.h>
 
-#include "editors/signalling/dtmf_area.h"
 #include "support/image_checks.h"
 
+using test_support::Expect_Rows;
 using test_support::Fill_Pattern;
 using test_support::Row_Hex;
+using test_support::Same_On_Second_Run;
 using test_support::Same_Outside;
 
 namespace {
@@ -16,33 +19,28 @@ TEST(DtmfArea, DefaultsWhateverTheAreaHeld) {
     Dtmf_Default_Load();
 
     const std::string ff = " FF FF FF FF FF FF FF FF FF FF FF";
-    const struct {
-        int row;
-        std::string hex;
-    } rows[] = {
-        {656, "02 00 02 00 02" + ff},
-        {670, "03 00 03 00 03" + ff},
-        {671, "03 03 FF FF FF" + ff},
-        {672, "02 00 02 FF FF" + ff},
-        {673, "03 00 03 FF FF" + ff},
-        {674, "01 01 09 FF FF" + ff},
-        {675, "05 00 05 FF FF" + ff},
-        {676, "06 06 06 FF FF" + ff},
-        {677, "07 07 07 FF FF" + ff},
-        {685, "06 00 06 00 06" + ff},
-        {686, "07 00 07 00 07" + ff},
-        {687, "01 1F 03 00 0A 0B 04 9F FF FF FF FF FF FF FF FF"},
-    };
-    for (const auto& r : rows) EXPECT_EQ(Row_Hex(Radio_Mem, r.row), r.hex) << "row " << r.row;
-    for (int row = 657; row <= 669; ++row) EXPECT_EQ(Row_Hex(Radio_Mem, row), "FF FF FF FF FF" + ff);
+    Expect_Rows(Radio_Mem, {
+                               {656, "02 00 02 00 02" + ff},
+                               {670, "03 00 03 00 03" + ff},
+                               {671, "03 03 FF FF FF" + ff},
+                               {672, "02 00 02 FF FF" + ff},
+                               {673, "03 00 03 FF FF" + ff},
+                               {674, "01 01 09 FF FF" + ff},
+                               {675, "05 00 05 FF FF" + ff},
+                               {676, "06 06 06 FF FF" + ff},
+                               {677, "07 07 07 FF FF" + ff},
+                               {685, "06 00 06 00 06" + ff},
+                               {686, "07 00 07 00 07" + ff},
+                               {687, "01 1F 03 00 0A 0B 04 9F FF FF FF FF FF FF FF FF"},
+                           });
+    for (int row = 657; row <= 669; ++row)
+        EXPECT_EQ(Row_Hex(Radio_Mem, row), "FF FF FF FF FF" + ff);
     for (int row = dtmf::kSpareFirst; row <= dtmf::kSpareLast; ++row)
         EXPECT_EQ(Row_Hex(Radio_Mem, row), "FF FF FF FF FF" + ff);
     for (int row = 656; row <= 687; ++row) EXPECT_EQ(Radio_Mem[row][16], before[row][16]);
     EXPECT_TRUE(Same_Outside(before, Radio_Mem, 656, 687));
 
-    const MemTable once = Radio_Mem;
-    Dtmf_Default_Load();
-    EXPECT_EQ(Radio_Mem, once);
+    EXPECT_TRUE(Same_On_Second_Run(Radio_Mem, Dtmf_Default_Load));
 }
 
 }  // namespace

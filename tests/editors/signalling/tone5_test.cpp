@@ -8,12 +8,13 @@
 
 using test_support::Fill_Pattern;
 using test_support::Row_Hex;
+using test_support::Same_On_Second_Run;
 using test_support::Same_Outside;
 
 namespace {
 
 class Tone5 : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Shared_State_Reset(); }
 };
 
@@ -117,9 +118,7 @@ TEST_F(Tone5, DefaultsRewriteTheirBytesOnly) {
     EXPECT_EQ(Freq_Word(3, 0), 2400);
     EXPECT_TRUE(Same_Outside(before, Radio_Mem, 512, 607));
 
-    const MemTable once = Radio_Mem;
-    Tone5_Default_Load();
-    EXPECT_EQ(Radio_Mem, once);
+    EXPECT_TRUE(Same_On_Second_Run(Radio_Mem, Tone5_Default_Load));
 }
 
 }  // namespace

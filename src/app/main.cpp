@@ -1,11 +1,11 @@
+// The program: the main window runs the start-up and everything else.
 #include <QApplication>
-#include <QMainWindow>
+
+#include "main/mdi_main.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Radio Programmer");
-    QMainWindow w;
-    w.setWindowTitle("Radio Programmer");
-    w.showMaximized();
+    MDImain w;
     return app.exec();
 }

@@ -1,0 +1,228 @@
+#include "main/file_dialog.h"
+
+#include <QDir>
+
+#include "main/image_file.h"
+#include "main/shared_state.h"
+#include "platform/numbers.h"
+#include "platform/screen.h"
+#include "platform/twips.h"
+
+namespace {
+
+constexpr Text2 kSaveSuffix{"建议不要修改系统默认的文件后缀名！",
+                            "Advice don't modify file suffix name of system default ！"};
+constexpr Text2 kSaveSuffixDot{"建议不要修改系统默认的文件后缀名！",
+                               "Advice don't modify file suffix name of system default."};
+
+constexpr Text2 kDrive{"驱动器：", "Drive:"};
+constexpr Text2 kOpenName{"打开文件名：", "Open File:"};
+constexpr Text2 kSaveName{"保存文件名：", "Save File:"};
+constexpr Text2 kEnter{"确  定", "Confirm"};
+constexpr Text2 kClose{"取  消", "Cancel"};
+constexpr Text2 kDirRefused{"无法打开这个文件夹。", "This folder cannot be opened."};
+
+// A typed name can never carry a directory or a pattern.
+constexpr std::string_view kForbidden = "/#*$\\";
+
+}  // namespace
+
+const std::vector<File_Dialog_Member>& File_Dialog_Members() {
+    using A = File_Action;
+    using P = Form_Place;
+    static const std::vector<File_Dialog_Member> members = {
+        {"Form_open_chann",
+         ".dat",
+         P::Child,
+         false,
+         {"打开文件", "Open File"},
+         A::Image_Load,
+         &Open_File_Req,
+         {"打开文件名无效 ", "Open the file name is nullity "},
+         {"无效的文件后缀名！", "Nullity file suffix name."}},
+        {"Form_save_chann",
+         ".dat",
+         P::Separate,
+         true,
+         {"保存文件", "Save File"},
+         A::Image_Save,
+         &Save_File_Req,
+         {"保存文件所需要的文件名无效 ", "Store the file name is nullity. "},
+         kSaveSuffix},
+        {"Form_open_adj",
+         ".adj",
+         P::Separate,
+         false,
+         {"打开调整参数文件", "Open Adjust File"},
+         A::Hand_Over,
+         &Open_File_Req,
+         {"打开信道参数文件名无效 ", "Open the file name of channel parameter is nullity "},
+         {"无效的调整参数文件后缀名！", "Nullity file suffix name of adjust parameter."}},
+        {"Form_save_adj",
+         ".adj",
+         P::Separate,
+         true,
+         {"保存调整参数文件", "Save Adjust File"},
+         A::Hand_Over,
+         &Save_File_Req,
+         {"保存调整参数所需要的文件名无效 ",
+          "Store the file name of adjust parameter need is nullity. "},
+         kSaveSuffix},
+        {"Form_open_sig",
+         ".sig",
+         P::Separate,
+         false,
+         {"打开信令参数文件", "Open Signal File"},
+         A::Hand_Over,
+         &Open_Sig_Req,
+         {"打开信令参数文件名无效 ", "Open the file name of Signal parameter is nullity. "},
+         {"无效的信令参数文件后缀名！", "Nullity file suffix name of Signal parameter."}},
+        {"Form_save_sig",
+         ".sig",
+         P::Separate,
+         true,
+         {"保存信令参数文件", "Save Signal File "},
+         A::Hand_Over,
+         &Save_Sig_Req,
+         {"保存信令参数所需要的文件名无效 ",
+          "Store the file name of Signal parameter need is nullity."},
+         kSaveSuffixDot},
+        {"Form_open_menu",
+         ".menu",
+         P::Separate,
+         false,
+         {"打开可选参数文件", "Open Optional File"},
+         A::Hand_Over,
+         &Open_Sig_Req,
+         {"打开系统参数文件名无效 ", "Open the file name of system parameter is nullity. "},
+         {"无效的系统参数文件后缀名！", "Nullity file suffix name of system parameter."}},
+        {"Form_save_menu",
+         ".menu",
+         P::Separate,
+         true,
+         {"保存可选参数文件", "Save Optional File "},
+         A::Hand_Over,
+         &Save_Sig_Req,
+         {"保存系统参数所需要的文件名无效 ",
+          "Store the file name of system parameter need is nullity."},
+         kSaveSuffixDot},
+    };
+    return members;
+}
+
+File_Dialog::File_Dialog(const File_Dialog_Member& member, QWidget* parent)
+    : QWidget(parent), member_(member) {
+    setObjectName(member.name);
+    const QString pattern = QStringLiteral("*") + member.ext;
+    // Created in tab order.
+    Dir1 = new platform::Dir_List(this);
+    File1 = new platform::File_List(pattern, this);
+    Drive1 = new platform::Drive_List(this);
+    Label_name = new QLabel(this);
+    Text1 = new QLineEdit(pattern, this);
+    Command_enter = new QPushButton(this);
+    Command_close = new QPushButton(this);
+    Label_drive = new QLabel(this);
+
+    // Places in twips, as the dialog was laid out; edit fields keep at least
+    // the height their font needs.
+    auto place = [](QWidget* w, int left, int top, int width, int height) {
+        using platform::Twips_To_Px;
+        const int h = std::max(Twips_To_Px(height), w->sizeHint().height());
+        w->setGeometry(Twips_To_Px(left), Twips_To_Px(top), Twips_To_Px(width), h);
+    };
+    place(Dir1, 240, 720, 5775, 1770);
+    place(File1, 240, 2520, 5775, 1650);
+    place(Drive1, 1320, 240, 1695, 300);
+    place(Label_name, 240, 4560, 1095, 255);
+    place(Text1, 1440, 4560, 1695, 270);
+    place(Command_enter, 3480, 4440, 975, 495);
+    place(Command_close, 4920, 4440, 975, 495);
+    place(Label_drive, 240, 240, 975, 255);
+
+    const QSize client(platform::Twips_To_Px(6195), platform::Twips_To_Px(5145));
+    if (member.place == Form_Place::Separate) {
+        // No minimise or maximise box; the hand-over members may be resized.
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowCloseButtonHint);
+        const platform::Screen_Px screen = platform::Screen_Size();
+        move((screen.width - client.width()) / 2, (screen.height - client.height()) / 2);
+    }
+    if (member.action == File_Action::Hand_Over)
+        resize(client);
+    else
+        setFixedSize(client);
+
+    connect(Drive1, &QComboBox::currentIndexChanged, this, [this] { Drive1_Change(); });
+    connect(Dir1, &platform::Dir_List::changed, this, [this] { Dir1_Change(); });
+    connect(Dir1, &platform::Dir_List::refused, this,
+            [] { Prompt(kDirRefused, PromptTitle::Lower); });
+    connect(File1, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) { File1_Click(i); });
+    connect(Command_enter, &QPushButton::clicked, this, [this] { Command_enter_Click(); });
+    connect(Command_close, &QPushButton::clicked, this, [this] { Command_close_Click(); });
+    Form_Load();
+}
+
+void File_Dialog::Form_Load() {
+    setWindowTitle(QString::fromStdString(Tr(member_.title)));
+    Label_drive->setText(QString::fromStdString(Tr(kDrive)));
+    Label_name->setText(QString::fromStdString(Tr(member_.save ? kSaveName : kOpenName)));
+    Command_enter->setText(QString::fromStdString(Tr(kEnter)));
+    Command_close->setText(QString::fromStdString(Tr(kClose)));
+    // Every opening starts in the program's current directory.
+    Dir1->set_path(QDir::currentPath());
+    Drive1->select_for(Dir1->path());
+    File1->set_path(Dir1->path());
+}
+
+void File_Dialog::Drive1_Change() {
+    if (!Dir1->set_path(Drive1->drive_path())) {
+        Prompt(kDirRefused, PromptTitle::Lower);
+        Drive1->select_for(Dir1->path());
+    }
+}
+
+void File_Dialog::Dir1_Change() {
+    File1->set_path(Dir1->path());
+    Drive1->select_for(Dir1->path());
+}
+
+void File_Dialog::File1_Click(QListWidgetItem* item) {
+    if (item) Text1->setText(item->text());
+}
+
+void File_Dialog::Command_close_Click() { Unload_Me(this); }
+
+bool File_Dialog::Name_Ok(const QString& name) {
+    for (QChar c : name)
+        if (c.unicode() < 128 && kForbidden.find(char(c.unicode())) != std::string_view::npos) {
+            Prompt(member_.bad_name, PromptTitle::Lower);
+            return false;
+        }
+    // Exactly the extension in lower or in upper case; a mixed case fails.
+    const QString ext = QString::fromLatin1(member_.ext);
+    const QString tail = name.right(ext.size());
+    if (name.size() < ext.size() || (tail != ext && tail != ext.toUpper())) {
+        Prompt(member_.bad_suffix, PromptTitle::Lower);
+        return false;
+    }
+    return true;
+}
+
+void File_Dialog::Command_enter_Click() {
+    const QString name = QString::fromStdString(platform::Trim(Text1->text().toStdString()));
+    if (!Name_Ok(name)) return;
+    // Always the directory the lists show, so an editor that is handed the
+    // file opens the one the user chose, not one in the working directory.
+    const QString dir = Dir1->path();
+    File_Name = (dir.endsWith('/') ? dir + name : dir + '/' + name).toStdString();
+    *member_.request = member_.action == File_Action::Hand_Over;
+    if (member_.action != File_Action::Hand_Over) {
+        const ImageFileResult result = member_.action == File_Action::Image_Load
+                                           ? Image_File_Load(File_Name)
+                                           : Image_File_Save(File_Name);
+        Prompt(result.message, PromptTitle::Lower);
+        if (!result.ok()) return;  // the dialog stays open for another choice
+    }
+    Unload_Me(this);
+}

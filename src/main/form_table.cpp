@@ -1,0 +1,20 @@
+// The windows the program can load by name: one line each (see forms.h).
+#include <vector>
+
+#include "main/file_dialog.h"
+#include "main/form_type.h"
+#include "main/forms.h"
+#include "main/frm_about.h"
+
+const std::vector<Form_Entry>& Form_Table() {
+    static const std::vector<Form_Entry> table = [] {
+        std::vector<Form_Entry> t = {
+            {"Form_type", Form_Place::Separate, &Make_Form<Form_type>},
+            {"frmAbout", Form_Place::Child, &Make_Form<frmAbout>},
+        };
+        for (const File_Dialog_Member& m : File_Dialog_Members())
+            t.push_back({m.name, m.place, [&m]() -> QWidget* { return new File_Dialog(m); }});
+        return t;
+    }();
+    return table;
+}

@@ -1,0 +1,126 @@
+#include "main/forms.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <map>
+#include <string>
+#include <vector>
+
+// The program's own table of windows (form_table.cpp).
+const std::vector<Form_Entry>& Form_Table();
+
+namespace {
+
+struct Open_Form {
+    QPointer<QWidget> form;
+    QPointer<QWidget> frame;  // the MDI sub-window of a child, else the form itself
+};
+
+std::vector<Form_Entry>& table() {
+    static std::vector<Form_Entry> t = Form_Table();
+    return t;
+}
+
+std::map<std::string, Open_Form, std::less<>>& open_forms() {
+    static std::map<std::string, Open_Form, std::less<>> m;
+    return m;
+}
+
+QPointer<QMdiArea> g_area;
+
+const Form_Entry* entry(std::string_view name) {
+    for (const Form_Entry& e : table())
+        if (name == e.name) return &e;
+    return nullptr;
+}
+
+// Every loaded window is shown when it loads, and closing hides it before it
+// is deleted later; so a hidden frame is a window already unloaded.
+bool is_open(const Open_Form& f) { return f.form && f.frame && !f.frame->isHidden(); }
+
+}  // namespace
+
+QWidget* Loaded_Form(std::string_view name) {
+    auto it = open_forms().find(name);
+    if (it == open_forms().end()) return nullptr;
+    if (!is_open(it->second)) {
+        open_forms().erase(it);
+        return nullptr;
+    }
+    return it->second.form;
+}
+
+void Load_Form(std::string_view name) {
+    if (Loaded_Form(name)) return;
+    const Form_Entry* e = entry(name);
+    if (!e) return;
+    if (e->place == Form_Place::Child && !g_area) return;
+    QWidget* form = e->create();
+    form->setObjectName(QString::fromUtf8(name.data(), qsizetype(name.size())));
+    Open_Form opened{form, form};
+    if (e->place == Form_Place::Child) {
+        // A child places itself in the area's coordinates; keep that place.
+        const bool placed = form->testAttribute(Qt::WA_Moved);
+        const QPoint at = form->pos();
+        QMdiSubWindow* sub = g_area->addSubWindow(form);
+        if (placed) sub->move(at);
+        sub->show();
+        opened.frame = sub;
+    } else {
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        form->show();
+    }
+    open_forms()[std::string(name)] = opened;
+}
+
+bool Unload_Form(std::string_view name) {
+    QWidget* form = Loaded_Form(name);
+    if (!form) return true;
+    auto it = open_forms().find(name);
+    if (!it->second.frame->close()) return false;
+    open_forms().erase(it);
+    return true;
+}
+
+void Unload_Me(QWidget* form) {
+    const std::string name = form->objectName().toStdString();
+    if (Loaded_Form(name) == form)
+        Unload_Form(name);
+    else
+        form->close();
+}
+
+void Reload_Form(std::string_view name) {
+    if (Unload_Form(name)) {
+        Load_Form(name);
+        return;
+    }
+    const Open_Form& f = open_forms().find(name)->second;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(f.frame.data()); sub && g_area)
+        g_area->setActiveSubWindow(sub);
+    f.frame->raise();
+    f.frame->activateWindow();
+}
+
+void Forms_Set_Area(QMdiArea* area) { g_area = area; }
+QMdiArea* Forms_Area() { return g_area; }
+
+void Forms_Close_Children() {
+    if (!g_area) return;
+    for (QMdiSubWindow* sub : g_area->subWindowList())
+        if (!sub->close()) delete sub;
+    for (auto it = open_forms().begin(); it != open_forms().end();)
+        it = is_open(it->second) ? std::next(it) : open_forms().erase(it);
+}
+
+void Forms_Register(const Form_Entry& e) {
+    for (Form_Entry& old : table())
+        if (std::string_view(old.name) == e.name) {
+            old = e;
+            return;
+        }
+    table().push_back(e);
+}
+
+void Forms_Reset_Table() { table() = Form_Table(); }

@@ -1,0 +1,54 @@
+#pragma once
+// Every window of the program is known by its name and has at most one
+// instance for the run.  Loading a window creates and shows it unless it is
+// already loaded (then nothing happens, not even bringing it to the front);
+// unloading closes it, which runs its close handler (a window may refuse,
+// for example while its transfer runs); reloading is unload, then load, so it
+// always gives a freshly opened window.  Child windows open inside the main
+// window's MDI area, the others as separate top-level windows.
+//
+// To add a window, add one line to the table in form_table.cpp:
+//     {"frm_option", Form_Place::Child, &Make_Form<frm_option>},
+// A name with no line loads nothing, so menu items and toolbar keys of
+// windows not built yet simply do nothing.
+#include <QWidget>
+#include <functional>
+#include <string_view>
+
+class QMdiArea;
+
+enum class Form_Place { Child, Separate };
+
+struct Form_Entry {
+    const char* name;
+    Form_Place place;
+    std::function<QWidget*()> create;  // builds the window; its constructor is its load handler
+};
+
+template <class W>
+QWidget* Make_Form() {
+    return new W;
+}
+
+void Load_Form(std::string_view name);
+// True when the window is gone afterwards (also when it was not loaded).
+bool Unload_Form(std::string_view name);
+// A window that refuses to unload stays as it is and comes to the front.
+void Reload_Form(std::string_view name);
+// For a window's own Cancel, OK or close: unloads it by its name; a window
+// made outside the table (tests) is simply closed.
+void Unload_Me(QWidget* form);
+// The loaded window, or nullptr.
+QWidget* Loaded_Form(std::string_view name);
+
+// The main window's MDI area that child windows open in (nullptr: none).
+void Forms_Set_Area(QMdiArea* area);
+QMdiArea* Forms_Area();
+// Closes every child window in the area; one that refuses is destroyed
+// anyway, since the main window with it is going away.
+void Forms_Close_Children();
+
+// Adds or replaces a line of the table for this run (tests use stand-ins);
+// Forms_Reset_Table() goes back to the program's own table.
+void Forms_Register(const Form_Entry& entry);
+void Forms_Reset_Table();

@@ -1,0 +1,23 @@
+#include "platform/screen.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <optional>
+
+namespace platform {
+namespace {
+std::optional<Screen_Px> g_override;
+}
+
+Screen_Px Screen_Size() {
+    if (g_override) return *g_override;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return {};
+    const QSize s = screen->size();
+    return {s.width(), s.height()};
+}
+
+ScopedScreenSize::ScopedScreenSize(Screen_Px size) { g_override = size; }
+ScopedScreenSize::~ScopedScreenSize() { g_override.reset(); }
+
+}  // namespace platform

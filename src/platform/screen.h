@@ -1,0 +1,21 @@
+#pragma once
+// The size of the user's screen in pixels.  Start-up sizes the main window
+// and panels from it and warns about small screens; tests set it.
+namespace platform {
+
+struct Screen_Px {
+    int width = 0;
+    int height = 0;
+};
+
+// The primary screen, or the size a ScopedScreenSize set.
+Screen_Px Screen_Size();
+
+// Makes Screen_Size() answer `size` for the life of the object.
+class ScopedScreenSize {
+  public:
+    explicit ScopedScreenSize(Screen_Px size);
+    ~ScopedScreenSize();
+};
+
+}  // namespace platform

@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "main/shared_state.h"
-
 // Columns 0..15 of rows first..last := v.  Column 16 is never touched.
 template <class T>
 void Rows_Fill(T& table, int first, int last, int v) {
@@ -28,10 +26,4 @@ template <class T>
 void Word_Put(T& table, int row, int col, int value) {
     table[row][col] = static_cast<std::int16_t>(value & 0xFF);
     table[row][col + 1] = static_cast<std::int16_t>((value >> 8) & 0xFF);
-}
-
-// The little-endian word at col, col + 1.
-template <class T>
-int Word_Get(const T& table, int row, int col) {
-    return (table[row][col] & 0xFF) | ((table[row][col + 1] & 0xFF) << 8);
 }

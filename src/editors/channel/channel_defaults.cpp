@@ -4,6 +4,7 @@
 
 #include "main/codecs.h"
 #include "main/mem_rows.h"
+#include "main/shared_state.h"
 #include "platform/numbers.h"
 
 namespace {

@@ -22,7 +22,7 @@ const Station kStations[] = {
 
 void FM_Freq_Store(double mhz, int ch) {
     // Count whole 10 Hz steps first: peeling the digits off the double one by
-    // one would turn 92.3 (held as 92.2999...) into 9 2 2 9 9 9 9 9.  The
+    // one would turn 87.02 (held as 87.01999...) into 0 8 7 0 1 9 9 9.  The
     // tiny allowance stays far below 10 Hz, so nothing is rounded up.
     long long steps = std::llround(std::floor(mhz * 100000.0 + 1e-6));
     for (int k = fm::kFreqLen - 1; k >= 0; --k) {

@@ -9,23 +9,6 @@
 #include "editors/signalling/tone5_area.h"
 #include "main/mem_rows.h"
 #include "main/shared_state.h"
-#include "main/tone_tables.h"
-
-void Startup_Tables_Load() {
-    Chann_Num = 200;
-    Tone_Table_Load();
-    Opt_Addr_Init();
-    Band_Table_Load();
-    Band1_Low = 136;
-    Band1_High = 174;
-    Band2_Low = 200;
-    Band2_High = 270;
-    Band3_Low = 400;
-    Band3_High = 520;
-    Band4_Low = 350;
-    Band4_High = 390;
-    Model_Index = 0;
-}
 
 void Startup_Data_Load() {
     Rows_Fill(Radio_Mem, 0, kMemRows - 1, 255);

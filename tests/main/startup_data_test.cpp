@@ -8,7 +8,6 @@
 #include "editors/option/option_area.h"
 #include "main/image_file.h"
 #include "main/mem_rows.h"
-#include "main/tone_tables.h"
 #include "support/image_checks.h"
 
 using test_support::Expect_Rows;
@@ -23,22 +22,10 @@ class StartupData : public ::testing::Test {
     void SetUp() override {
         Shared_State_Reset();  // a freshly started process
         Opt_Buf = {};
-        Startup_Tables_Load();
+        Opt_Addr_Init();  // the main window's table step
         Startup_Data_Load();
     }
 };
-
-TEST_F(StartupData, TablesAndBandWindows) {
-    EXPECT_EQ(Chann_Num, 200);
-    EXPECT_EQ(Model_Index, 0);
-    const double bands[] = {Band1_Low, Band1_High, Band2_Low, Band2_High,
-                            Band3_Low, Band3_High, Band4_Low, Band4_High};
-    const double expected[] = {136, 174, 200, 270, 400, 520, 350, 390};
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(bands[i], expected[i]) << i;
-    EXPECT_EQ(Tone_Name[260], "D754I");
-    EXPECT_EQ(Model_Name[1], "VHF1/UHF1");
-    EXPECT_EQ(Pos_Killed_En, 0x3B);
-}
 
 TEST_F(StartupData, EveryAreaHoldsItsDefaultsAndTheRestIs255) {
     Expect_Rows(

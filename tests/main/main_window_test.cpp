@@ -6,8 +6,10 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 #include <memory>
 
+#include "main/file_dialog.h"
 #include "main/forms.h"
 #include "main/lang_texts.h"
 #include "main/mdi_main.h"
@@ -259,6 +261,23 @@ TEST_F(MainWindow, ReloadOfAWindowThatRefusesToCloseBringsItToTheFront) {
     w.Toolbar_Button("read")->trigger();
     EXPECT_EQ(Loaded_Form("Form_Comm_Read"), read);
     EXPECT_EQ(w.Area->activeSubWindow()->widget(), read);
+}
+
+TEST_F(MainWindow, FileDialogsOpenInsideOrBesideTheMainWindowAndCloseThemselves) {
+    MDImain& w = Start();
+    w.Menu_Item("File_Open")->trigger();
+    auto* open = qobject_cast<File_Dialog*>(Loaded_Form("Form_open_chann"));
+    ASSERT_NE(open, nullptr);
+    EXPECT_NE(qobject_cast<QMdiSubWindow*>(open->parentWidget()), nullptr);  // a child
+    QTest::mouseClick(open->Command_close, Qt::LeftButton);
+    EXPECT_EQ(Loaded_Form("Form_open_chann"), nullptr);
+
+    w.Toolbar_Button("save")->trigger();
+    QWidget* save = Loaded_Form("Form_save_chann");
+    ASSERT_NE(save, nullptr);
+    EXPECT_TRUE(save->isWindow());  // a separate window
+    EXPECT_TRUE(save->isVisible());
+    Unload_Form("Form_save_chann");
 }
 
 TEST_F(MainWindow, ItemsWithoutAWindowYetOpenNothing) {

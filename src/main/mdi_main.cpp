@@ -13,6 +13,7 @@
 #include "main/lang.h"
 #include "main/lang_texts.h"
 #include "main/shared_state.h"
+#include "main/startup_data.h"
 #include "main/tone_tables.h"
 #include "platform/screen.h"
 
@@ -20,7 +21,6 @@ namespace {
 
 // Start-up work other parts of the program are still building.
 void Start_Cmd_Set() {}
-void Startup_Data_Load() {}
 
 constexpr Text2 kNoText{nullptr, nullptr};
 constexpr Text2 Msg_Screen_Mode{"请将计算机的显示模式设置为 1280 * 800 ",

@@ -98,6 +98,13 @@ TEST_F(MainWindow, StartupRunsItsStepsInOrderAndLeavesTheStartState) {
     EXPECT_EQ(w.windowTitle().toStdString(),
               "Orvane Ulvard 4 Band Mobile two way radio Program Software.");
     EXPECT_TRUE(w.isVisible());
+    // The image holds the defaults; rows no loader writes keep the 255 fill.
+    for (int row : {200, 456, 1024}) {
+        for (int c = 0; c < 16; ++c) EXPECT_EQ(Radio_Mem[row][c], 255) << row;
+        EXPECT_EQ(Radio_Mem[row][16], 0) << row;
+    }
+    EXPECT_EQ(Adj_Work, Adj_Default);
+    EXPECT_NE(Adj_Work[0], Adj_Work[32]);  // the defaults were built
     // The channel editor opens as the first child window.
     ASSERT_NE(Loaded_Form("frm_chann"), nullptr);
     EXPECT_EQ(w.Area->subWindowList().size(), 1);

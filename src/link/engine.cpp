@@ -1,0 +1,286 @@
+#include "link/engine.h"
+
+#include "main/status_panels.h"
+#include "platform/numbers.h"
+
+namespace comm {
+namespace {
+
+constexpr const char* kSettings = "9600,N,8,1";
+
+// Arms a timer so that it fires `ms` from now, whatever it was doing.
+void Arm(platform::Timer& t, int ms) {
+    t.setEnabled(false);
+    t.setInterval(ms);
+    t.setEnabled(true);
+}
+
+void Prompt_Msg(const Msg_Text& m) { Prompt(m.text, m.title); }
+
+}  // namespace
+
+void Show_Identity(const Ident& id) {
+    double* low[4] = {&Band1_Low, &Band2_Low, &Band3_Low, &Band4_Low};
+    double* high[4] = {&Band1_High, &Band2_High, &Band3_High, &Band4_High};
+    const int panel[4] = {Panel_BandA, Panel_BandB, Panel_BandC, Panel_BandD};
+    for (int k = 0; k < 4; ++k) {
+        *low[k] = id.low[k];
+        *high[k] = id.high[k];
+    }
+    for (int k = 0; k < 4; ++k) Status_Set(panel[k], platform::Str(id.low[k]) + "--" + platform::Str(id.high[k]));
+    Status_Set(Panel_Model, id.model);
+    Status_Set(Panel_Sim, "");
+    Status_Set(Panel_Mcu, id.version);
+}
+
+Engine::Engine()
+    : timer1_([this] { Send_Tick(); }),
+      timer2_([this] { Reply_Timeout(); }),
+      timer3_([this] { Retry_Pause(); }) {
+    port_.setOnComm([this] { MSC_OnComm(); });
+}
+
+Engine::~Engine() { port_.setOnComm({}); }
+
+Engine::State Engine::state() const {
+    if (Busy()) return linked_ ? State::Comm_Transfer : State::Comm_Linking;
+    return timer3_.running() ? State::Comm_Retry_Wait : State::Comm_Idle;
+}
+
+void Engine::Command_Start(const Plan& plan) {
+    if (Busy()) {
+        Prompt(Msg_Busy, PromptTitle::Lower);
+        return;
+    }
+    if (!Start(plan)) return;
+    Show_Progress(0);
+    Show_Label(Tr(Msg_Connecting));
+}
+
+bool Engine::Start(const Plan& plan) {
+    if (Busy()) return false;
+    plan_ = plan;
+    retry_left_ = plan.retries;
+    return Exchange_Start();
+}
+
+bool Engine::Comm_Open(const Msg_Text* err) {
+    Port_Err = 0;
+    port_.setCommPort(Comm_Port);
+    if (port_.isOpen() || !port_.setSettings(kSettings) || !port_.open()) {
+        Port_Err = -1;
+        if (err) Prompt_Msg(*err);
+        return false;
+    }
+    return true;
+}
+
+void Engine::Stop() { End_Exchange(); }
+
+bool Engine::Exchange_Start() {
+    if (Busy()) return false;
+    // A pending watchdog or pause belongs to an earlier attempt: it must not
+    // touch this one.
+    timer1_.setEnabled(false);
+    timer2_.setEnabled(false);
+    timer3_.setEnabled(false);
+    if (!port_.isOpen() && !Comm_Open(&plan_.port_err)) return false;
+    linked_ = false;
+    port_.clearInput();
+    replies_.clear();
+    next_step_ = 0;
+    acked_ = false;
+    last_answer_ = -1;
+    (plan_.write ? writing_ : reading_) = true;
+    Send_Start(Bytes(Start_Cmd.begin(), Start_Cmd.end()), Awaiting::Identity);
+    return true;
+}
+
+void Engine::Send_Start(Bytes frame, Awaiting awaiting) {
+    tx_ = std::move(frame);
+    tx_pos_ = 0;
+    tx_done_ = false;
+    awaiting_ = awaiting;
+    Arm(timer1_, plan_.first_tick_ms);
+}
+
+void Engine::Send_Tick() {
+    if (plan_.sender == Sender_Form::Whole_Frame) {
+        // The UART spaces the bytes; the frame goes out in one write.
+        port_.output(tx_.data() + tx_pos_, tx_.size() - tx_pos_);
+        tx_pos_ = tx_.size();
+    } else {
+        timer1_.setInterval(plan_.next_tick_ms);
+        port_.output(tx_[tx_pos_++]);
+        if (tx_pos_ < tx_.size()) {
+            Arm(timer2_, plan_.watchdog_byte_ms);
+            return;
+        }
+    }
+    timer1_.setEnabled(false);
+    Arm(timer2_, plan_.watchdog_last_ms);
+    tx_done_ = true;
+}
+
+void Engine::Reply_Timeout() {
+    timer1_.setEnabled(false);
+    timer2_.setEnabled(false);
+    Arm(timer3_, plan_.pause_ms);
+    port_.close();
+    reading_ = writing_ = false;
+    awaiting_ = Awaiting::Nothing;
+}
+
+void Engine::Retry_Pause() {
+    timer1_.setEnabled(false);
+    timer2_.setEnabled(false);
+    timer3_.setEnabled(false);
+    if (retry_left_ < 1) {
+        Show_Give_Up();
+        return;
+    }
+    --retry_left_;
+    Exchange_Start();
+}
+
+void Engine::MSC_OnComm() {
+    switch (awaiting_) {
+        case Awaiting::Identity: Identity_Step(); break;
+        case Awaiting::Reply: Read_Step(); break;
+        case Awaiting::Answer: Write_Step(); break;
+        case Awaiting::Nothing: port_.clearInput(); break;
+    }
+}
+
+void Engine::Identity_Step() {
+    if (port_.inBufferCount() < kIdentTake) return;
+    std::uint8_t b[kIdentTake];
+    for (std::uint8_t& x : b) x = static_cast<std::uint8_t>(port_.input());
+    port_.clearInput();
+    auto id = Ident_Reply_Parse(b);
+    if (!id) return;  // not an identity: the watchdog ends the attempt
+    linked_ = true;
+    timer2_.setEnabled(false);
+    timer3_.setEnabled(false);
+    identity_ = id;
+    if (plan_.show_identity) Show_Identity(*id);
+    Send_Next();
+}
+
+void Engine::Read_Step() {
+    const Step& s = plan_.steps[next_step_ - 1];
+    const int need = kReplyHead + s.length;
+    if (port_.inBufferCount() < need) return;
+    Bytes r(need);
+    for (std::uint8_t& x : r) x = static_cast<std::uint8_t>(port_.input());
+    port_.clearInput();
+    // A reply out of step or out of shape counts as no reply at all.
+    const auto data = Read_Reply_Data(r.data(), need, s.address, s.length);
+    if (!data) return;
+    timer2_.setEnabled(false);
+    port_.output(Ack_Byte);
+    acked_ = true;
+    replies_.push_back({s.address, Bytes(r.begin() + *data, r.begin() + *data + s.length)});
+    if (plan_.check && !plan_.check(next_step_ - 1, replies_.back().data.data(), s.length)) {
+        Refuse();
+        return;
+    }
+    Send_Next();
+}
+
+void Engine::Write_Step() {
+    const bool any = next_step_ > 0 && plan_.steps[next_step_ - 1].any_answer;
+    while (port_.inBufferCount() > 0) {
+        const int b = port_.input();
+        if (!tx_done_ || (b != Ack_Byte && !any)) continue;  // not the answer to this frame
+        timer2_.setEnabled(false);
+        last_answer_ = b;
+        acked_ = false;
+        Send_Next();
+        return;
+    }
+}
+
+void Engine::Send_Next() {
+    if (linked_ && plan_.fixed_block && next_step_ == 0 && awaiting_ == Awaiting::Identity) {
+        Send_Start(Fixed_Block_Frame(), Awaiting::Answer);
+        return;
+    }
+    if (next_step_ >= plan_.steps.size()) {
+        Finish();
+        return;
+    }
+    const Step& s = plan_.steps[next_step_++];
+    if (s.progress >= 0) Show_Progress(s.progress);
+    if (s.label_n >= 0) Show_Label(Tr_N(plan_.step_n, s.label_n));
+    // Every frame is preceded by one 0x06 on the wire: the acknowledgement
+    // just sent on its own, or the frame's own leading byte.
+    if (s.kind == Step::Kind::Read) {
+        Send_Start(Read_Req(s.address, s.length, !acked_), Awaiting::Reply);
+    } else {
+        std::uint8_t data[kRowLen];
+        for (int c = 0; c < kRowLen; ++c) data[c] = static_cast<std::uint8_t>(s.source[c] & 0xFF);
+        Send_Start(Write_Frame(s.address, data, !acked_), Awaiting::Answer);
+    }
+}
+
+void Engine::End_Exchange() {
+    timer1_.setEnabled(false);
+    timer2_.setEnabled(false);
+    timer3_.setEnabled(false);
+    reading_ = writing_ = false;
+    awaiting_ = Awaiting::Nothing;
+    port_.close();
+}
+
+void Engine::Finish() {
+    if (plan_.end_byte) port_.output(End_Byte);
+    End_Exchange();
+    Rx_Unpack();
+    if (plan_.after_store) plan_.after_store();
+    if (plan_.finish_progress >= 0) Show_Progress(plan_.finish_progress);
+    if (plan_.ok && plan_.ok_first) Show_Label(Tr(*plan_.ok));
+    if (plan_.done) Prompt_Msg(*plan_.done);
+    if (plan_.ok && !plan_.ok_first) Show_Label(Tr(*plan_.ok));
+}
+
+void Engine::Refuse() {
+    if (plan_.end_byte) port_.output(End_Byte);
+    End_Exchange();
+    if (plan_.refused) plan_.refused();
+}
+
+void Engine::Rx_Unpack() {
+    for (const Reply& r : replies_) {
+        for (std::size_t i = 0; i < r.data.size(); ++i) {
+            const int address = r.address + static_cast<int>(i);
+            for (const Store_Area& a : plan_.store) {
+                const int off = address - a.first_address;
+                if (off < 0 || off >= a.rows * kRowLen) continue;
+                a.first_row[off / kRowLen][off % kRowLen] = r.data[i];
+            }
+        }
+    }
+}
+
+void Engine::Show_Give_Up() {
+    const Give_Up& g = plan_.give_up;
+    if (g.progress >= 0) Show_Progress(g.progress);
+    if (g.hide_progress) {
+        if (view.hide_progress) view.hide_progress();
+        Show_Label("");
+    }
+    if (g.box) Prompt(Msg_Link_Fail, PromptTitle::Lower);
+    if (g.label) Show_Label(Tr(*g.label));
+    for (const auto& [panel, text] : g.panels) Status_Set(panel, Tr(text));
+}
+
+void Engine::Show_Progress(int value) {
+    if (view.progress) view.progress(value);
+}
+
+void Engine::Show_Label(const std::string& text) {
+    if (view.label) view.label(text);
+}
+
+}  // namespace comm

@@ -1,0 +1,74 @@
+#include "link/plans.h"
+
+#include "main/status_panels.h"
+
+namespace comm {
+
+std::vector<Step> Read_Steps(int base, int blocks, bool base_twice) {
+    std::vector<Step> steps;
+    if (base_twice) steps.push_back({Step::Kind::Read, base});
+    for (int m = 0; m < blocks; ++m) steps.push_back({Step::Kind::Read, Read_Block_Address(base, m)});
+    return steps;
+}
+
+std::vector<Step> Write_Steps(int base, const Table_Row* first_row, int rows) {
+    std::vector<Step> steps;
+    for (int n = 0; n < rows; ++n) {
+        Step s{Step::Kind::Write, Write_Row_Address(base, n), kRowLen};
+        s.source = first_row[n].data();
+        steps.push_back(s);
+    }
+    return steps;
+}
+
+void Number_Steps(std::vector<Step>& steps, std::size_t from, int n_offset, int denom) {
+    for (std::size_t i = from; i < steps.size(); ++i) {
+        const int n = static_cast<int>(i) + n_offset;
+        steps[i].label_n = n;
+        steps[i].progress = n * 100 / denom;
+    }
+}
+
+Plan Identity_Plan() {
+    Plan p;
+    p.sender = Sender_Form::Byte_Per_Tick;
+    p.first_tick_ms = 15;
+    p.next_tick_ms = 10;
+    p.watchdog_byte_ms = p.watchdog_last_ms = 5000;
+    p.pause_ms = 1500;
+    p.retries = 3;
+    p.port_err = Msg_Port_Err_Short;
+    p.give_up = {false, -1, false, std::nullopt, {{Panel_Sim_Label, Msg_Stat}, {Panel_Sim, Msg_Link_Fault}}};
+    return p;
+}
+
+Plan Bulk_Read_Plan() {
+    constexpr int kBlocks = 200;
+    Plan p;
+    p.steps = Read_Steps(0x0000, kBlocks, true);
+    Number_Steps(p.steps, 1, 0, kBlocks + 1);
+    p.store = {{&Radio_Mem[0], 0x0000, mem::kBulkReadLast + 1}};
+    p.pause_ms = 3000;
+    p.retries = 3;
+    p.done = Msg_Text{Msg_Read_Done, PromptTitle::Lower};
+    p.ok = Msg_Read_Ok;
+    return p;
+}
+
+Plan Bulk_Write_Plan() {
+    constexpr int kRows = mem::kBulkWriteLast + 1;
+    Plan p;
+    p.write = true;
+    p.fixed_block = true;
+    p.steps = Write_Steps(0x0000, &Radio_Mem[0], kRows);
+    Number_Steps(p.steps, 0, 0, kRows);
+    p.step_n = Msg_Writing_N;
+    p.pause_ms = 5000;
+    p.retries = 0;
+    p.done = Msg_Text{Msg_Write_Done, PromptTitle::Lower};
+    p.ok = Msg_Write_Ok;
+    p.give_up.hide_progress = true;
+    return p;
+}
+
+}  // namespace comm

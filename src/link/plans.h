@@ -1,0 +1,25 @@
+#pragma once
+// Plans of the link's own windows, and the helpers every window uses to lay
+// out its steps.  A window takes a plan, adds its hooks (Data_Show after the
+// store, a password check) and hands it to its own Engine.
+#include "link/engine.h"
+
+namespace comm {
+
+// Requests for `blocks` blocks of 64 bytes from base on; with base_twice the
+// base block is asked for twice, as the radio's read exchange has it.
+std::vector<Step> Read_Steps(int base, int blocks, bool base_twice);
+// One frame per row: rows first_row.. of a table to base + 16 n.
+std::vector<Step> Write_Steps(int base, const Table_Row* first_row, int rows);
+// From step `from` on, step i shows the number n = i + n_offset in its label
+// and Int(n * 100 / denom) in the progress bar.
+void Number_Steps(std::vector<Step>& steps, std::size_t from, int n_offset, int denom);
+
+// The main window's identity query: one byte per tick, long waits, no data.
+Plan Identity_Plan();
+// The whole image from the radio: 201 requests from 0, rows 0..787 stored.
+Plan Bulk_Read_Plan();
+// The whole image to the radio: Fixed_Block, then rows 0..783.
+Plan Bulk_Write_Plan();
+
+}  // namespace comm

@@ -1,0 +1,72 @@
+// Real serial devices (and pseudo-terminals) through QSerialPort.
+#include <QSerialPort>
+
+#include "platform/serial_line.h"
+
+namespace platform {
+namespace {
+
+class Qt_Serial_Line : public Serial_Line {
+public:
+    explicit Qt_Serial_Line(QSerialPort* port) : port_(port) {}
+
+    ~Qt_Serial_Line() override {
+        // The last acknowledgement or End_Byte is often written just before
+        // the close: let it leave first.
+        if (port_->bytesToWrite() > 0) port_->waitForBytesWritten(100);
+        // We may be inside one of the port's own signals: let Qt delete it later.
+        port_->disconnect();
+        port_->close();
+        port_->deleteLater();
+    }
+
+    void write(const std::uint8_t* p, std::size_t n) override {
+        port_->write(reinterpret_cast<const char*>(p), static_cast<qint64>(n));
+    }
+
+    void discard_output() override { port_->clear(QSerialPort::Output); }
+
+private:
+    QSerialPort* port_;
+};
+
+QSerialPort::Parity To_Parity(char p) {
+    switch (p) {
+        case 'E': return QSerialPort::EvenParity;
+        case 'O': return QSerialPort::OddParity;
+        case 'M': return QSerialPort::MarkParity;
+        case 'S': return QSerialPort::SpaceParity;
+        default: return QSerialPort::NoParity;
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<Serial_Line> Open_Qt_Line(const std::string& device, const Line_Settings& s,
+                                          Line_Events events) {
+    auto* port = new QSerialPort(QString::fromStdString(device));
+    port->setBaudRate(s.baud);
+    port->setParity(To_Parity(s.parity));
+    port->setDataBits(static_cast<QSerialPort::DataBits>(s.data_bits));
+    port->setStopBits(s.stop_bits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop);
+    if (!port->open(QIODevice::ReadWrite)) {
+        delete port;
+        return nullptr;
+    }
+    port->clear(QSerialPort::Input);
+    QObject::connect(port, &QSerialPort::readyRead, port, [port, data = events.data] {
+        const QByteArray b = port->readAll();
+        if (!b.isEmpty() && data)
+            data(reinterpret_cast<const std::uint8_t*>(b.constData()), static_cast<std::size_t>(b.size()));
+    });
+    // A hang-up or read error would otherwise repeat in a tight loop: the
+    // owner closes the port at once.
+    QObject::connect(port, &QSerialPort::errorOccurred, port,
+                     [broken = events.broken](QSerialPort::SerialPortError e) {
+                         if (e == QSerialPort::NoError || e == QSerialPort::TimeoutError) return;
+                         if (broken) broken();
+                     });
+    return std::make_unique<Qt_Serial_Line>(port);
+}
+
+}  // namespace platform

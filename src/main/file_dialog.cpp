@@ -141,12 +141,15 @@ File_Dialog::File_Dialog(const File_Dialog_Member& member, QWidget* parent)
     place(Label_drive, 240, 240, 975, 255);
 
     const QSize client(platform::Twips_To_Px(6195), platform::Twips_To_Px(5145));
+    // No minimise or maximise box; only the hand-over members may be resized.
+    const Qt::WindowFlags box =
+        Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
     if (member.place == Form_Place::Separate) {
-        // No minimise or maximise box; the hand-over members may be resized.
-        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                       Qt::WindowCloseButtonHint);
+        setWindowFlags(Qt::Window | box);
         const platform::Screen_Px screen = platform::Screen_Size();
         move((screen.width - client.width()) / 2, (screen.height - client.height()) / 2);
+    } else {
+        setWindowFlags(box);  // the frame the main window gives it takes these
     }
     if (member.action == File_Action::Hand_Over)
         resize(client);

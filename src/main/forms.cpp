@@ -63,7 +63,10 @@ void Load_Form(std::string_view name) {
         // A child places itself in the area's coordinates; keep that place.
         const bool placed = form->testAttribute(Qt::WA_Moved);
         const QPoint at = form->pos();
-        QMdiSubWindow* sub = g_area->addSubWindow(form);
+        // Title-bar hints the form asks for go to its frame.
+        const Qt::WindowFlags hints = form->windowFlags() & ~Qt::WindowType_Mask;
+        QMdiSubWindow* sub =
+            g_area->addSubWindow(form, hints ? Qt::SubWindow | hints : Qt::WindowFlags());
         if (placed) sub->move(at);
         sub->show();
         opened.frame = sub;

@@ -290,6 +290,7 @@ void Step(std::string_view name) {
 
 MDImain::MDImain() : link_(std::make_unique<Link_Monitor>()) {
     setObjectName("MDImain");
+    QApplication::setWindowIcon(style()->standardIcon(QStyle::SP_ComputerIcon));
     Area = new QMdiArea(this);
     Area->setObjectName("Area");
     Area->setBackground(palette().dark());

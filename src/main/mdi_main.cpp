@@ -20,7 +20,7 @@
 namespace {
 
 // Start-up work other parts of the program are still building.
-void Start_Cmd_Set() {}
+void Start_Cmd_Set() { Start_Cmd_Load(); }
 
 constexpr Text2 kNoText{nullptr, nullptr};
 constexpr Text2 Msg_Screen_Mode{"请将计算机的显示模式设置为 1280 * 800 ",

@@ -19,9 +19,6 @@
 
 namespace {
 
-// Start-up work other parts of the program are still building.
-void Start_Cmd_Set() { Start_Cmd_Load(); }
-
 constexpr Text2 kNoText{nullptr, nullptr};
 constexpr Text2 Msg_Screen_Mode{"请将计算机的显示模式设置为 1280 * 800 ",
                                 "Set the display mode of the computer to 1280 * 800 "};
@@ -394,7 +391,7 @@ void MDImain::MDIForm_Load() {
     Title_Suffix_Chn = "";
 
     Step("Start_Cmd");
-    Start_Cmd_Set();
+    Start_Cmd_Load();
 
     Step("Lang_Texts_Load");
     Lang_Chn = false;

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <memory>
 
+#include "link/protocol.h"
 #include "main/file_dialog.h"
 #include "main/forms.h"
 #include "main/lang_texts.h"
@@ -16,7 +17,11 @@
 #include "main/shared_state.h"
 #include "main/status_panels.h"
 #include "main/tone_tables.h"
+#include "platform/port_map.h"
 #include "platform/screen.h"
+#include "platform/virtual_clock.h"
+#include "sim/radio_sim.h"
+#include "sim/sim_cable.h"
 #include "support/recorder.h"
 
 namespace {
@@ -49,6 +54,9 @@ class MainWindow : public ::testing::Test {
         Shared_State_Reset();
         Status_Reset();
         Forms_Reset_Table();
+        // No real serial device is touched; tests that want a radio plug one in.
+        for (int p = platform::kFirstPort; p <= platform::kLastPort; ++p)
+            platform::Port_Map_Set(p, "/nonexistent/tty" + std::to_string(p));
         for (const char* name : kStandIns)
             Forms_Register({name, Form_Place::Child, &Make_Form<Stand_In>});
     }
@@ -56,6 +64,7 @@ class MainWindow : public ::testing::Test {
         win.reset();
         MDImain::Startup_Spy = nullptr;
         Forms_Reset_Table();
+        platform::Port_Map_Reset();
     }
     MDImain& Start() {
         win = std::make_unique<MDImain>();
@@ -68,6 +77,7 @@ class MainWindow : public ::testing::Test {
         return out;
     }
 
+    platform::ScopedVirtualClock clk;
     platform::ScopedScreenSize screen{{1280, 800}};
     test_support::MessageRecorder messages;
     std::unique_ptr<MDImain> win;
@@ -108,6 +118,38 @@ TEST_F(MainWindow, StartupRunsItsStepsInOrderAndLeavesTheStartState) {
     // The channel editor opens as the first child window.
     ASSERT_NE(Loaded_Form("frm_chann"), nullptr);
     EXPECT_EQ(w.Area->subWindowList().size(), 1);
+}
+
+// With a radio on COM3 the probe keeps COM3, and once the event loop runs
+// the identity query fills the status bar; the menus stay as they were.
+TEST_F(MainWindow, StartupFindsTheRadioAndShowsItsIdentity) {
+    sim::Radio_Sim radio;
+    radio.identity.model = "RADIO1";
+    radio.identity.version = "V1.05 ";  // six characters, as the radio sends
+    sim::Sim_Cable cable(radio, "sim:com3");
+    platform::Port_Map_Set(3, "sim:com3");
+    MDImain& w = Start();
+    EXPECT_EQ(Comm_Port, 3);
+    EXPECT_EQ(Port_Err, 0);
+    EXPECT_EQ(Start_Cmd, comm::kStart_Cmd);
+    EXPECT_EQ(Status_Get(Panel_Model), "");  // nothing is sent inside start-up
+    clk->run_until_idle(60000);
+    EXPECT_EQ(w.StatusBar1[Panel_Model]->text(), "RADIO1");
+    EXPECT_EQ(w.StatusBar1[Panel_Mcu]->text(), "V1.05 ");
+    EXPECT_EQ(w.StatusBar1[Panel_BandA]->text(), " 136-- 174");
+    EXPECT_EQ(Visible_Texts(w.menuBar()->actions()).size(), 8);
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+// No port at all: one port message from the query, and start-up completes.
+TEST_F(MainWindow, StartupWithoutAnyPortTellsOnceAndGoesOn) {
+    Start();
+    EXPECT_EQ(Comm_Port, 1);
+    EXPECT_EQ(Port_Err, -1);
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"Communication Port Open Error ！"});
+    EXPECT_NE(Loaded_Form("frm_chann"), nullptr);
+    clk->run_until_idle(60000);
+    EXPECT_EQ(messages.messages().size(), 1u);
 }
 
 TEST_F(MainWindow, WarnsOnceAboutAScreenSmallerThan1280x800) {

@@ -11,18 +11,10 @@
 #include <string>
 
 #include "main/lang.h"
+#include "main/number_file.h"
 #include "main/shared_state.h"
 
-enum class ImageFileError {
-    None,
-    CannotCreate,  // save: no such folder, no permission, read-only file
-    CannotWrite,   // save: writing or replacing failed (disk full, ...)
-    CannotOpen,    // load: missing file or no permission
-    CannotRead,    // load: reading failed (a folder, a device error)
-    TooShort,      // load: fewer than 19 numbers for each of the 1025 rows
-    NotANumber,    // load: a field that is not a whole number
-    OutOfRange,    // load: a value outside 0..255
-};
+using ImageFileError = FileError;
 
 struct ImageFileResult {
     ImageFileError error = ImageFileError::None;

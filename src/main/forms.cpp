@@ -1,8 +1,10 @@
 #include "main/forms.h"
 
+#include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QTimer>
 #include <map>
 #include <string>
 #include <vector>
@@ -36,8 +38,30 @@ const Form_Entry* entry(std::string_view name) {
 }
 
 // Every loaded window is shown when it loads, and closing hides it before it
-// is deleted later; so a hidden frame is a window already unloaded.
-bool is_open(const Open_Form& f) { return f.form && f.frame && !f.frame->isHidden(); }
+// is deleted later; so a hidden frame is a window already unloaded.  A child
+// that closed itself is hidden inside a frame still shown (a minimised frame
+// hides its child too).
+bool is_open(const Open_Form& f) {
+    if (!f.form || !f.frame || f.frame->isHidden()) return false;
+    auto* sub = qobject_cast<QMdiSubWindow*>(f.frame.data());
+    return !f.form->isHidden() || (sub && (sub->isMinimized() || sub->isShaded()));
+}
+
+// Takes away the frame of a child that closed itself rather than its frame.
+class Frame_Closer : public QObject {
+  public:
+    explicit Frame_Closer(QMdiSubWindow* sub) : QObject(sub), sub_(sub) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Hide && !sub_->isMinimized() && !sub_->isShaded())
+            QTimer::singleShot(0, sub_, [sub = sub_] {
+                if (!sub->isHidden() && sub->widget() && sub->widget()->isHidden()) sub->close();
+            });
+        return false;
+    }
+
+  private:
+    QMdiSubWindow* sub_;
+};
 
 }  // namespace
 
@@ -68,6 +92,7 @@ void Load_Form(std::string_view name) {
         QMdiSubWindow* sub =
             g_area->addSubWindow(form, hints ? Qt::SubWindow | hints : Qt::WindowFlags());
         if (placed) sub->move(at);
+        form->installEventFilter(new Frame_Closer(sub));
         sub->show();
         opened.frame = sub;
     } else {

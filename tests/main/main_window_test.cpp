@@ -329,6 +329,26 @@ TEST_F(MainWindow, FileDialogsOpenInsideOrBesideTheMainWindowAndCloseThemselves)
     Unload_Form("Form_save_chann");
 }
 
+// However a child goes (its own close, its frame's close box), the next
+// load opens a fresh one; a minimised child is still loaded.
+TEST_F(MainWindow, AChildThatClosesItselfIsUnloaded) {
+    MDImain& w = Start();
+    QWidget* chann = Loaded_Form("frm_chann");
+    QMdiSubWindow* frame = w.Area->subWindowList().value(0);
+    ASSERT_NE(frame, nullptr);
+    frame->showMinimized();
+    EXPECT_EQ(Loaded_Form("frm_chann"), chann);
+    frame->showNormal();
+    chann->close();
+    EXPECT_EQ(Loaded_Form("frm_chann"), nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(frame->isHidden());  // no empty frame stays behind
+    w.Menu_Item("chann_edit")->trigger();
+    ASSERT_NE(Loaded_Form("frm_chann"), nullptr);
+    Loaded_Form("frm_chann")->parentWidget()->close();
+    EXPECT_EQ(Loaded_Form("frm_chann"), nullptr);
+}
+
 TEST_F(MainWindow, ItemsWithoutAWindowYetOpenNothing) {
     Forms_Reset_Table();  // no stand-ins: the editors are not built
     MDImain& w = Start();

@@ -5,12 +5,13 @@
 // second in each direction (960 for 9600 baud 8N1); without, they arrive at
 // once, though never inside the call that sent them.
 #include <memory>
-#include <set>
 #include <string>
 
 #include "sim/radio_sim.h"
 
 namespace sim {
+
+class Wire;
 
 inline constexpr int kPace9600 = 960;
 
@@ -25,19 +26,14 @@ public:
     void set_pace(int bytes_per_second) { pace_ = bytes_per_second; }
     int pace() const { return pace_; }
     Radio_Sim& radio() { return radio_; }
-    // Bytes that have crossed the cable, both directions.
-    long long bytes_carried() const { return carried_; }
 
 private:
-    using link_bytes = comm::Bytes;
-    class Wire;
     class Line;
-    void to_radio(const link_bytes& bytes);
+    void to_radio(const comm::Bytes& bytes);
 
     Radio_Sim& radio_;
     std::string device_;
     int pace_;
-    long long carried_ = 0;
     std::unique_ptr<Wire> to_radio_;
     Line* line_ = nullptr;
 };

@@ -45,7 +45,9 @@ TEST_F(Monitor_Test, AcceptedIdentityFillsPanelsAndBandWindows) {
     }
     // The query acknowledges nothing: Start_Cmd is all it ever sends.
     for (const auto& f : radio.transcript()) {
-        if (!f.from_radio) EXPECT_EQ(f.bytes, comm::Bytes(comm::kStart_Cmd.begin(), comm::kStart_Cmd.end()));
+        if (!f.from_radio) {
+            EXPECT_EQ(f.bytes, comm::Bytes(comm::kStart_Cmd.begin(), comm::kStart_Cmd.end()));
+        }
     }
     EXPECT_TRUE(msgs.messages().empty());
 }

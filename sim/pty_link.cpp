@@ -1,0 +1,58 @@
+#include "sim/pty_link.h"
+
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "platform/clock.h"
+
+namespace sim {
+
+Pty_Link::Pty_Link(Radio_Sim& radio, int bytes_per_second)
+    : radio_(radio), pace_(bytes_per_second), to_port_(pace_) {}
+
+Pty_Link::~Pty_Link() {
+    notifier_.reset();
+    if (slave_keep_ >= 0) ::close(slave_keep_);
+    if (master_ >= 0) ::close(master_);
+}
+
+bool Pty_Link::open() {
+    master_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
+    if (master_ < 0) return false;
+    if (::grantpt(master_) != 0 || ::unlockpt(master_) != 0) return false;
+    const char* name = ::ptsname(master_);
+    if (!name) return false;
+    path_ = name;
+    slave_keep_ = ::open(name, O_RDWR | O_NOCTTY | O_NONBLOCK);
+    // Raw bytes both ways: no echo, no line editing, no translation.
+    termios t{};
+    if (::tcgetattr(master_, &t) == 0) {
+        ::cfmakeraw(&t);
+        ::tcsetattr(master_, TCSANOW, &t);
+    }
+    notifier_ = std::make_unique<QSocketNotifier>(master_, QSocketNotifier::Read);
+    QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { readable(); });
+    return true;
+}
+
+void Pty_Link::readable() {
+    std::uint8_t buf[256];
+    const ssize_t n = ::read(master_, buf, sizeof buf);
+    for (ssize_t i = 0; i < n; ++i)
+        for (const Answer& a : radio_.receive(buf[i], platform::clock().now_ms()))
+            to_port_.answer(a, [this](const comm::Bytes& b) { write_out(b); });
+}
+
+void Pty_Link::write_out(const comm::Bytes& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(master_, bytes.data() + done, bytes.size() - done);
+        if (n <= 0) return;  // nobody reads: the bytes are lost, as on a cable
+        done += static_cast<std::size_t>(n);
+    }
+}
+
+}  // namespace sim

@@ -1,0 +1,61 @@
+// The one test over a real serial device: QSerialPort on a pseudo-terminal
+// served by the simulator.  Real I/O needs the real clock; the test waits on
+// events, bounded, never for a fixed time.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "link/link_monitor.h"
+#include "link/plans.h"
+#include "main/shared_state.h"
+#include "main/status_panels.h"
+#include "platform/port_map.h"
+#include "sim/pty_link.h"
+#include "support/recorder.h"
+
+TEST(Pty, RealSerialPortIdentifiesReadsWritesAndReadsBack) {
+    Shared_State_Reset();
+    Status_Reset();
+    Start_Cmd_Load();
+    test_support::MessageRecorder msgs;
+    sim::Radio_Sim radio;
+    for (int i = 0; i < sim::Radio_Sim::kMemSize; ++i) radio.memory[i] = static_cast<std::uint8_t>(i * 5 + 1);
+    sim::Pty_Link pty(radio);
+    if (!pty.open()) GTEST_SKIP() << "no pseudo-terminal on this system";
+    platform::Port_Map_Set(9, pty.path());
+    Comm_Port = 9;
+
+    comm::Engine engine;
+    auto run = [&](const comm::Plan& plan) {
+        ASSERT_TRUE(engine.Start(plan));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !engine.Busy(); }, 10000));
+    };
+    auto read_into = [](int first_row) {
+        comm::Plan p;
+        p.retries = 0;
+        p.steps = comm::Read_Steps(0x0100, 1, false);
+        p.store = {{&Radio_Mem[first_row], 0x0100, 4}};
+        return p;
+    };
+
+    run(read_into(16));
+    EXPECT_EQ(Status_Get(Panel_Model), "SIM-4B");
+    EXPECT_EQ(Status_Get(Panel_BandA), " 136-- 174");
+    for (int a = 0; a < 64; ++a) ASSERT_EQ(Radio_Mem[16 + a / 16][a % 16], radio.memory[0x100 + a]) << a;
+
+    for (int c = 0; c < 16; ++c) Radio_Mem[16][c] = static_cast<std::int16_t>(0xA0 + c);
+    comm::Plan write;
+    write.write = true;
+    write.retries = 0;
+    write.fixed_block = true;
+    write.steps = comm::Write_Steps(0x0100, &Radio_Mem[16], 1);
+    run(write);
+    EXPECT_EQ(radio.memory[0x100], 0xA0);
+    EXPECT_EQ(radio.memory[0x10F], 0xAF);
+
+    run(read_into(20));
+    for (int a = 0; a < 64; ++a) ASSERT_EQ(Radio_Mem[20 + a / 16][a % 16], Radio_Mem[16 + a / 16][a % 16]) << a;
+    EXPECT_TRUE(msgs.messages().empty());
+    EXPECT_FALSE(engine.MSC().isOpen());
+    platform::Port_Map_Reset();
+}

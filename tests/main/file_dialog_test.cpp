@@ -216,6 +216,18 @@ TEST_F(FileDialog, ListsFoldersAndTheMatchingFilesInAnyLetterCase) {
     EXPECT_EQ(d->File1->item(0)->text(), "d.dat");
     // The path above stays in the list, so the user can go back up.
     EXPECT_FALSE(d->Dir1->findItems(QDir(tmp.path()).dirName(), Qt::MatchEndsWith).isEmpty());
+
+    // The drives are the file-system root and the home folder.
+    const int home = d->Drive1->findData(QDir::homePath());
+    ASSERT_GE(home, 0);
+    d->Drive1->setCurrentIndex(home);
+    EXPECT_EQ(d->Dir1->path(), QDir::homePath());
+    EXPECT_EQ(d->File1->path(), QDir::homePath());
+    d->Drive1->setCurrentIndex(d->Drive1->findData("/"));
+    EXPECT_EQ(d->Dir1->path(), "/");
+    // A folder that cannot be opened is refused and the lists stay.
+    EXPECT_FALSE(d->Dir1->set_path(tmp.path() + "/missing"));
+    EXPECT_EQ(d->Dir1->path(), "/");
 }
 
 }  // namespace

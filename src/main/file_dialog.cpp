@@ -124,11 +124,12 @@ File_Dialog::File_Dialog(const File_Dialog_Member& member, QWidget* parent)
     Command_close = new QPushButton(this);
     Label_drive = new QLabel(this);
 
-    // Places in twips, as the dialog was laid out; edit fields keep at least
-    // the height their font needs.
+    // Places in twips, as the dialog was laid out; fixed-height controls (the
+    // name box, the drive list) keep at least the height their font needs.
     auto place = [](QWidget* w, int left, int top, int width, int height) {
         using platform::Twips_To_Px;
-        const int h = std::max(Twips_To_Px(height), w->sizeHint().height());
+        const bool fixed = w->sizePolicy().verticalPolicy() == QSizePolicy::Fixed;
+        const int h = std::max(Twips_To_Px(height), fixed ? w->sizeHint().height() : 0);
         w->setGeometry(Twips_To_Px(left), Twips_To_Px(top), Twips_To_Px(width), h);
     };
     place(Dir1, 240, 720, 5775, 1770);

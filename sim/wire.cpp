@@ -1,6 +1,7 @@
 #include "sim/wire.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace sim {
@@ -15,14 +16,15 @@ void Wire::carry(const comm::Bytes& bytes, int delay_ms, const Deliver& deliver)
         schedule(delay_ms, bytes, deliver);
         return;
     }
-    // Bytes due in the same millisecond travel together.
+    // Each byte is delivered at the millisecond nearest its arrival; bytes
+    // due in the same millisecond travel together.
     const double per_byte_us = 1e6 / pace_;
     double t = std::max(static_cast<double>((now + delay_ms) * 1000), free_us_);
     comm::Bytes group;
     std::int64_t group_ms = -1;
     for (std::uint8_t b : bytes) {
         t += per_byte_us;
-        const auto due_ms = static_cast<std::int64_t>((t + 999.0) / 1000.0);
+        const auto due_ms = std::max(now + 1, static_cast<std::int64_t>(std::llround(t / 1000.0)));
         if (due_ms != group_ms && !group.empty()) {
             schedule(group_ms - now, group, deliver);
             group.clear();

@@ -59,3 +59,17 @@ TEST(Pty, RealSerialPortIdentifiesReadsWritesAndReadsBack) {
     EXPECT_FALSE(engine.MSC().isOpen());
     platform::Port_Map_Reset();
 }
+
+TEST(Pty, PortClosesAtOnceWhenTheLineHangsUp) {
+    sim::Radio_Sim radio;
+    auto pty = std::make_unique<sim::Pty_Link>(radio);
+    if (!pty->open()) GTEST_SKIP() << "no pseudo-terminal on this system";
+    platform::Port_Map_Set(9, pty->path());
+    platform::Serial_Port port;
+    port.setCommPort(9);
+    ASSERT_TRUE(port.open());
+    pty.reset();  // the other end goes away
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !port.isOpen(); }, 5000));
+    EXPECT_FALSE(platform::Serial_Port::Device_Held(platform::Port_Device(9)));
+    platform::Port_Map_Reset();
+}

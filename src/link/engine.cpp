@@ -89,6 +89,7 @@ bool Engine::Exchange_Start() {
     port_.clearInput();
     replies_.clear();
     next_step_ = 0;
+    fixed_block_due_ = false;
     acked_ = false;
     last_answer_ = -1;
     (plan_.write ? writing_ : reading_) = true;
@@ -164,6 +165,7 @@ void Engine::Identity_Step() {
     timer3_.setEnabled(false);
     identity_ = id;
     if (plan_.show_identity) Show_Identity(*id);
+    fixed_block_due_ = plan_.fixed_block;
     Send_Next();
 }
 
@@ -202,7 +204,8 @@ void Engine::Write_Step() {
 }
 
 void Engine::Send_Next() {
-    if (linked_ && plan_.fixed_block && next_step_ == 0 && awaiting_ == Awaiting::Identity) {
+    if (fixed_block_due_) {
+        fixed_block_due_ = false;
         Send_Start(Fixed_Block_Frame(), Awaiting::Answer);
         return;
     }

@@ -168,7 +168,8 @@ private:
     bool linked_ = false;
     bool reading_ = false, writing_ = false;
     int retry_left_ = 0;
-    std::size_t next_step_ = 0;
+    std::size_t next_step_ = 0;     // the step sent next; the one in flight is next_step_ - 1
+    bool fixed_block_due_ = false;  // the identity was accepted and Fixed_Block goes first
     bool acked_ = false;  // the last output was an Ack_Byte on its own
     std::vector<Reply> replies_;
     int last_answer_ = -1;

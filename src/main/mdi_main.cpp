@@ -364,10 +364,21 @@ void MDImain::StatusBar_Create() {
         auto* panel = new QLabel(this);
         panel->setObjectName(kPanels[p - 1].name);
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        statusBar()->addWidget(panel);
+        statusBar()->addWidget(panel, p == Panel_Suffix ? 1 : 0);
         StatusBar1[p] = panel;
     }
-    Status_Set_Observer([this](int p) { StatusBar1[p]->setText(q(Status_Get(p))); });
+    Status_Set_Observer([this](int p) {
+        StatusBar1[p]->setText(q(Status_Get(p)));
+        Panel_Fit(p);
+    });
+}
+
+// Each panel takes its share of the screen; a text that needs more (a label
+// on a narrow screen, a fault text) widens its panel rather than being cut,
+// and the last panel gives way.
+void MDImain::Panel_Fit(int p) {
+    const int text = p == Panel_Suffix ? 0 : StatusBar1[p]->sizeHint().width();
+    StatusBar1[p]->setMinimumWidth(std::max(Panel_Width[p], text));
 }
 
 void MDImain::Labels_Apply(bool startup) {
@@ -400,7 +411,9 @@ void MDImain::MDIForm_Load() {
     Step("status_widths");
     const platform::Screen_Px screen = platform::Screen_Size();
     for (int p = 1; p <= kStatusPanels; ++p)
-        StatusBar1[p]->setFixedWidth(int(float(kPanels[p - 1].width_pct) / 100.0f * screen.width));
+        Panel_Width[p] = int(float(kPanels[p - 1].width_pct) / 100.0f * screen.width);
+
+    for (int p = 1; p <= kStatusPanels; ++p) Panel_Fit(p);
 
     Step("english_texts");
     Labels_Apply(true);

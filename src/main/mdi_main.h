@@ -36,6 +36,7 @@ class MDImain : public QMainWindow {
     QMdiArea* Area;
     QToolBar* Toolbar1;
     std::array<QLabel*, kStatusPanels + 1> StatusBar1{};  // panels 1..15
+    std::array<int, kStatusPanels + 1> Panel_Width{};     // their share of the screen
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -46,6 +47,7 @@ class MDImain : public QMainWindow {
     void Toolbar_Create();
     void StatusBar_Create();
     void Menu_Click(std::string_view name);
+    void Panel_Fit(int panel);
     // Captions, marks, status labels and title of the current language;
     // at start-up only the captions that start-up sets.
     void Labels_Apply(bool startup);

@@ -1,6 +1,7 @@
 // The windows the program can load by name: one line each (see forms.h).
 #include <vector>
 
+#include "editors/adjust/frm_adj_txp.h"
 #include "main/file_dialog.h"
 #include "main/form_type.h"
 #include "main/forms.h"
@@ -11,6 +12,7 @@ const std::vector<Form_Entry>& Form_Table() {
         std::vector<Form_Entry> t = {
             {"Form_type", Form_Place::Separate, &Make_Form<Form_type>},
             {"frmAbout", Form_Place::Child, &Make_Form<frmAbout>},
+            {"frm_Adj_Txp", Form_Place::Separate, &Make_Form<frm_Adj_Txp>},
         };
         for (const File_Dialog_Member& m : File_Dialog_Members())
             t.push_back({m.name, m.place, [&m]() -> QWidget* { return new File_Dialog(m); }});

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "editors/adjust/frm_adj_txp.h"
+#include "editors/signalling/frm_5tone.h"
 #include "main/file_dialog.h"
 #include "main/form_type.h"
 #include "main/forms.h"
@@ -13,6 +14,7 @@ const std::vector<Form_Entry>& Form_Table() {
             {"Form_type", Form_Place::Separate, &Make_Form<Form_type>},
             {"frmAbout", Form_Place::Child, &Make_Form<frmAbout>},
             {"frm_Adj_Txp", Form_Place::Separate, &Make_Form<frm_Adj_Txp>},
+            {"frm_5tone", Form_Place::Separate, &Make_Form<frm_5tone>},
         };
         for (const File_Dialog_Member& m : File_Dialog_Members())
             t.push_back({m.name, m.place, [&m]() -> QWidget* { return new File_Dialog(m); }});

@@ -1,0 +1,595 @@
+#include "editors/signalling/frm_5tone.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "editors/signalling/tone5_codes.h"
+#include "editors/signalling/tone5_sig_file.h"
+#include "main/forms.h"
+#include "main/lang.h"
+#include "main/mdi_main.h"
+#include "platform/numbers.h"
+#include "platform/twips.h"
+
+namespace {
+
+using platform::Trim;
+
+constexpr Text2 Cap_Window{"5音信令编解码参数编辑", "5 Tone Encode/Decode "};
+constexpr Text2 Cap_Tab_Std{"标准", "Standard"};
+constexpr Text2 Cap_Tab_Encode{"编解码", "Encode"};
+constexpr Text2 Cap_Frame_std{"5 TONE 标准频率", "5 TONE Standard Frequency"};
+constexpr Text2 Cap_Std_Name{"标准名称", "Standard Name"};
+constexpr Text2 Cap_Frame_Encode{"5 TONE 编码", "5 Tone Encode"};
+constexpr Text2 Cap_Delays[4] = {
+    {"发送第1组码前的延迟时间（MS）", "Delay 1 (MS) "},
+    {"发送第2组码前的延迟时间（MS）", "Delay 2 (MS) "},
+    {"发送第3组码前的延迟时间（MS）", "Delay 3 (MS) "},
+    {"各组码第1个音的拓展时长（MS）", "First Digit Extend Length (MS)"},
+};
+constexpr Text2 Cap_Decode_HJ{"5 TONE 解码呼叫帧", "5 TONE Decode Call"};
+constexpr Text2 Cap_Decode_Disp{"5 TONE 解码显示帧", "5 TONE Decode Disp"};
+constexpr Text2 Cap_Frames[3] = {{"第 1 帧", "1 frame"}, {"第 2 帧", "2 frame"}, {"第 3 帧", "3 frame"}};
+constexpr Text2 Cap_Decode_Std{"5 TONE 解码使用标准", "5 TONE Decode Standard "};
+constexpr Text2 Cap_Reset_Time{"解码复位时间（MS）", "Decode Reset Time(ms)"};
+constexpr Text2 Cap_Read{"读 取", "Read"};
+constexpr Text2 Cap_Write{"写  入", "Write"};
+constexpr Text2 Cap_Default{"默 认", "Default"};
+constexpr Text2 Cap_Save{"保  存", "Save"};
+constexpr Text2 Cap_Open{"打  开", "Open"};
+constexpr Text2 Cap_Close{"关  闭", "Close"};
+constexpr Text2 Fmt_Chann{"^ 5 TONE 标准|^发送时长(ms)|^ 群 呼 码 |^重 复 码 ",
+                          "^Standard|^Period(ms)|^ Group Tone|^ Repeat Tone "};
+constexpr Text2 Fmt_Encode{"^ 信息码 |^第 1 帧编码|^第 2 帧编码|^第 3 帧编码|^使用标准",
+                           "^ Code |^ Frame 1 |^ Frame 2 |^ Frame 3 |^ Standard "};
+
+constexpr Text2 Msg_Busy{"正在与对讲机进行读写操作 ！", "Read-write operating with transceiver ."};
+constexpr Text2 Msg_Enc_Digits{"编码位数为 5 位 ！", "Encode Digit is 5 Bits."};
+
+inline constexpr int kStdCol = 4;  // encode grid: the standard column
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const Text2& t) { return q(Tr(t)); }
+
+void Fill(QComboBox* list, const std::vector<std::string>& items) {
+    list->clear();
+    for (const std::string& s : items) list->addItem(q(s));
+}
+
+// Selects position v, or nothing when v lies beyond the list; the stored
+// byte stays as it is either way.
+void Select(QComboBox* list, int v) { list->setCurrentIndex(v >= 0 && v < list->count() ? v : -1); }
+
+// Grids show all their rows and columns without scrolling.
+void Fit(platform::CellGrid* grid) {
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    int w = 2 * grid->frameWidth();
+    for (int c = 0; c < grid->cols(); ++c) w += grid->columnWidth(c);
+    const int h = 2 * grid->frameWidth() + grid->horizontalHeader()->sizeHint().height() +
+                  (grid->rows() - 1) * grid->verticalHeader()->defaultSectionSize();
+    grid->setFixedSize(w, h);
+}
+
+// The message of a code of the wrong length; its English title ends in a
+// double quote, as the program has always shown it.
+void Digits_Prompt(const Text2& text) {
+    platform::Msg_Box({Tr(text), Lang_Chn ? "操作提示" : "Operate Prompt\"",
+                       platform::MsgIcon::Exclamation, platform::MsgButtons::Ok});
+}
+
+}  // namespace
+
+frm_5tone::frm_5tone(QWidget* parent) : QWidget(parent) {
+    setObjectName("frm_5tone");
+    Layout_Build();
+    Form_Load();
+}
+
+frm_5tone::~frm_5tone() = default;
+
+void frm_5tone::Layout_Build() {
+    TabStrip1 = new QTabBar(this);
+    TabStrip1->setDrawBase(true);
+    TabStrip1->setExpanding(false);
+    Std_Page_Build();
+    Encode_Page_Build();
+
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->setFixedWidth(platform::Twips_To_Px(7575));
+    Label_tr_count = new QLabel(this);
+    Command_read = new QPushButton(this);
+    Command_Write = new QPushButton(this);
+    Command_def = new QPushButton(this);
+    Command_save = new QPushButton(this);
+    Command_open = new QPushButton(this);
+    Command_close = new QPushButton(this);
+
+    auto* pages = new QHBoxLayout;
+    pages->addWidget(Frame_std);
+    pages->addWidget(Frame_Encode);
+    auto* progress = new QHBoxLayout;
+    progress->addWidget(ProgressBar1);
+    progress->addWidget(Label_tr_count, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton* b :
+         {Command_read, Command_Write, Command_def, Command_save, Command_open, Command_close}) {
+        b->setMinimumSize(platform::Twips_To_Px(855), platform::Twips_To_Px(495));
+        buttons->addWidget(b);
+        buttons->addSpacing(platform::Twips_To_Px(705));
+    }
+    buttons->addStretch();
+    auto* top = new QVBoxLayout(this);
+    top->addWidget(TabStrip1);
+    top->addLayout(pages, 1);
+    top->addLayout(progress);
+    top->addLayout(buttons);
+
+    connect(TabStrip1, &QTabBar::tabBarClicked, this, [this](int i) { TabStrip1_Click(i); });
+    connect(Command_read, &QPushButton::clicked, this, [this] { Command_read_Click(); });
+    connect(Command_Write, &QPushButton::clicked, this, [this] { Command_Write_Click(); });
+    connect(Command_def, &QPushButton::clicked, this, [this] { Command_def_Click(); });
+    connect(Command_save, &QPushButton::clicked, this, [this] { Command_save_Click(); });
+    connect(Command_open, &QPushButton::clicked, this, [this] { Command_open_Click(); });
+    connect(Command_close, &QPushButton::clicked, this, [this] { Command_close_Click(); });
+    Timer4.setHandler([this] { Timer4_Timer(); });
+}
+
+void frm_5tone::Std_Page_Build() {
+    Frame_std = new QGroupBox(this);
+    Label_std_name = new QLabel(Frame_std);
+    Combo_stxh = new QComboBox(Frame_std);
+    MSF_Chann = new platform::CellGrid(Frame_std);
+    MSF_Chann->setFixedCols(1);
+    Combo_edit = new QComboBox(MSF_Chann);
+    Combo_edit->hide();
+
+    auto* freqs = new QGridLayout;
+    freqs->addWidget(Label_std_name, 0, 0, 1, 2);
+    freqs->addWidget(Combo_stxh, 0, 2, 1, 2);
+    for (int i = 0; i < 16; ++i) {
+        Label_code[i] = new QLabel(q(Hex_Val_Char(i)), Frame_std);
+        Label_freq[i] = new QLabel(Frame_std);
+        Label_freq[i]->setFrameShape(QFrame::Panel);
+        Label_freq[i]->setFrameShadow(QFrame::Sunken);
+        Label_freq[i]->setMinimumWidth(platform::Twips_To_Px(1000));
+        const int row = 1 + i % 8, col = 2 * (i / 8);  // digits 0..7 left, 8..F right
+        freqs->addWidget(Label_code[i], row, col, Qt::AlignRight);
+        freqs->addWidget(Label_freq[i], row, col + 1);
+    }
+    freqs->setRowStretch(9, 1);
+    auto* box = new QHBoxLayout(Frame_std);
+    box->addWidget(MSF_Chann, 0, Qt::AlignTop);
+    box->addSpacing(platform::Twips_To_Px(600));
+    box->addLayout(freqs);
+    box->addStretch();
+
+    connect(MSF_Chann, &platform::CellGrid::Click, this, [this] { MSF_Chann_Click(); });
+    connect(MSF_Chann, &platform::CellGrid::LeaveCell, this, [this] { MSF_Chann_LeaveCell(); });
+    connect(Combo_edit, &QComboBox::activated, this, [this](int i) { Combo_edit_Click(i); });
+    connect(Combo_stxh, &QComboBox::activated, this, [this](int i) { Combo_stxh_Click(i); });
+}
+
+void frm_5tone::Encode_Page_Build() {
+    Frame_Encode = new QGroupBox(this);
+    MSF_Encode = new platform::CellGrid(Frame_Encode);
+    MSF_Encode->setFixedCols(1);
+    Text_Encode = new QLineEdit(MSF_Encode);
+    Text_Encode->hide();
+    Combo_Encode = new QComboBox(MSF_Encode);
+    Combo_Encode->hide();
+
+    QLabel** delay_labels[] = {&Label_enc_ys1, &Label_enc_ys2, &Label_enc_ys3, &Label_enc_ys4};
+    QComboBox** delay_lists[] = {&Combo_Enc_ys1, &Combo_Enc_ys2, &Combo_enc_ys3, &Combo_Enc_ys4};
+    auto* side = new QGridLayout;
+    for (int i = 0; i < 4; ++i) {
+        *delay_labels[i] = new QLabel(Frame_Encode);
+        *delay_lists[i] = new QComboBox(Frame_Encode);
+        side->addWidget(*delay_labels[i], i, 0);
+        side->addWidget(*delay_lists[i], i, 1);
+    }
+    auto frame_boxes = [this](QGroupBox*& frame, QLabel*& label, std::array<QCheckBox*, 3>& boxes,
+                              int col) {
+        frame = new QGroupBox(Frame_Encode);
+        label = new QLabel(frame);
+        auto* row = new QHBoxLayout(frame);
+        row->addWidget(label);
+        for (int i = 0; i < 3; ++i) {
+            boxes[i] = new QCheckBox(frame);
+            row->addWidget(boxes[i]);
+            connect(boxes[i], &QCheckBox::clicked, this,
+                    [this, col, i](bool on) { Frame_Box_Click(col, i, on); });
+        }
+        row->addStretch();
+    };
+    frame_boxes(Frame1, Label_Decode_HJ, Check_Decode_HJ, tone5::kCallFrames);
+    frame_boxes(Frame2, Label_Decode_Disp, Check_Decode_Disp, tone5::kDispFrames);
+    Frame3 = new QGroupBox(Frame_Encode);
+    Label_Decode_Std = new QLabel(Frame3);
+    Combo_Decode_Std = new QComboBox(Frame3);
+    Label_Reset_Time = new QLabel(Frame3);
+    Combo_Dec_Res_Time = new QComboBox(Frame3);
+    auto* f3 = new QGridLayout(Frame3);
+    f3->addWidget(Label_Decode_Std, 0, 0);
+    f3->addWidget(Combo_Decode_Std, 0, 1);
+    f3->addWidget(Label_Reset_Time, 1, 0);
+    f3->addWidget(Combo_Dec_Res_Time, 1, 1);
+    side->addWidget(Frame1, 4, 0, 1, 2);
+    side->addWidget(Frame2, 5, 0, 1, 2);
+    side->addWidget(Frame3, 6, 0, 1, 2);
+    side->setRowStretch(7, 1);
+
+    auto* box = new QHBoxLayout(Frame_Encode);
+    box->addWidget(MSF_Encode, 0, Qt::AlignTop);
+    box->addSpacing(platform::Twips_To_Px(300));
+    box->addLayout(side);
+
+    settings_ = {{{Combo_Enc_ys1, tone5::kDelay1},
+                  {Combo_Enc_ys2, tone5::kDelay2},
+                  {Combo_enc_ys3, tone5::kDelay3},
+                  {Combo_Enc_ys4, tone5::kFirstToneExt},
+                  {Combo_Decode_Std, tone5::kDecStd},
+                  {Combo_Dec_Res_Time, tone5::kDecReset}}};
+    for (const Setting_List& s : settings_)
+        connect(s.list, &QComboBox::activated, this,
+                [this, list = s.list](int i) { Setting_List_Click(list, i); });
+
+    connect(MSF_Encode, &platform::CellGrid::Click, this, [this] { MSF_Encode_Click(); });
+    connect(MSF_Encode, &platform::CellGrid::LeaveCell, this, [this] { MSF_Encode_LeaveCell(); });
+    connect(MSF_Encode, &QTableWidget::cellDoubleClicked, this,
+            [this](int r, int c) { MSF_Encode_DblClick(r + 1, c); });
+    // Only what the user types is stored, never a text set from the grid.
+    connect(Text_Encode, &QLineEdit::textEdited, this,
+            [this](const QString& t) { Text_Encode_Change(t); });
+    connect(Combo_Encode, &QComboBox::activated, this, [this](int i) { Combo_Encode_Click(i); });
+    Text_Encode->installEventFilter(this);
+}
+
+void frm_5tone::Form_Load() {
+    // Half-way between the main window's edges, 1/1.3 of its width and
+    // 1/1.25 of its height, but never smaller than the controls need.
+    setWindowFlags(Qt::Window);
+    Captions_Set();
+    for (QComboBox* list : {Combo_stxh, Combo_edit, Combo_Encode, Combo_Enc_ys1, Combo_Enc_ys2,
+                            Combo_enc_ys3, Combo_Enc_ys4, Combo_Decode_Std, Combo_Dec_Res_Time})
+        list->installEventFilter(this);
+    Frame_std->show();
+    Frame_Encode->hide();
+    Writing = Reading = false;
+    Combo_List_Init();
+    Data_Show();
+    Fit(MSF_Chann);
+    Fit(MSF_Encode);
+    const QSize need = sizeHint();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* main = qobject_cast<MDImain*>(w); main && main->isVisible()) {
+            resize(std::max(need.width(), int(main->width() / 1.3)),
+                   std::max(need.height(), int(main->height() / 1.25)));
+            move(main->geometry().center() - rect().center());
+        }
+    Timer4.setInterval(500);
+    Timer4.setEnabled(true);
+}
+
+void frm_5tone::Captions_Set() {
+    setWindowTitle(q(Cap_Window));
+    while (TabStrip1->count() > 0) TabStrip1->removeTab(0);
+    TabStrip1->addTab(q(Cap_Tab_Std));
+    TabStrip1->addTab(q(Cap_Tab_Encode));
+    TabStrip1->updateGeometry();  // a hidden tab bar does not say that its tabs changed
+    Frame_std->setTitle(q(Cap_Frame_std));
+    Label_std_name->setText(q(Cap_Std_Name));
+    Frame_Encode->setTitle(q(Cap_Frame_Encode));
+    QLabel* delay_labels[] = {Label_enc_ys1, Label_enc_ys2, Label_enc_ys3, Label_enc_ys4};
+    for (int i = 0; i < 4; ++i) delay_labels[i]->setText(q(Cap_Delays[i]));
+    Label_Decode_HJ->setText(q(Cap_Decode_HJ));
+    Label_Decode_Disp->setText(q(Cap_Decode_Disp));
+    for (int i = 0; i < 3; ++i) {
+        Check_Decode_HJ[i]->setText(q(Cap_Frames[i]));
+        Check_Decode_Disp[i]->setText(q(Cap_Frames[i]));
+    }
+    Label_Decode_Std->setText(q(Cap_Decode_Std));
+    Label_Reset_Time->setText(q(Cap_Reset_Time));
+    Command_read->setText(q(Cap_Read));
+    Command_Write->setText(q(Cap_Write));
+    Command_def->setText(q(Cap_Default));
+    Command_save->setText(q(Cap_Save));
+    Command_open->setText(q(Cap_Open));
+    Command_close->setText(q(Cap_Close));
+    MSF_Chann->setFormatString(Tr(Fmt_Chann));
+    MSF_Chann->setRows(tone5::kEntries + 1);
+    MSF_Encode->setFormatString(Tr(Fmt_Encode));
+    MSF_Encode->setRows(tone5::kEntries + 1);
+}
+
+void frm_5tone::Combo_List_Init() {
+    Fill(Combo_stxh, Tone5_Std_List());
+    Combo_stxh->setCurrentIndex(0);
+    Freq_Show();
+    for (int r = 1; r <= tone5::kEntries; ++r) {
+        MSF_Chann->setTextMatrix(r, 0, Tone5_Std_Name(r - 1));
+        MSF_Encode->setTextMatrix(r, 0, std::to_string(r));
+    }
+    Fill(Combo_Encode, Tone5_Std_List());
+    for (QComboBox* list : {Combo_Enc_ys1, Combo_Enc_ys2, Combo_enc_ys3, Combo_Enc_ys4})
+        Fill(list, Tone5_Delay_List());
+    Fill(Combo_Decode_Std, Tone5_Std_List());
+    Fill(Combo_Dec_Res_Time, Tone5_Reset_List());
+}
+
+void frm_5tone::Data_Show() {
+    for (int r = 1; r <= tone5::kEntries; ++r) {
+        const auto& rec = Radio_Mem[tone5::kStdRow + r - 1];
+        MSF_Chann->setTextMatrix(r, 1, Tone5_Period_Text(rec[tone5::kStdPeriod]));
+        MSF_Chann->setTextMatrix(r, 2, Hex_Val_Char(rec[tone5::kStdGroup]));
+        MSF_Chann->setTextMatrix(r, 3, Hex_Val_Char(rec[tone5::kStdRepeat]));
+        for (int f = 1; f <= tone5::kFrames; ++f) MSF_Encode->setTextMatrix(r, f, Enc_Frame_Text(r, f));
+        MSF_Encode->setTextMatrix(r, kStdCol,
+                                  Tone5_Std_Name(Radio_Mem[tone5::kEncRow + r - 1][tone5::kEncStd]));
+    }
+    const auto& settings = Radio_Mem[tone5::kSettingsRow];
+    for (const Setting_List& s : settings_) Select(s.list, settings[s.col]);
+    for (int i = 0; i < 3; ++i) {
+        Check_Decode_HJ[i]->setChecked(settings[tone5::kCallFrames] & (1 << i));
+        Check_Decode_Disp[i]->setChecked(settings[tone5::kDispFrames] & (1 << i));
+    }
+    ProgressBar1->hide();
+}
+
+void frm_5tone::Freq_Show() {
+    const int p = Combo_stxh->currentIndex();
+    if (p < 0 || p >= tone5::kStandards) return;
+    for (int i = 0; i < tone5::kDigits; ++i) Label_freq[i]->setText(q(Trim(Tone5_Freq[p][i])));
+}
+
+void frm_5tone::TabStrip1_Click(int index) {
+    Frame_std->setVisible(index == 0);
+    Frame_Encode->setVisible(index == 1);
+    Combo_Encode->hide();
+    Text_Encode->hide();
+}
+
+// ---- Standards grid ----
+
+void frm_5tone::Place_Over(QWidget* editor, platform::CellGrid* grid) const {
+    const QRect cell = grid->cellRect();
+    editor->setGeometry(cell.left(), cell.top(), cell.width(),
+                        std::max(cell.height(), editor->sizeHint().height()));
+    editor->show();
+    editor->raise();
+    editor->setFocus();
+}
+
+void frm_5tone::MSF_Chann_Click() {
+    const int r = MSF_Chann->row();
+    if (r >= 1) {
+        Combo_stxh->setCurrentIndex(r - 1);
+        Freq_Show();
+    }
+    if (MSF_Chann->col() != 0)
+        Std_Cell_Edit();
+    else
+        Combo_edit->hide();
+}
+
+void frm_5tone::Std_Cell_Edit() {
+    const int r = MSF_Chann->row(), c = MSF_Chann->col();
+    if (r < 1 || c < 1) return;
+    std_edit_row_ = r;
+    std_edit_col_ = c;
+    Fill(Combo_edit, c == 1 ? Tone5_Period_List() : Tone5_Digit_List());
+    // A stored value beyond the list shows no item.
+    Combo_edit->setCurrentIndex(Combo_edit->findText(q(MSF_Chann->text())));
+    Place_Over(Combo_edit, MSF_Chann);
+}
+
+void frm_5tone::MSF_Chann_LeaveCell() {
+    if (!Combo_edit->isVisible()) return;
+    if (Combo_edit->currentIndex() >= 0)
+        MSF_Chann->setTextMatrix(std_edit_row_, std_edit_col_, Combo_edit->currentText().toStdString());
+    Combo_edit->hide();
+}
+
+void frm_5tone::Combo_edit_Click(int index) {
+    if (index < 0 || std_edit_row_ < 1 || std_edit_col_ < 1) return;
+    Radio_Mem[tone5::kStdRow + std_edit_row_ - 1][std_edit_col_ - 1] = static_cast<std::int16_t>(index);
+    MSF_Chann->setTextMatrix(std_edit_row_, std_edit_col_, Combo_edit->currentText().toStdString());
+}
+
+void frm_5tone::Combo_stxh_Click(int) { Freq_Show(); }
+
+// ---- Encode grid ----
+
+void frm_5tone::MSF_Encode_Click() { Enc_Cell_Edit(); }
+
+void frm_5tone::Enc_Cell_Edit() {
+    // A code refused on leaving its cell keeps its editor there.
+    if (Text_Encode->isVisible()) {
+        MSF_Encode->setCell(enc_edit_row_, enc_edit_col_);
+        Text_Encode->setFocus();
+        return;
+    }
+    const int r = MSF_Encode->row(), c = MSF_Encode->col();
+    if (r < 1 || c < 1) return;
+    // Frames 2 and 3 and the standard wait for frame 1 (a frame of blanks counts).
+    if (c > 1 && MSF_Encode->textMatrix(r, 1).empty()) return;
+    enc_edit_row_ = r;
+    enc_edit_col_ = c;
+    if (c == kStdCol) {
+        Select(Combo_Encode, Radio_Mem[tone5::kEncRow + r - 1][tone5::kEncStd]);
+        Place_Over(Combo_Encode, MSF_Encode);
+    } else {
+        Text_Encode->setText(q(MSF_Encode->text()));
+        Place_Over(Text_Encode, MSF_Encode);
+    }
+}
+
+void frm_5tone::MSF_Encode_LeaveCell() {
+    const int r = MSF_Encode->row(), c = MSF_Encode->col();
+    const bool own = r == enc_edit_row_ && c == enc_edit_col_;
+    const bool list_open = own && Combo_Encode->isVisible();
+    const bool text_open = own && Text_Encode->isVisible();
+    if (list_open && Combo_Encode->currentIndex() >= 0)
+        MSF_Encode->setTextMatrix(r, c, Combo_Encode->currentText().toStdString());
+    if (text_open) {
+        const std::size_t len = Trim(Text_Encode->text().toStdString()).size();
+        if (len == tone5::kFrameDigits) {
+            MSF_Encode->setTextMatrix(r, c, Text_Encode->text().toStdString());
+        } else if (len != 0) {
+            Digits_Prompt(Msg_Enc_Digits);
+            Text_Encode->setFocus();
+            return;
+        }
+    }
+    if (Trim(MSF_Encode->textMatrix(r, 1)).empty()) Enc_Row_Clear(r);
+    if (own) {
+        Combo_Encode->hide();
+        Text_Encode->hide();
+    }
+}
+
+void frm_5tone::Enc_Row_Clear(int row) {
+    for (int c = 1; c <= kStdCol; ++c) MSF_Encode->setTextMatrix(row, c, "");
+    if (row == enc_edit_row_) {
+        Text_Encode->clear();
+        Combo_Encode->setCurrentIndex(-1);
+    }
+}
+
+void frm_5tone::MSF_Encode_DblClick(int row, int col) {
+    // The cells only; the entry stays in the image and comes back on the next showing.
+    if (col == 0 && row >= 1) Enc_Row_Clear(row);
+}
+
+void frm_5tone::Text_Encode_Change(const QString& text) {
+    if (enc_edit_row_ < 1 || enc_edit_col_ < 1 || enc_edit_col_ > tone5::kFrames) return;
+    Enc_Frame_Store(enc_edit_row_, enc_edit_col_, text.toStdString());
+}
+
+void frm_5tone::Text_Encode_LostFocus() { Data_Show(); }
+
+void frm_5tone::Combo_Encode_Click(int index) {
+    if (index < 0 || enc_edit_row_ < 1) return;
+    Radio_Mem[tone5::kEncRow + enc_edit_row_ - 1][tone5::kEncStd] = static_cast<std::int16_t>(index);
+}
+
+// Hex digits, Backspace and Enter pass, and no more than five characters.
+bool frm_5tone::Text_Encode_Key(int key, const QString& text) {
+    if (text.isEmpty() || key == Qt::Key_Backspace || key == Qt::Key_Return || key == Qt::Key_Enter)
+        return false;
+    if (text.size() != 1 || Hex_Digit(text[0].toLatin1()) == 255 || text[0].unicode() > 127)
+        return true;
+    return Trim(Text_Encode->text().toStdString()).size() >= tone5::kFrameDigits;
+}
+
+// ---- Settings ----
+
+void frm_5tone::Setting_List_Click(QComboBox* list, int index) {
+    if (index < 0) return;
+    for (const Setting_List& s : settings_)
+        if (s.list == list) Radio_Mem[tone5::kSettingsRow][s.col] = static_cast<std::int16_t>(index);
+}
+
+void frm_5tone::Frame_Box_Click(int col, int bit, bool ticked) { Tone5_Setting_Bit(col, bit, ticked); }
+
+bool frm_5tone::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (watched == Text_Encode) return Text_Encode_Key(key->key(), key->text());
+        // Lists take picks only: a typed character would choose an item by its text.
+        if (qobject_cast<QComboBox*>(watched)) return !key->text().isEmpty() && key->text()[0].isPrint();
+    }
+    if (watched == Text_Encode && event->type() == QEvent::FocusOut) Text_Encode_LostFocus();
+    return QWidget::eventFilter(watched, event);
+}
+
+// ---- Buttons ----
+
+bool frm_5tone::Idle_Or_Tell() {
+    if (!Writing && !Reading) return true;
+    Prompt(Msg_Busy, PromptTitle::Lower);
+    return false;
+}
+
+void frm_5tone::Read_Start() {}
+
+void frm_5tone::Write_Start() {}
+
+void frm_5tone::Command_read_Click() {
+    if (!Idle_Or_Tell()) return;
+    Retry_Left = 3;
+    Read_Start();
+}
+
+void frm_5tone::Command_Write_Click() {
+    if (!Idle_Or_Tell()) return;
+    Retry_Left = 3;
+    Write_Start();
+}
+
+void frm_5tone::Command_def_Click() {
+    if (!Idle_Or_Tell()) return;
+    ProgressBar1->hide();
+    ProgressBar1->setValue(0);
+    Label_tr_count->clear();
+    Tone5_Default_Load();
+    Data_Show();
+}
+
+void frm_5tone::Command_open_Click() {
+    if (Idle_Or_Tell()) Load_Form("Form_open_chann");
+}
+
+void frm_5tone::Command_save_Click() {
+    if (Idle_Or_Tell()) Load_Form("Form_save_chann");
+}
+
+void frm_5tone::Command_close_Click() {
+    if (Idle_Or_Tell()) Unload_Me(this);
+}
+
+void frm_5tone::closeEvent(QCloseEvent* event) {
+    // Closing in the middle of a write would leave the radio half written.
+    if (!Idle_Or_Tell()) {
+        event->ignore();
+        return;
+    }
+    Timer4.setEnabled(false);
+    event->accept();
+}
+
+// ---- Signalling file ----
+
+void frm_5tone::Timer4_Timer() {
+    // A file request waits until the window's own transfer has ended.
+    if (Writing || Reading) return;
+    if (Open_Sig_Req) {
+        Open_Sig_Req = false;
+        File_Load();
+    }
+    if (Save_Sig_Req) {
+        Save_Sig_Req = false;
+        File_Save();
+    }
+}
+
+void frm_5tone::File_Load() {
+    const Sig_File_Result r = Sig_File_Load(File_Name);
+    if (r.ok()) Data_Show();
+    Prompt(r.message);
+    if (!r.ok()) return;
+    ProgressBar1->hide();
+    ProgressBar1->setValue(0);
+    Label_tr_count->clear();
+}
+
+void frm_5tone::File_Save() { Prompt(Sig_File_Save(File_Name).message); }

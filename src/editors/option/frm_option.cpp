@@ -1,0 +1,716 @@
+#include "editors/option/frm_option.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include "editors/option/option_area.h"
+#include "editors/option/option_fields.h"
+#include "editors/option/option_lists.h"
+#include "main/codecs.h"
+#include "main/lang.h"
+#include "main/shared_state.h"
+#include "platform/numbers.h"
+#include "platform/twips.h"
+
+namespace {
+
+// Texts of the window's own messages and labels.
+constexpr Text2 Msg_Busy{"正在与对讲机进行读写操作 ！", "Read-write operating with transceiver ."};
+constexpr Text2 Msg_Busy_Close{"正在进行读写操作,请勿关窗口 ！,",
+                               "Read-write operating，don't close the window.,"};
+constexpr Text2 Msg_Freq_Long{"频率超出范围 ！", "Over the range of  frequency ."};
+// The band message has no English wording and always the Chinese title.
+const platform::Message Msg_Freq_Band{"当前工作频率超出范围 ！", "操作提示"};
+constexpr Text2 Msg_Ani_Length{"身份码长度为 3 - 5 位 ！", "ANI ID code length is 3 to 5 digit."};
+constexpr Text2 Msg_Ani_Range{" 身份码的有效数字为 00000 - 99999 ",
+                              " Available ANI ID code from 00000 to 99999. "};
+
+// Layout in twips, as the window was drawn, a little larger than 15 twips to
+// the pixel so that the longest captions and entries fit today's fonts.
+QRect Tw(int left, int top, int width, int height) {
+    const auto px = [](int twips) { return platform::Twips_To_Px(twips * 108 / 100); };
+    return {px(left), px(top), px(width), px(height)};
+}
+constexpr int kInnerWidth = 13800, kInnerHeight = 9240;
+constexpr int kRowStep = 360;
+constexpr int kComboHeight = 315, kTextHeight = 285, kLabelHeight = 255;
+constexpr int kLabelGap = 105;  // between a row's label and its field
+constexpr int kFrameEdge = 60;  // where row labels may start
+
+enum Frame_Id { F5, F4, F6, F2 };
+
+// The 42 settings of the option block: the box, its label and caption, the
+// offset entry and list, and where the row stands.  top < 0 means row -top
+// of the frame (240 + 360 * row).
+struct Setting_Row {
+    QComboBox* frm_option::*combo;
+    QLabel* frm_option::*label;
+    Text2 caption;
+    std::int16_t* pos;
+    Opt_List list;
+    Frame_Id frame;
+    int top, left, width;
+};
+constexpr int R(int row) { return 240 + kRowStep * row; }
+
+const Setting_Row kSettings[] = {
+    {&frm_option::Combo_Tdr, &frm_option::Label_Tdr, {"多频守侯", "TMR"}, &Pos_Tdr, Opt_List::Tdr, F5, R(0), 2400, 1335},
+    {&frm_option::Combo_Sql, &frm_option::Label_Sql, {"静噪电平", "Squelch Level"}, &Pos_Sql, Opt_List::Sql, F5, R(1), 2760, 975},
+    {&frm_option::Combo_tot, &frm_option::Label_Tot, {"发射超时定时器（秒）", "Time Out Timer(TOT)[S]"}, &Pos_Tot, Opt_List::Tot, F5, R(2), 2760, 975},
+    {&frm_option::Combo_Apo, &frm_option::Label_Apo, {"自动关机[分钟]", "APO[minutes]"}, &Pos_Apo, Opt_List::Apo, F5, R(3), 2760, 975},
+    {&frm_option::Combo_Abr, &frm_option::Label_Abr, {"自动背光", "ABR"}, &Pos_Abr, Opt_List::Abr, F5, R(4), 2760, 975},
+    {&frm_option::Combo_Beep, &frm_option::Label_Beep, {"操作提示音", "Beep"}, &Pos_Beep, Opt_List::Off_On, F5, R(5), 2760, 975},
+    {&frm_option::Combo_Dtmfst, &frm_option::Label_Stdtmf, {"DTMF侧音", "DTMF-ST"}, &Pos_Dtmfst, Opt_List::Dtmfst, F5, R(6), 1200, 2535},
+    {&frm_option::Combo_Bcl, &frm_option::Label_Bcl, {"遇忙禁发", "BCL"}, &Pos_Bcl, Opt_List::Off_On, F5, R(7), 2760, 975},
+    {&frm_option::Combo_Sc_Add, &frm_option::Label_Sc_Add, {"扫描添加", "Scan Add"}, &Pos_Sc_Add, Opt_List::Off_On, F5, R(8), 2760, 975},
+    {&frm_option::Combo_Sc_rev, &frm_option::Label_Scan_rev, {"扫描方式", "Scan_Rev"}, &Pos_Sc_Rev, Opt_List::Sc_Rev, F5, R(9), 2760, 975},
+    {&frm_option::Combo_Ptt_lt, &frm_option::Label_Ptt_Lt, {"发ID延迟", "PTT_Delay"}, &Pos_Ptt_Lt, Opt_List::Ptt_Lt, F5, R(10), 2760, 975},
+    {&frm_option::Combo_Emc_Tp, &frm_option::Label_Emc_tp, {"报警模式", "Alarm Type"}, &Pos_Emc_Tp, Opt_List::Emc_Tp, F5, R(11), 2760, 975},
+    {&frm_option::Combo_Emc_Ch, &frm_option::Label_Emc_ch, {"报警信道", "Alarm Channel"}, &Pos_Emc_Ch, Opt_List::Emc_Ch, F5, R(12), 2760, 975},
+    {&frm_option::Combo_ring, &frm_option::Label_Ring, {"振铃时间", "Ring_Time"}, &Pos_Ring, Opt_List::Ring, F5, R(13), 2760, 975},
+    {&frm_option::Combo_MDF_A, &frm_option::Label_MDF_A, {"A 区信道显示方式", "A Channel Disp Way"}, &Pos_MDF_A, Opt_List::Mdf, F5, R(14), 1800, 1935},
+    {&frm_option::Combo_MDF_B, &frm_option::Label_MDF_B, {"B 区信道显示方式", "B Channel Disp Way"}, &Pos_MDF_B, Opt_List::Mdf, F5, R(15), 1800, 1935},
+    {&frm_option::Combo_MDF_C, &frm_option::Label_MDF_C, {"C 区信道显示方式", "C Channel Disp Way"}, &Pos_MDF_C, Opt_List::Mdf, F5, R(16), 1800, 1935},
+    {&frm_option::Combo_MDF_D, &frm_option::Label_MDF_D, {"D 区信道显示方式", "D Channel Disp Way"}, &Pos_MDF_D, Opt_List::Mdf, F5, R(17), 1800, 1935},
+    {&frm_option::Combo_TDR_AB, &frm_option::Label_Tdr_AB, {"双守返回主频", "TDR Return AB "}, &Pos_TDR_AB, Opt_List::Tdr_Ab, F5, 6840, 1800, 1935},
+    {&frm_option::Combo_Autolk, &frm_option::Label_Autolk, {"自动锁", "Auto Lock"}, &Pos_Autolk, Opt_List::Off_On, F5, 7320, 2760, 975},
+    // The narrow left-hand column: each label stands above its box.
+    {&frm_option::Combo_Pon_Key, &frm_option::Label_pon_key, {"加电按键开机", "Pon Key"}, &Pos_Pon_Key, Opt_List::Off_On, F5, 3240, 240, 975},
+    {&frm_option::Combo_Killed_En, &frm_option::Label_killed_en, {"遥晕遥毙开关", "Killed SW"}, &Pos_Killed_En, Opt_List::Off_On, F5, 4080, 240, 975},
+
+    {&frm_option::Combo_STE, &frm_option::Label_STE, {"尾音消除", "Tail noise Clear "}, &Pos_STE, Opt_List::Off_On, F4, R(0), 1920, 975},
+    {&frm_option::Combo_RP_STE, &frm_option::Label_RP_STE, {"过中继消尾音", "RPT noise Clear"}, &Pos_RP_STE, Opt_List::Rp_Ste, F4, R(1), 1920, 975},
+    {&frm_option::Combo_RPT_DL, &frm_option::Label_RPT_DL, {"过中继证实音", "RPT noise(ms)"}, &Pos_RPT_DL, Opt_List::Rpt_Dl, F4, R(2), 1920, 975},
+    {&frm_option::Combo_ANI_L, &frm_option::Label_ANI_L, {"身份码长", "Lang"}, &Pos_ANI_L, Opt_List::Ani_L, F4, R(4), 1680, 1215},
+
+    {&frm_option::Combo_REP_S, &frm_option::Label_REP_S, {"中继激活信令", "Relay Signal "}, &Pos_REP_S, Opt_List::Rep_S, F6, R(0), 1680, 1215},
+    {&frm_option::Combo_REP_M, &frm_option::Label_REP_M, {"中继转发条件", "Relay Condition "}, &Pos_REP_M, Opt_List::Rep_M, F6, R(1), 1680, 1215},
+    {&frm_option::Combo_Ptt_id, &frm_option::Label_ptt_id, {"PTT_ID", "PTT_ID"}, &Pos_Ptt_Id, Opt_List::Ptt_Id, F6, R(2), 1680, 1215},
+
+    {&frm_option::Combo_stat1_Fc, &frm_option::Label_Stat1_Fc, {"上状态栏前景色", "Above Stat Fore Color"}, &Pos_Stat1_Fc, Opt_List::Colour, F2, R(0), 2040, 1215},
+    {&frm_option::Combo_Stat1_Bc, &frm_option::Label_Stat1_Bc, {"上状态栏背景色", "Above Stat Back Color"}, &Pos_Stat1_Bc, Opt_List::Colour, F2, R(1), 2040, 1215},
+    {&frm_option::Combo_Main_Fc, &frm_option::Label_Main_Fc, {"主界面前景色", "Main Fore Color"}, &Pos_Main_Fc, Opt_List::Colour, F2, R(2), 2040, 1215},
+    {&frm_option::Combo_Main_Bc, &frm_option::Label_Main_Bc, {"主界面背景色", "Main Back Color"}, &Pos_Main_Bc, Opt_List::Colour, F2, R(3), 2040, 1215},
+    {&frm_option::Combo_Menu_Fc, &frm_option::Label_Menu_Fc, {"菜单显示前景色", "Menu Fore Color"}, &Pos_Menu_Fc, Opt_List::Colour, F2, R(4), 2040, 1215},
+    {&frm_option::Combo_Menu_Bc, &frm_option::Label_Menu_Bc, {"菜单显示背景色", "Menu Back Color"}, &Pos_Menu_Bc, Opt_List::Colour, F2, R(5), 2040, 1215},
+    {&frm_option::Combo_Stat2_Fc, &frm_option::Label_Stat2_Fc, {"下状态栏前景色", "Below Stat Fore Color"}, &Pos_Stat2_Fc, Opt_List::Colour, F2, R(6), 2040, 1215},
+    {&frm_option::Combo_Stat2_Bc, &frm_option::Label_Stat2_Bc, {"下状态栏背景色", "Below Stat Back Color"}, &Pos_Stat2_Bc, Opt_List::Colour, F2, R(7), 2040, 1215},
+    {&frm_option::Combo_Rx_Fc, &frm_option::Label_Rx_Fc, {"接收时字符颜色", "RX Character color"}, &Pos_Rx_Fc, Opt_List::Colour, F2, R(8), 2040, 1215},
+    {&frm_option::Combo_Tx_Fc, &frm_option::Label_Tx_Fc, {"发射时字符颜色", "TX Character color"}, &Pos_Tx_Fc, Opt_List::Colour, F2, R(9), 2040, 1215},
+    {&frm_option::Combo_Language, &frm_option::Label_Language, {"菜单语言", "Menu Language"}, &Pos_Language, Opt_List::Language, F2, R(10), 2040, 1215},
+    {&frm_option::Combo_Tx_Disp, &frm_option::Label_Tx_Disp, {"发射时状态栏显示", "TX Stat Display"}, &Pos_Tx_Disp, Opt_List::Tx_Disp, F2, R(11), 2040, 1215},
+    {&frm_option::Combo_Dtmf_Gain, &frm_option::Label_Dtmf_Gain, {"DTMF 增益", "DTMF Gain"}, &Pos_Dtmf_Gain, Opt_List::Dtmf_Gain, F2, R(12), 2040, 1215},
+};
+
+// The two boxes that take typed text (it is only shown, never stored).
+bool Typing_Allowed(QComboBox* frm_option::*combo) {
+    return combo == &frm_option::Combo_Language || combo == &frm_option::Combo_Tx_Disp;
+}
+
+// The rows of a frequency-mode panel below its two option buttons, from top
+// 1200: the frequency box, then the eleven lists.  How a list's choice goes
+// into the record: its position, an offset entry's digits or a tone word.
+enum class Vfo_Kind { Position, Offset, Tone };
+struct Panel_Row {
+    QComboBox* frm_option::*combo[2];
+    QLabel* frm_option::*label[2];
+    Text2 caption;
+    Opt_List list;
+    Vfo_Kind kind;
+    int byte;  // first record byte
+    int left, width;
+};
+constexpr int kPanelFirstTop = 1200;
+const Panel_Row kPanelRows[] = {
+    {{&frm_option::Combo_txp_a, &frm_option::Combo_txp_b}, {&frm_option::Label_Txp_a, &frm_option::Label_txp_b}, {"发射功率", "TX Power"}, Opt_List::Txp, Vfo_Kind::Position, Vfo_Power, 1320, 1095},
+    {{&frm_option::Combo_r_ctdcs_a, &frm_option::Combo_r_ctdcs_b}, {&frm_option::Label_r_ctdcs_a, &frm_option::Label_r_ctdcs_b}, {"接收哑音", "RX QT/DQT"}, Opt_List::Tone, Vfo_Kind::Tone, Vfo_Rx_Tone, 1320, 1575},
+    {{&frm_option::Combo_t_ctdcs_a, &frm_option::Combo_t_ctdcs_b}, {&frm_option::Label_t_ctdcs_a, &frm_option::Label_t_ctdcs_b}, {"发射哑音", "TX QT/DQT"}, Opt_List::Tone, Vfo_Kind::Tone, Vfo_Tx_Tone, 1320, 1575},
+    {{&frm_option::Combo_wn_a, &frm_option::Combo_wn_b}, {&frm_option::Label_wn_a, &frm_option::Label_wn_b}, {"信道带宽", "W/N"}, Opt_List::Wn, Vfo_Kind::Position, Vfo_Band_Wide, 1320, 1575},
+    {{&frm_option::Combo_step_a, &frm_option::Combo_step_b}, {&frm_option::Label_step_a, &frm_option::Label_step_b}, {"步进频率", "Step Frequency"}, Opt_List::Step, Vfo_Kind::Position, Vfo_Step, 1680, 1215},
+    {{&frm_option::Combo_sft_d_a, &frm_option::Combo_sft_d_b}, {&frm_option::Label_sft_d_a, &frm_option::Label_sft_d_b}, {"频差方向", "SFT_D"}, Opt_List::Sft_D, Vfo_Kind::Position, Vfo_Shift, 1680, 1215},
+    {{&frm_option::Combo_Offset_A, &frm_option::Combo_offset_b}, {&frm_option::Label_Offset_A, &frm_option::Label_Offset_B}, {"频差频率", "Offset"}, Opt_List::Offset, Vfo_Kind::Offset, Vfo_Offset, 1320, 1215},
+    {{&frm_option::Combo_Optsig_a, &frm_option::Combo_OptSig_b}, {&frm_option::Label_Optsig_a, &frm_option::Label_OptSig_b}, {"可选信令", "Optional Signal"}, Opt_List::Optsig, Vfo_Kind::Position, Vfo_Opt_Sig, 1680, 1215},
+    {{&frm_option::Combo_S_info_a, &frm_option::Combo_S_info_b}, {&frm_option::Label_S_info_a, &frm_option::Label_S_info_b}, {"信令编码", "Signal Code"}, Opt_List::S_Info, Vfo_Kind::Position, Vfo_Sig_Code, 1680, 1215},
+    {{&frm_option::Combo_Spmute_a, &frm_option::Combo_Spmute_b}, {&frm_option::Label_Spmute_a, &frm_option::Label_Spmute_b}, {"信令关系", "Speak Mute"}, Opt_List::Spmute, Vfo_Kind::Position, Vfo_Mute, 1320, 1575},
+    {{&frm_option::Combo_Scr_a, &frm_option::Combo_Scr_b}, {&frm_option::Label_scr_a, &frm_option::Label_Scr_b}, {"扰频", "SCR"}, Opt_List::Off_On, Vfo_Kind::Position, Vfo_Scramble, 1680, 1215},
+};
+static_assert(std::size(kPanelRows) == 11);
+
+// Panel captions by record: A, B, C, D.
+constexpr Text2 kFrameCaption[4] = {
+    {"A 区频率模式参数", "A Frequency model parameters"},
+    {"B 区频率模式参数", "B Frequency model parameters"},
+    {"C 区频率模式参数", "C Frequency model parameters"},
+    {"D 区频率模式参数", "D Frequency model parameters"},
+};
+
+// The code boxes and their offset entries.
+struct Code_Box {
+    QLineEdit* frm_option::*box;
+    std::int16_t* pos;
+};
+const Code_Box kCodeBoxes[] = {
+    {&frm_option::Text_ANI, &Pos_ANI},
+    {&frm_option::Text_PttId_Begin, &Pos_PttId_Begin},
+    {&frm_option::Text_PttId_End, &Pos_PttId_End},
+};
+
+// A message in the usual form, its text in the language of this moment.
+platform::Message Prompt_Message(const Text2& text) {
+    return {Tr(text), Msg_Title(), platform::MsgIcon::Exclamation, platform::MsgButtons::Ok};
+}
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Q(const Text2& t) { return Q(Tr(t)); }
+
+// A box's text for the byte codecs: one character per character typed, so a
+// character outside ASCII is one unknown character, not several bytes.
+std::string Ascii(const QString& s) {
+    std::string out;
+    for (QChar c : s) out += c.unicode() < 128 ? static_cast<char>(c.unicode()) : '?';
+    return out;
+}
+
+QLabel* New_Label(QWidget* parent, QRect geometry, Qt::Alignment align) {
+    auto* l = new QLabel(parent);
+    l->setGeometry(geometry);
+    l->setAlignment(align | Qt::AlignVCenter);
+    return l;
+}
+
+// A drop-down box with an edit field.  The edit field shows what the list
+// cannot (a value between entries, or nothing) and takes no typing unless
+// typing is allowed; typed text is never added to the list.
+QComboBox* New_Combo(QWidget* parent, QRect geometry, bool typing) {
+    auto* c = new QComboBox(parent);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setCompleter(nullptr);
+    c->lineEdit()->setReadOnly(!typing);
+    c->lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
+    c->setMaxVisibleItems(20);
+    c->setGeometry(geometry);
+    if (!typing)  // a long entry shows its start
+        QObject::connect(c, &QComboBox::currentTextChanged, c,
+                         [c] { c->lineEdit()->setCursorPosition(0); });
+    return c;
+}
+
+QLineEdit* New_Text(QWidget* parent, QRect geometry) {
+    auto* t = new QLineEdit(parent);
+    t->setGeometry(geometry);
+    return t;
+}
+
+void Show_List(QComboBox* combo, const List_Show& show) {
+    combo->setCurrentIndex(show.index);
+    if (show.index < 0) combo->setEditText(Q(show.text));
+}
+
+// A list position stored as a byte: values past the list show no entry.
+List_Show Position_Show(int value, int count) {
+    return {value >= 0 && value < count ? value : -1, ""};
+}
+
+// A key that types a character (not Backspace, Delete, Enter or a control
+// key such as a paste).
+bool Is_Character_Key(const QString& text) {
+    return !text.isEmpty() && text[0].unicode() >= 0x20 && text[0].unicode() != 0x7F;
+}
+
+}  // namespace
+
+frm_option::frm_option(QWidget* parent) : QWidget(parent) { Form_Load(); }
+
+void frm_option::Form_Load() {
+    Build_Controls();
+    Option_Select_A->setChecked(true);
+    Option_Select_B->setChecked(true);
+    Set_Captions();
+    setFixedSize(Tw(0, 0, kInnerWidth, kInnerHeight).size());
+    Writing = Reading = false;
+    Combo_List_Init();
+    Connect_Handlers();
+    Data_Show();
+    ProgressBar1->hide();
+}
+
+void frm_option::Build_Controls() {
+    QFont f = font();
+    f.setPixelSize(11);
+    setFont(f);
+
+    Frame5 = new QGroupBox(this);
+    Frame5->setGeometry(Tw(120, 120, 3855, 7695));
+    Frame_A = new QGroupBox(this);
+    Frame_A->setGeometry(Tw(4080, 120, 3015, 5655));
+    Frame_B = new QGroupBox(this);
+    Frame_B->setGeometry(Tw(7200, 120, 3015, 5655));
+    Frame4 = new QGroupBox(this);
+    Frame4->setGeometry(Tw(4080, 5760, 3015, 2055));
+    Frame6 = new QGroupBox(this);
+    Frame6->setGeometry(Tw(7200, 5760, 3015, 2055));
+    Frame_Pon_Msg = new QGroupBox(this);
+    Frame_Pon_Msg->setGeometry(Tw(10320, 120, 3375, 2775));
+    Frame2 = new QGroupBox(this);
+    Frame2->setGeometry(Tw(10320, 2880, 3375, 4935));
+    QGroupBox* const frames[] = {Frame5, Frame4, Frame6, Frame2};
+
+    const auto label_right = Qt::AlignRight;
+    for (const Setting_Row& s : kSettings) {
+        QGroupBox* frame = frames[s.frame];
+        this->*s.combo = New_Combo(frame, Tw(s.left, s.top, s.width, kComboHeight),
+                                   Typing_Allowed(s.combo));
+        if (s.left < 600) {  // the left-hand column: label above
+            this->*s.label =
+                New_Label(frame, Tw(s.left, s.top - kRowStep, s.width, kLabelHeight), Qt::AlignLeft);
+            continue;
+        }
+        // Rows beside the left-hand column start their labels right of it.
+        const bool beside_column = s.frame == F5 && s.top > 2600 && s.top < 4500;
+        const int label_left = beside_column ? 1320 : kFrameEdge;
+        this->*s.label = New_Label(
+            frame, Tw(label_left, s.top + 30, s.left - kLabelGap - label_left, kLabelHeight),
+            label_right);
+    }
+    // The left-hand column lies over the labels' spare room: keep it on top.
+    for (QWidget* w : {static_cast<QWidget*>(Label_pon_key), static_cast<QWidget*>(Combo_Pon_Key),
+                       static_cast<QWidget*>(Label_killed_en),
+                       static_cast<QWidget*>(Combo_Killed_En)})
+        w->raise();
+
+    // Frame4 and Frame6 text rows.
+    const auto text_row = [&](QGroupBox* frame, int row, int left, int width, QLabel*& label,
+                              QLineEdit*& box) {
+        box = New_Text(frame, Tw(left, R(row), width, kTextHeight));
+        label = New_Label(frame, Tw(kFrameEdge, R(row) + 15, left - kLabelGap - kFrameEdge,
+                                    kLabelHeight),
+                          label_right);
+    };
+    text_row(Frame4, 3, 1680, 1215, Label_ANI, Text_ANI);
+    text_row(Frame6, 3, 2040, 855, Label_Send_Begin, Text_PttId_Begin);
+    text_row(Frame6, 4, 2040, 855, Label_Send_End, Text_PttId_End);
+    for (const Code_Box& c : kCodeBoxes) (this->*c.box)->setMaxLength(kCodeLen);
+
+    // Frequency-mode panels.
+    QRadioButton** selects[2][2] = {{&Option_Select_A, &Option_Select_C},
+                                    {&Option_Select_B, &Option_Select_D}};
+    QLineEdit** freqs[2] = {&Text_Freq_a, &Text_Freq_b};
+    QLabel** freq_labels[2] = {&Label_Freq_a, &Label_Freq_b};
+    QLabel** freq_units[2] = {&Label28, &Label33};
+    QLabel** offset_units[2] = {&Label3, &Label4};
+    for (int p = 0; p < 2; ++p) {
+        QGroupBox* frame = p == 0 ? Frame_A : Frame_B;
+        Vfo_Panel& panel = panels_[p];
+        panel.frame = frame;
+        panel.first = *selects[p][0] = new QRadioButton(frame);
+        panel.second = *selects[p][1] = new QRadioButton(frame);
+        panel.first->setGeometry(Tw(240, 360, 2655, kLabelHeight));
+        panel.second->setGeometry(Tw(240, 720, 2655, kLabelHeight));
+
+        const auto row_label = [&](int top, int left) {
+            return New_Label(frame,
+                             Tw(kFrameEdge, top + 30, left - kLabelGap - kFrameEdge, kLabelHeight),
+                             label_right);
+        };
+        panel.freq = *freqs[p] = New_Text(frame, Tw(1320, kPanelFirstTop, 1095, kTextHeight));
+        *freq_labels[p] = row_label(kPanelFirstTop, 1320);
+        *freq_units[p] = New_Label(frame, Tw(2475, kPanelFirstTop + 15, 480, kLabelHeight),
+                                   Qt::AlignLeft);
+        for (std::size_t i = 0; i < std::size(kPanelRows); ++i) {
+            const Panel_Row& r = kPanelRows[i];
+            const int top = kPanelFirstTop + kRowStep * static_cast<int>(i + 1);
+            panel.lists[i] = this->*r.combo[p] =
+                New_Combo(frame, Tw(r.left, top, r.width, kComboHeight), false);
+            this->*r.label[p] = row_label(top, r.left);
+            if (r.kind == Vfo_Kind::Offset)
+                *offset_units[p] = New_Label(
+                    frame, Tw(r.left + r.width + 60, top + 30, 420, kLabelHeight), Qt::AlignLeft);
+        }
+    }
+
+    // Power-on texts.
+    for (int k = 0; k < opt::kPonFields; ++k) {
+        const QRect at = k < opt::kPonIdleField ? Tw(1080, 360 + 240 * k, 2055, 240)
+                                                : Tw(2040, 2280, 1215, kTextHeight);
+        Text_Pon_Msg[k] = New_Text(Frame_Pon_Msg, at);
+        Text_Pon_Msg[k]->setAlignment(Qt::AlignCenter);
+    }
+    Label_Stat_Free_Disp = New_Label(Frame_Pon_Msg, Tw(kFrameEdge, 2295, 1815, kLabelHeight),
+                                     label_right);
+
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setGeometry(Tw(120, 7920, 7575, 495));
+    ProgressBar1->setRange(0, 100);
+    Label_tr_count = New_Label(this, Tw(7800, 8040, 2415, kLabelHeight), Qt::AlignLeft);
+
+    const struct {
+        QPushButton** button;
+        int left, width;
+    } buttons[] = {{&Command_read, 840, 735},  {&Command_Write, 2400, 855},
+                   {&Command_def, 4080, 855},  {&Command_save, 5760, 855},
+                   {&Command_open, 7440, 855}, {&Command_close, 9120, 855}};
+    for (const auto& b : buttons) {
+        *b.button = new QPushButton(this);
+        (*b.button)->setGeometry(Tw(b.left, 8520, b.width, 495));
+    }
+}
+
+void frm_option::Set_Captions() {
+    setWindowTitle(Q(Text2{"可选参数编辑", "Optional Features"}));
+    const struct {
+        QWidget* w;
+        Text2 text;
+    } captions[] = {
+        {Command_read, {"读 取", "Read"}},
+        {Command_Write, {"写  入", "Write"}},
+        {Command_def, {"默 认", "Default"}},
+        {Command_save, {"保  存", "Save"}},
+        {Command_open, {"打  开", "Open"}},
+        {Command_close, {"关  闭", "Close"}},
+        {Option_Select_A, {" A 区频率参数编辑", " A Frequency model"}},
+        {Option_Select_C, {" C 区频率参数编辑", " C Frequency model"}},
+        {Option_Select_B, {" B 区频率参数编辑", " B Frequency model"}},
+        {Option_Select_D, {" D 区频率参数编辑", " D Frequency model"}},
+        {Label_Freq_a, {"当前频率", "Frequency"}},
+        {Label_Freq_b, {"当前频率", "Frequency"}},
+        {Label_ANI, {"身份码", "ANI"}},
+        {Label_Send_Begin, {"按下发码", "Press PTT to Send"}},
+        {Label_Send_End, {"松开发码", "Release PTT to Send"}},
+        {Label_Stat_Free_Disp, {"状态栏空闲显示字符", "Stat Free Disp"}},
+    };
+    for (const auto& c : captions) {
+        if (auto* b = qobject_cast<QAbstractButton*>(c.w))
+            b->setText(Q(c.text));
+        else
+            static_cast<QLabel*>(c.w)->setText(Q(c.text));
+    }
+    for (const Setting_Row& s : kSettings) (this->*s.label)->setText(Q(s.caption));
+    for (const Panel_Row& r : kPanelRows)
+        for (int p = 0; p < 2; ++p) (this->*r.label[p])->setText(Q(r.caption));
+    for (QLabel* unit : {Label3, Label4, Label28, Label33}) unit->setText("MHZ");
+    Frame_A->setTitle(Q(kFrameCaption[0]));
+    Frame_B->setTitle(Q(kFrameCaption[1]));
+    Frame_Pon_Msg->setTitle(Q(Text2{"开机显示字符", "Power-On Message"}));
+}
+
+void frm_option::Combo_List_Init() {
+    const auto fill = [](QComboBox* combo, Opt_List list) {
+        combo->clear();
+        for (const std::string& item : Opt_List_Items(list, Lang_Chn)) combo->addItem(Q(item));
+        combo->setCurrentIndex(-1);
+    };
+    for (const Setting_Row& s : kSettings) fill(this->*s.combo, s.list);
+    for (const Panel_Row& r : kPanelRows)
+        for (int p = 0; p < 2; ++p) fill(this->*r.combo[p], r.list);
+}
+
+void frm_option::Connect_Handlers() {
+    // Only the user's choices store: activated, never a change made by showing.
+    for (const Setting_Row& s : kSettings) {
+        std::int16_t* pos = s.pos;
+        connect(this->*s.combo, &QComboBox::activated, this, [pos](int index) {
+            if (index < 0) return;
+            Opt_Buf[*pos] = static_cast<std::int16_t>(index);
+            Opt_Mem(*pos) = static_cast<std::int16_t>(index);
+        });
+    }
+    for (int p = 0; p < 2; ++p) {
+        Vfo_Panel& panel = panels_[p];
+        for (int i = 0; i < static_cast<int>(panel.lists.size()); ++i)
+            connect(panel.lists[i], &QComboBox::activated, this,
+                    [this, p, i] { Panel_List_Click(p, i); });
+        for (QRadioButton* b : {panel.first, panel.second})
+            connect(b, &QRadioButton::toggled, this, [this, p](bool on) {
+                if (on) Option_Select_Click(p);
+            });
+        connect(panel.freq, &QLineEdit::textEdited, this, [this, p] { Text_Freq_Change(p); });
+        panel.freq->installEventFilter(this);
+    }
+    for (const Code_Box& c : kCodeBoxes) {
+        QLineEdit* box = this->*c.box;
+        std::int16_t* pos = c.pos;
+        connect(box, &QLineEdit::textEdited, this, [this, box, pos] { Code_Field_Change(box, *pos); });
+    }
+    Text_ANI->installEventFilter(this);
+    for (int k = 0; k < opt::kPonFields; ++k) {
+        connect(Text_Pon_Msg[k], &QLineEdit::textEdited, this, [this, k] { Text_Pon_Msg_Change(k); });
+        Text_Pon_Msg[k]->installEventFilter(this);
+    }
+
+    connect(Command_read, &QPushButton::clicked, this, &frm_option::Command_read_Click);
+    connect(Command_Write, &QPushButton::clicked, this, &frm_option::Command_Write_Click);
+    connect(Command_def, &QPushButton::clicked, this, &frm_option::Command_def_Click);
+    connect(Command_save, &QPushButton::clicked, this, &frm_option::Command_save_Click);
+    connect(Command_open, &QPushButton::clicked, this, &frm_option::Command_open_Click);
+    connect(Command_close, &QPushButton::clicked, this, &frm_option::Command_close_Click);
+}
+
+// ---- display ----
+
+void frm_option::Data_Show() {
+    for (int k = 0; k < opt::kBlockBytes; ++k) Opt_Buf[k] = Opt_Mem(k);
+    for (const Setting_Row& s : kSettings) {
+        QComboBox* combo = this->*s.combo;
+        Show_List(combo, Position_Show(Opt_Buf[*s.pos], combo->count()));
+    }
+    for (const Code_Box& c : kCodeBoxes)
+        (this->*c.box)->setText(Q(Code_Field_Text(&Opt_Buf[*c.pos])));
+    Vfo_A_Show();
+    Vfo_B_Show();
+    for (int k = 0; k < opt::kPonFields; ++k)
+        Text_Pon_Msg[k]->setText(Q(Pon_Field_Text(&Pon_Mem(k, 0))));
+}
+
+void frm_option::Vfo_A_Show() { Vfo_Show(0); }
+void frm_option::Vfo_B_Show() { Vfo_Show(1); }
+
+// Record A or C for panel 0, B or D for panel 1 (A=0, B=1, C=2, D=3).
+int frm_option::Panel_Rec(int p) const { return panels_[p].first->isChecked() ? p : p + 2; }
+
+void frm_option::Vfo_Show(int p) {
+    const Vfo_Panel& panel = panels_[p];
+    const int rec = Panel_Rec(p);
+    panel.freq->setText(Q(Digit_Freq_Text(&Vfo_Mem(rec, Vfo_Freq))));
+    for (std::size_t i = 0; i < std::size(kPanelRows); ++i) {
+        const Panel_Row& r = kPanelRows[i];
+        QComboBox* combo = panel.lists[i];
+        switch (r.kind) {
+            case Vfo_Kind::Position:
+                Show_List(combo, Position_Show(Vfo_Mem(rec, r.byte), combo->count()));
+                break;
+            case Vfo_Kind::Offset:
+                Show_List(combo, Offset_Show(&Vfo_Mem(rec, r.byte)));
+                break;
+            case Vfo_Kind::Tone:
+                Show_List(combo, Tone_Show(Vfo_Mem(rec, r.byte), Vfo_Mem(rec, r.byte + 1)));
+                break;
+        }
+    }
+}
+
+// ---- frequency-mode panels ----
+
+void frm_option::Option_Select_Click(int p) {
+    panels_[p].frame->setTitle(Q(kFrameCaption[Panel_Rec(p)]));
+    Vfo_Show(p);
+}
+
+void frm_option::Panel_List_Click(int p, int row) {
+    QComboBox* combo = panels_[p].lists[row];
+    const int index = combo->currentIndex();
+    if (index < 0) return;
+    const Panel_Row& r = kPanelRows[row];
+    const int rec = Panel_Rec(p);
+    const std::string item = Ascii(combo->currentText());
+    switch (r.kind) {
+        case Vfo_Kind::Position:
+            Vfo_Mem(rec, r.byte) = static_cast<std::int16_t>(index);
+            break;
+        case Vfo_Kind::Offset: {
+            const auto digits = Offset_Digits(item);
+            for (int i = 0; i < kVfoOffsetDigits; ++i) Vfo_Mem(rec, r.byte + i) = digits[i];
+            break;
+        }
+        case Vfo_Kind::Tone: {
+            const auto word = Tone_Word_Of(index, item);
+            Vfo_Mem(rec, r.byte) = word[0];
+            Vfo_Mem(rec, r.byte + 1) = word[1];
+            break;
+        }
+    }
+}
+
+// Digits only, at most nine characters; a point anywhere but first.
+bool frm_option::Text_Freq_KeyPress(int p, int key, const QString& text) {
+    const QString trimmed = panels_[p].freq->text().trimmed();
+    if (text == ".") return !trimmed.isEmpty();
+    if (key == Qt::Key_Backspace) return true;
+    const QChar c = text.isEmpty() ? QChar() : text[0];
+    return c >= '0' && c <= '9' && trimmed.size() <= 8;
+}
+
+void frm_option::Text_Freq_Change(int p) {
+    QLineEdit* box = panels_[p].freq;
+    if (box->text().size() <= 9) return;
+    Prompt(Msg_Freq_Long, PromptTitle::Lower);
+    box->setText("");
+    box->setModified(true);  // the emptied box is an entry too
+    box->setFocus();
+}
+
+// A frequency the user typed goes into the record the panel shows, in the
+// record's digit form; one outside every band, or too large for the digits,
+// leaves the record as it was.
+void frm_option::Text_Freq_LostFocus(int p) {
+    QLineEdit* box = panels_[p].freq;
+    if (!box->isModified()) return;  // nothing typed: nothing to store
+    const auto text = Freq_Entry_Text(Freq_Entry_Value(Ascii(box->text())));
+    if (!text || Freq_Out_Of_Band(platform::Val(*text)) == 255) {
+        Vfo_Show(p);
+        Warn_Later(box, Msg_Freq_Band);
+        return;
+    }
+    const auto digits = Digit_Freq_Of(*text);
+    const int rec = Panel_Rec(p);
+    for (int i = 0; i < kDigitFreqLen; ++i) Vfo_Mem(rec, Vfo_Freq + i) = digits[i];
+    Vfo_Show(p);
+}
+
+// ---- code fields and power-on texts ----
+
+void frm_option::Code_Field_Change(QLineEdit* box, int pos) {
+    const auto field = Code_Field_Bytes(Ascii(box->text()));
+    for (int i = 0; i < kCodeLen; ++i) Opt_Mem(pos + i) = field[i];
+}
+
+void frm_option::Text_ANI_LostFocus() {
+    switch (Ani_Check(Ascii(Text_ANI->text()))) {
+        case Ani_Fault::None:
+            return;
+        case Ani_Fault::Length:
+            Warn_Later(Text_ANI, Prompt_Message(Msg_Ani_Length));
+            return;
+        case Ani_Fault::Range:
+            Warn_Later(Text_ANI, Prompt_Message(Msg_Ani_Range));
+            return;
+    }
+}
+
+void frm_option::Text_Pon_Msg_Change(int k) {
+    const auto field = Pon_Field_Bytes(Ascii(Text_Pon_Msg[k]->text()));
+    for (int i = 0; i < kPonLen; ++i) Pon_Mem(k, i) = field[i];
+}
+
+// Eight characters, blanks around them not counted; Backspace always passes.
+bool frm_option::Text_Pon_Msg_KeyPress(int k, int key, const QString& text) {
+    if (key == Qt::Key_Backspace || !Is_Character_Key(text)) return true;
+    return Text_Pon_Msg[k]->text().trimmed().size() < kPonLen;
+}
+
+void frm_option::Warn_Later(QWidget* box, const platform::Message& message) {
+    QTimer::singleShot(0, box, [box, message] {
+        platform::Msg_Box(message);
+        box->setFocus();
+    });
+}
+
+bool frm_option::eventFilter(QObject* watched, QEvent* event) {
+    const bool key = event->type() == QEvent::KeyPress;
+    const bool focus_out = event->type() == QEvent::FocusOut;
+    if (!key && !focus_out) return QWidget::eventFilter(watched, event);
+    // Switching to another program or opening a menu is no leave.
+    if (focus_out) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
+    }
+    const auto* k = key ? static_cast<QKeyEvent*>(event) : nullptr;
+    for (int p = 0; p < 2; ++p) {
+        if (watched != panels_[p].freq) continue;
+        if (focus_out) Text_Freq_LostFocus(p);
+        if (key && Is_Character_Key(k->text()) && !Text_Freq_KeyPress(p, k->key(), k->text()))
+            return true;
+        return false;
+    }
+    for (int i = 0; i < opt::kPonFields; ++i) {
+        if (watched != Text_Pon_Msg[i]) continue;
+        if (focus_out) Data_Show();
+        if (key && !Text_Pon_Msg_KeyPress(i, k->key(), k->text())) return true;
+        return false;
+    }
+    if (watched == Text_ANI && focus_out) Text_ANI_LostFocus();
+    return false;
+}
+
+// ---- buttons and window events ----
+
+// The window's own transfer of the option area: the Read and Write buttons
+// keep their busy flags; the exchange itself is the link's engine.
+// TODO(link engine): run the option area's read and write plans here.
+bool frm_option::Read_Start() { return false; }
+bool frm_option::Write_Start() { return false; }
+
+void frm_option::Command_read_Click() {
+    if (Busy()) return Prompt(Msg_Busy, PromptTitle::Lower);
+    Retry_Left = 3;
+    Read_Start();
+}
+
+void frm_option::Command_Write_Click() {
+    if (Busy()) return Prompt(Msg_Busy, PromptTitle::Lower);
+    Retry_Left = 3;
+    Write_Start();
+}
+
+void frm_option::Command_def_Click() {
+    if (Busy()) return Prompt(Msg_Busy, PromptTitle::Lower);
+    ProgressBar1->hide();
+    ProgressBar1->setValue(0);
+    Label_tr_count->setText("");
+    Chann_Num = 200;
+    Option_Default_Load();
+    Data_Show();
+}
+
+// TODO(main window): open the whole-image dialogs Form_open_chann and
+// Form_save_chann through the main window's window table.
+void frm_option::Command_open_Click() {
+    if (Busy()) return Prompt(Msg_Busy, PromptTitle::Lower);
+}
+
+void frm_option::Command_save_Click() {
+    if (Busy()) return Prompt(Msg_Busy, PromptTitle::Lower);
+}
+
+void frm_option::Command_close_Click() {
+    if (Busy()) return Prompt(Msg_Busy_Close, PromptTitle::Lower);
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->close();
+    else
+        close();
+}
+
+void frm_option::closeEvent(QCloseEvent* event) {
+    // The window closes all the same; its transfer ends with it.
+    if (Busy()) Prompt(Msg_Busy_Close, PromptTitle::Lower);
+    Writing = Reading = false;
+    event->accept();
+}
+
+void frm_option::Form_Activate() { Data_Show(); }
+
+bool frm_option::event(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::ParentChange:
+        case QEvent::Show:
+            Watch_Activation();
+            break;
+        case QEvent::WindowActivate:
+            // Inside the main window the child's own activation counts, not
+            // the program's.
+            if (!qobject_cast<QMdiSubWindow*>(parentWidget())) Form_Activate();
+            break;
+        default:
+            break;
+    }
+    return QWidget::event(event);
+}
+
+void frm_option::Watch_Activation() {
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!sub || sub == watched_sub_) return;
+    watched_sub_ = sub;
+    connect(sub, &QMdiSubWindow::windowStateChanged, this,
+            [this](Qt::WindowStates before, Qt::WindowStates now) {
+                if (!(before & Qt::WindowActive) && (now & Qt::WindowActive)) Form_Activate();
+            });
+}

@@ -3,6 +3,7 @@
 
 #include "editors/adjust/frm_adj_txp.h"
 #include "editors/signalling/frm_5tone.h"
+#include "editors/option/frm_option.h"
 #include "main/file_dialog.h"
 #include "main/form_type.h"
 #include "main/forms.h"
@@ -15,6 +16,7 @@ const std::vector<Form_Entry>& Form_Table() {
             {"frmAbout", Form_Place::Child, &Make_Form<frmAbout>},
             {"frm_Adj_Txp", Form_Place::Separate, &Make_Form<frm_Adj_Txp>},
             {"frm_5tone", Form_Place::Separate, &Make_Form<frm_5tone>},
+            {"frm_option", Form_Place::Child, &Make_Form<frm_option>},
         };
         for (const File_Dialog_Member& m : File_Dialog_Members())
             t.push_back({m.name, m.place, [&m]() -> QWidget* { return new File_Dialog(m); }});

@@ -6,16 +6,22 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTimer>
+#include <algorithm>
 
 #include "editors/option/option_area.h"
 #include "editors/option/option_fields.h"
 #include "editors/option/option_lists.h"
+#include "editors/option/option_plans.h"
+#include "link/link_texts.h"
 #include "main/codecs.h"
+#include "main/forms.h"
 #include "main/lang.h"
 #include "main/shared_state.h"
 #include "platform/numbers.h"
@@ -24,7 +30,7 @@
 namespace {
 
 // Texts of the window's own messages and labels.
-constexpr Text2 Msg_Busy{"正在与对讲机进行读写操作 ！", "Read-write operating with transceiver ."};
+// This window's wording (other windows have a blank before the comma).
 constexpr Text2 Msg_Busy_Close{"正在进行读写操作,请勿关窗口 ！,",
                                "Read-write operating，don't close the window.,"};
 constexpr Text2 Msg_Freq_Long{"频率超出范围 ！", "Over the range of  frequency ."};
@@ -236,8 +242,21 @@ void frm_option::Form_Load() {
     Option_Select_A->setChecked(true);
     Option_Select_B->setChecked(true);
     Set_Captions();
+    // A fixed frame without a maximise box, as large as its controls need and
+    // centred in the main window, never above or left of its area.
+    setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     setFixedSize(Tw(0, 0, kInnerWidth, kInnerHeight).size());
-    Writing = Reading = false;
+    if (const QMdiArea* area = Forms_Area())
+        move(std::max(0, (area->width() - width()) / 2),
+             std::max(0, (area->height() - height()) / 2));
+    engine_.view.progress = [this](int v) {
+        ProgressBar1->setValue(v);
+        ProgressBar1->show();
+    };
+    engine_.view.hide_progress = [this] { ProgressBar1->hide(); };
+    engine_.view.label = [this](const std::string& s) { Label_tr_count->setText(Q(s)); };
     Combo_List_Init();
     Connect_Handlers();
     Data_Show();
@@ -633,26 +652,16 @@ bool frm_option::eventFilter(QObject* watched, QEvent* event) {
 
 // ---- buttons and window events ----
 
-// The window's own transfer of the option area: the Read and Write buttons
-// keep their busy flags; the exchange itself is the link's engine.
-// TODO(link engine): run the option area's read and write plans here.
-bool frm_option::Read_Start() { return false; }
-bool frm_option::Write_Start() { return false; }
-
 void frm_option::Command_read_Click() {
-    if (Busy()) return Prompt(Msg_Busy, PromptTitle::Lower);
-    Retry_Left = 3;
-    Read_Start();
+    comm::Plan plan = Option_Read_Plan();
+    plan.after_store = [this] { Data_Show(); };
+    engine_.Command_Start(plan);
 }
 
-void frm_option::Command_Write_Click() {
-    if (Busy()) return Prompt(Msg_Busy, PromptTitle::Lower);
-    Retry_Left = 3;
-    Write_Start();
-}
+void frm_option::Command_Write_Click() { engine_.Command_Start(Option_Write_Plan()); }
 
 void frm_option::Command_def_Click() {
-    if (Busy()) return Prompt(Msg_Busy, PromptTitle::Lower);
+    if (Busy()) return Prompt(comm::Msg_Busy, PromptTitle::Lower);
     ProgressBar1->hide();
     ProgressBar1->setValue(0);
     Label_tr_count->setText("");
@@ -661,28 +670,26 @@ void frm_option::Command_def_Click() {
     Data_Show();
 }
 
-// TODO(main window): open the whole-image dialogs Form_open_chann and
-// Form_save_chann through the main window's window table.
 void frm_option::Command_open_Click() {
-    if (Busy()) return Prompt(Msg_Busy, PromptTitle::Lower);
+    if (Busy()) return Prompt(comm::Msg_Busy, PromptTitle::Lower);
+    Load_Form("Form_open_chann");
 }
 
 void frm_option::Command_save_Click() {
-    if (Busy()) return Prompt(Msg_Busy, PromptTitle::Lower);
+    if (Busy()) return Prompt(comm::Msg_Busy, PromptTitle::Lower);
+    Reload_Form("Form_save_chann");
 }
 
 void frm_option::Command_close_Click() {
     if (Busy()) return Prompt(Msg_Busy_Close, PromptTitle::Lower);
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
-    else
-        close();
+    Unload_Me(this);
 }
 
 void frm_option::closeEvent(QCloseEvent* event) {
-    // The window closes all the same; its transfer ends with it.
+    // The window closes all the same; its transfer ends with it, storing
+    // nothing, and its port closes.
     if (Busy()) Prompt(Msg_Busy_Close, PromptTitle::Lower);
-    Writing = Reading = false;
+    engine_.Stop();
     event->accept();
 }
 

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <array>
 
+#include "link/engine.h"
 #include "platform/message.h"
 
 class QComboBox;
@@ -37,10 +38,8 @@ public:
     void Vfo_A_Show();
     void Vfo_B_Show();
 
-    // The busy flags of the window's own transfer.
-    bool Writing = false;
-    bool Reading = false;
-    int Retry_Left = 0;
+    // The window's own transfer of the option area (busy flags, port, timers).
+    comm::Engine& engine() { return engine_; }
 
     QGroupBox *Frame5, *Frame_A, *Frame_B, *Frame4, *Frame6, *Frame_Pon_Msg, *Frame2;
 
@@ -115,9 +114,7 @@ private:
     void Combo_List_Init();
     void Connect_Handlers();
 
-    bool Busy() const { return Writing || Reading; }
-    bool Read_Start();
-    bool Write_Start();
+    bool Busy() const { return engine_.Busy(); }
 
     int Panel_Rec(int p) const;
     void Vfo_Show(int p);
@@ -136,5 +133,6 @@ private:
     void Watch_Activation();
 
     std::array<Vfo_Panel, 2> panels_{};
+    comm::Engine engine_;
     QWidget* watched_sub_ = nullptr;
 };

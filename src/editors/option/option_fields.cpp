@@ -45,7 +45,7 @@ std::optional<std::string> Freq_Entry_Text(double f) {
     if (mhz > 999) return std::nullopt;
     const int khz = static_cast<int>(units / 100 % 1000);
     const int below = static_cast<int>(units % 100) / 25 * 25;
-    char buf[16];
+    char buf[32];
     std::snprintf(buf, sizeof buf, "%03lld.%03d%02d", mhz, khz, below);
     return std::string(buf);
 }
@@ -66,7 +66,7 @@ List_Show Offset_Show(const std::int16_t* digits) {
     }
     if (khz % kOffsetStepKhz == 0 && khz / kOffsetStepKhz < kOffsetItems)
         return {khz / kOffsetStepKhz, ""};
-    char buf[24];
+    char buf[32];
     std::snprintf(buf, sizeof buf, "%02d.%03dMHZ", khz / 1000, khz % 1000);
     return {-1, buf};
 }

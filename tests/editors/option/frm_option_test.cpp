@@ -1,0 +1,477 @@
+// The option editor driven with real clicks and keys, offscreen.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <memory>
+
+#include "editors/option/frm_option.h"
+#include "editors/option/option_area.h"
+#include "link/link_monitor.h"
+#include "main/forms.h"
+#include "main/startup_data.h"
+#include "main/status_panels.h"
+#include "main/tone_tables.h"
+#include "platform/port_map.h"
+#include "platform/virtual_clock.h"
+#include "sim/radio_sim.h"
+#include "sim/sim_cable.h"
+#include "support/image_checks.h"
+#include "support/recorder.h"
+
+using test_support::Row_Hex;
+
+namespace {
+
+class Option_Window : public ::testing::Test {
+protected:
+    Option_Window() {
+        Shared_State_Reset();
+        Status_Reset();
+        Start_Cmd_Load();
+        Band1_Low = 136, Band1_High = 174, Band2_Low = 200, Band2_High = 270;
+        Band3_Low = 400, Band3_High = 520, Band4_Low = 350, Band4_High = 390;
+        Tone_Table_Load();
+        Opt_Addr_Init();
+        Opt_Buf = {};
+        Startup_Data_Load();
+    }
+
+    void Open() {
+        w = std::make_unique<frm_option>();
+        w->show();
+        QApplication::setActiveWindow(w.get());
+    }
+
+    // Runs the deferred warnings of a leave.
+    static void Settle() { QApplication::processEvents(); }
+
+    // Keys into a box that has the focus, then the focus to another box.
+    void Type_And_Leave(QLineEdit* box, const QString& text, QWidget* next) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, text);
+        next->setFocus();
+        Settle();
+    }
+
+    static void Press(QComboBox* combo, Qt::Key key, int times = 1) {
+        combo->setFocus();
+        for (int i = 0; i < times; ++i) QTest::keyClick(combo, key);
+    }
+
+    // Rows 224..255 as they stand, to show which bytes an edit touched.
+    static MemTable Image() { return Radio_Mem; }
+    static void Expect_Only(const MemTable& before, std::initializer_list<std::pair<int, int>> cells) {
+        for (int r = 0; r < kMemRows; ++r)
+            for (int c = 0; c < kMemCols; ++c) {
+                bool listed = false;
+                for (const auto& cell : cells) listed |= cell.first == r && cell.second == c;
+                if (!listed) ASSERT_EQ(Radio_Mem[r][c], before[r][c]) << "row " << r << " col " << c;
+            }
+    }
+
+    test_support::MessageRecorder msgs;
+    std::unique_ptr<frm_option> w;
+};
+
+std::string S(const QString& s) { return s.toStdString(); }
+
+}  // namespace
+
+// Showing fills every control from the image and writes nothing back: bytes
+// past a list, codes without a character, a non-raster offset and a "!" in a
+// power-on text all stay as they are.
+TEST_F(Option_Window, DisplayShowsTheImageAndChangesNothing) {
+    Opt_Mem(0x09) = 0;    // key beep off
+    Opt_Mem(0x00) = 200;  // multi-watch past its list
+    Opt_Mem(0x18) = 150;  // alarm channel
+    const int ani[] = {0x01, 0xFF, 0x02, 0x0A};
+    for (int i = 0; i < 16; ++i) Opt_Mem(0xD0 + i) = static_cast<std::int16_t>(i < 4 ? ani[i] : 0xFF);
+    Vfo_Mem(0, Vfo_Band_Wide) = 7;  // past the bandwidth list
+    Vfo_Mem(0, Vfo_Rx_Tone) = 0xFF;
+    Vfo_Mem(0, Vfo_Rx_Tone + 1) = 0x00;
+    Vfo_Mem(0, Vfo_Tx_Tone) = 0x75;  // 88.5
+    Vfo_Mem(0, Vfo_Tx_Tone + 1) = 0x03;
+    const MemTable before = Image();
+
+    Open();
+    EXPECT_EQ(S(w->windowTitle()), "Optional Features");
+    EXPECT_EQ(S(w->Combo_Beep->currentText()), "OFF");
+    EXPECT_EQ(w->Combo_Tdr->currentIndex(), -1);
+    EXPECT_EQ(S(w->Combo_Tdr->currentText()), "");
+    EXPECT_EQ(S(w->Combo_Emc_Ch->currentText()), "CH-150");
+    EXPECT_EQ(S(w->Combo_Dtmfst->currentText()), "KB DTMFST + Send ANI DTMFST");
+    EXPECT_EQ(S(w->Text_ANI->text()), "12*");
+    EXPECT_EQ(S(w->Text_PttId_Begin->text()), "12345");
+    EXPECT_EQ(S(w->Text_Pon_Msg[2]->text()), "WELCOME");
+    EXPECT_EQ(S(w->Text_Pon_Msg[7]->text()), "ULVARD-2");
+    EXPECT_EQ(S(w->Text_Pon_Msg[0]->text()), "");
+    EXPECT_EQ(S(w->Frame_A->title()), "A Frequency model parameters");
+    EXPECT_EQ(S(w->Text_Freq_a->text()), "136.02500");
+    EXPECT_EQ(S(w->Text_Freq_b->text()), "245.62500");
+    EXPECT_EQ(w->Combo_Offset_A->currentIndex(), -1);
+    EXPECT_EQ(S(w->Combo_Offset_A->currentText()), "10.655MHZ");
+    EXPECT_EQ(w->Combo_wn_a->currentIndex(), -1);
+    EXPECT_EQ(S(w->Combo_r_ctdcs_a->currentText()), "OFF");
+    EXPECT_EQ(S(w->Combo_t_ctdcs_a->currentText()), "88.5");
+    EXPECT_EQ(S(w->Combo_S_info_b->currentText()), "15");
+    EXPECT_FALSE(w->ProgressBar1->isVisible());
+    Expect_Only(before, {});
+    for (int k = 0; k < opt::kBlockBytes; ++k) ASSERT_EQ(Opt_Buf[k], Opt_Mem(k)) << k;
+
+    // A choice replaces the byte that lay past its list.
+    Press(w->Combo_Tdr, Qt::Key_Down);
+    EXPECT_EQ(Opt_Mem(0x00), 0);
+}
+
+TEST_F(Option_Window, ChineseCaptionsAndItems) {
+    Lang_Chn = true;
+    Open();
+    EXPECT_EQ(S(w->windowTitle()), "可选参数编辑");
+    EXPECT_EQ(S(w->Command_Write->text()), "写  入");
+    EXPECT_EQ(S(w->Option_Select_A->text()), " A 区频率参数编辑");
+    EXPECT_EQ(S(w->Combo_Tdr->itemText(0)), "关闭");
+    EXPECT_EQ(S(w->Combo_Abr->itemText(0)), "关");
+    EXPECT_EQ(S(w->Label_Tot->text()), "发射超时定时器（秒）");
+}
+
+// Each list of the option block stores its position at its own offset, in
+// Opt_Buf and the image, and touches no other byte.
+TEST_F(Option_Window, SettingChoicesWriteTheirByteOnly) {
+    Open();
+    const struct {
+        QComboBox* frm_option::*combo;
+        int offset;
+        Qt::Key key;
+        int times;
+        int want;
+    } cases[] = {
+        {&frm_option::Combo_Beep, 0x09, Qt::Key_Up, 1, 0},
+        {&frm_option::Combo_Emc_Ch, 0x18, Qt::Key_Down, 150, 150},
+        {&frm_option::Combo_Language, 0x1F, Qt::Key_Down, 1, 1},
+        {&frm_option::Combo_Stat2_Bc, 0x28, Qt::Key_Down, 8, 8},
+        {&frm_option::Combo_Dtmf_Gain, 0x38, Qt::Key_Up, 20, 0},
+        {&frm_option::Combo_Killed_En, 0x3B, Qt::Key_Down, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.offset);
+        const MemTable before = Image();
+        Press(w.get()->*c.combo, c.key, c.times);
+        EXPECT_EQ(Opt_Mem(c.offset), c.want);
+        EXPECT_EQ(Opt_Buf[c.offset], c.want);
+        Expect_Only(before, {{224 + c.offset / 16, c.offset % 16}});
+    }
+}
+
+TEST_F(Option_Window, TypingIntoListsStoresNothing) {
+    Open();
+    const MemTable before = Image();
+    w->Combo_Sql->setFocus();
+    QTest::keyClicks(w->Combo_Sql, "7x");
+    QTest::keyClick(w->Combo_Sql, Qt::Key_Backspace);
+    EXPECT_EQ(S(w->Combo_Sql->currentText()), "5");
+    w->Combo_Language->setFocus();
+    w->Combo_Language->lineEdit()->selectAll();
+    QTest::keyClicks(w->Combo_Language, "Klingon");
+    EXPECT_EQ(S(w->Combo_Language->currentText()), "Klingon");
+    EXPECT_EQ(w->Combo_Language->count(), 2);
+    Expect_Only(before, {});
+    w->Data_Show();
+    EXPECT_EQ(S(w->Combo_Language->currentText()), "English");
+}
+
+// Panel lists write the record the panel shows: A or C, B or D.
+TEST_F(Option_Window, PanelListsWriteTheShownRecord) {
+    Vfo_Mem(1, Vfo_Offset + 2) = 5;  // record B offset 5.000 MHz: entry 100
+    Vfo_Mem(1, Vfo_Offset + 3) = 0;
+    Vfo_Mem(1, Vfo_Offset + 4) = 0;
+    Vfo_Mem(1, Vfo_Offset + 5) = 0;
+    Vfo_Mem(0, Vfo_Rx_Tone) = 0xED;  // record A receive tone 254.1
+    Vfo_Mem(0, Vfo_Rx_Tone + 1) = 0x09;
+    Open();
+    EXPECT_EQ(w->Combo_offset_b->currentIndex(), 100);
+
+    MemTable before = Image();
+    Press(w->Combo_wn_a, Qt::Key_Down);  // NARROR
+    EXPECT_EQ(Radio_Mem[241][8], 1);
+    Press(w->Combo_r_ctdcs_a, Qt::Key_Down);  // the first DCS code
+    EXPECT_EQ(Radio_Mem[241][0], 1);
+    EXPECT_EQ(Radio_Mem[241][1], 0);
+    Press(w->Combo_t_ctdcs_a, Qt::Key_Down);  // 67.0
+    EXPECT_EQ(Radio_Mem[241][2], 0x9E);
+    EXPECT_EQ(Radio_Mem[241][3], 0x02);
+    Press(w->Combo_offset_b, Qt::Key_Down);  // 5.050 MHz
+    EXPECT_EQ(Row_Hex(Radio_Mem, 242).substr(24, 17), "00 00 05 00 05 00");
+    Expect_Only(before, {{241, 8}, {241, 0}, {241, 1}, {241, 2}, {241, 3}, {242, 8}, {242, 9},
+                         {242, 10}, {242, 11}, {242, 12}, {242, 13}});
+
+    QTest::mouseClick(w->Option_Select_C, Qt::LeftButton);
+    EXPECT_EQ(S(w->Frame_A->title()), "C Frequency model parameters");
+    EXPECT_EQ(S(w->Text_Freq_a->text()), "350.02500");
+    before = Image();
+    Press(w->Combo_wn_a, Qt::Key_Down);
+    EXPECT_EQ(Radio_Mem[245][8], 1);
+    QTest::mouseClick(w->Option_Select_D, Qt::LeftButton);
+    Press(w->Combo_step_b, Qt::Key_Down, 5);  // 25.00 KHZ
+    EXPECT_EQ(Radio_Mem[247][11], 5);
+    Expect_Only(before, {{245, 8}, {247, 11}});
+
+    // A refresh keeps the chosen records.
+    w->Data_Show();
+    EXPECT_EQ(S(w->Text_Freq_a->text()), "350.02500");
+    QTest::mouseClick(w->Option_Select_A, Qt::LeftButton);
+    EXPECT_EQ(S(w->Text_Freq_a->text()), "136.02500");
+}
+
+TEST_F(Option_Window, FrequencyEntry) {
+    Open();
+    MemTable before = Image();
+    Type_And_Leave(w->Text_Freq_a, "438.5", w->Text_Freq_b);
+    EXPECT_EQ(Row_Hex(Radio_Mem, 240).substr(0, 23), "04 03 08 05 00 00 00 00");
+    EXPECT_EQ(S(w->Text_Freq_a->text()), "438.50000");
+    Expect_Only(before, {{240, 0}, {240, 2}, {240, 3}, {240, 4}, {240, 5}});
+    EXPECT_TRUE(msgs.texts().empty());
+
+    // Letters and a leading point are refused, a tenth digit too.
+    w->Text_Freq_a->setFocus();
+    w->Text_Freq_a->clear();
+    QTest::keyClicks(w->Text_Freq_a, ".1a4-5");
+    EXPECT_EQ(S(w->Text_Freq_a->text()), "145");
+    QTest::keyClicks(w->Text_Freq_a, ".0125678");
+    EXPECT_EQ(S(w->Text_Freq_a->text()), "145.01256");
+    QTest::keyClick(w->Text_Freq_a, Qt::Key_Backspace);
+    QTest::keyClicks(w->Text_Freq_a, "5");
+    w->Text_Freq_b->setFocus();
+    Settle();
+    EXPECT_EQ(S(w->Text_Freq_a->text()), "145.01250");
+
+    // Outside every band: the message, the record unchanged, the focus back.
+    before = Image();
+    Type_And_Leave(w->Text_Freq_b, "100", w->Text_Freq_a);
+    EXPECT_EQ(msgs.texts(), std::vector<std::string>{"当前工作频率超出范围 ！"});
+    EXPECT_EQ(msgs.messages().back().title, "操作提示");
+    EXPECT_EQ(S(w->Text_Freq_b->text()), "245.62500");
+    EXPECT_TRUE(w->Text_Freq_b->hasFocus());
+    Expect_Only(before, {});
+
+    // 174.5 lies in the first window, 175 does not; record C takes panel A/C's entry.
+    msgs.clear();
+    QTest::mouseClick(w->Option_Select_C, Qt::LeftButton);
+    Type_And_Leave(w->Text_Freq_a, "174.5", w->Text_Freq_b);
+    EXPECT_EQ(Row_Hex(Radio_Mem, 244).substr(0, 23), "01 07 04 05 00 00 00 00");
+    Type_And_Leave(w->Text_Freq_a, "175", w->Text_Freq_b);
+    EXPECT_EQ(msgs.texts().size(), 1u);
+    EXPECT_EQ(S(w->Text_Freq_a->text()), "174.50000");
+
+    // A tenth character (a point) empties the box with its own message.
+    msgs.clear();
+    w->Text_Freq_a->setFocus();
+    QTest::keyClicks(w->Text_Freq_a, ".");
+    EXPECT_EQ(msgs.texts(), std::vector<std::string>{"Over the range of  frequency ."});
+    EXPECT_EQ(msgs.messages().back().title, "Operate prompt");
+    EXPECT_EQ(S(w->Text_Freq_a->text()), "");
+}
+
+TEST_F(Option_Window, CodeFields) {
+    Open();
+    const MemTable before = Image();
+    Type_And_Leave(w->Text_ANI, "12", w->Text_PttId_End);
+    EXPECT_EQ(Row_Hex(Radio_Mem, 237), "01 02 FF FF FF FF FF FF FF FF FF FF FF FF FF FF");
+    EXPECT_EQ(msgs.texts(), std::vector<std::string>{"ANI ID code length is 3 to 5 digit."});
+    EXPECT_TRUE(w->Text_ANI->hasFocus());
+
+    msgs.clear();
+    Type_And_Leave(w->Text_ANI, "12A", w->Text_PttId_End);
+    EXPECT_EQ(msgs.texts(), std::vector<std::string>{" Available ANI ID code from 00000 to 99999. "});
+    EXPECT_EQ(msgs.messages().back().title, "Operate Prompt");
+    msgs.clear();
+    Type_And_Leave(w->Text_ANI, "00000", w->Text_PttId_End);
+    EXPECT_TRUE(msgs.texts().empty());
+
+    // The PTT-ID boxes take up to 16 characters and warn about nothing.
+    Type_And_Leave(w->Text_PttId_End, "1 2x*#abCD0123456789", w->Text_PttId_Begin);
+    EXPECT_EQ(Row_Hex(Radio_Mem, 239), "01 00 02 FF 0A 0B 0C 0D 0E 0F 00 01 02 03 04 05");
+    Type_And_Leave(w->Text_PttId_End, "", w->Text_PttId_Begin);
+    EXPECT_EQ(Row_Hex(Radio_Mem, 239), "FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF");
+    EXPECT_TRUE(msgs.texts().empty());
+    Expect_Only(before, {{237, 0}, {237, 1}, {237, 2}, {237, 3}, {237, 4}, {239, 0}, {239, 1},
+                         {239, 2}, {239, 3}, {239, 4}});
+
+    // A later setting choice leaves a typed code where it is.
+    Type_And_Leave(w->Text_ANI, "321", w->Text_PttId_End);
+    Press(w->Combo_Beep, Qt::Key_Up);
+    EXPECT_EQ(Row_Hex(Radio_Mem, 237).substr(0, 8), "03 02 01");
+}
+
+TEST_F(Option_Window, PowerOnTexts) {
+    Open();
+    const MemTable before = Image();
+    Type_And_Leave(w->Text_Pon_Msg[5], "ab", w->Text_Pon_Msg[0]);
+    EXPECT_EQ(Row_Hex(Radio_Mem, 250).substr(24), "20 20 20 41 42 20 20 20");
+    EXPECT_EQ(S(w->Text_Pon_Msg[5]->text()), "AB");  // shown again on leaving
+    Type_And_Leave(w->Text_Pon_Msg[0], "GO ON!", w->Text_Pon_Msg[5]);
+    EXPECT_EQ(Row_Hex(Radio_Mem, 248).substr(0, 23), "20 47 4F 20 4F 4E 0B 20");
+    EXPECT_EQ(S(w->Text_Pon_Msg[0]->text()), "GO ON");
+    // The third line keeps its "!" since nobody edited it.
+    EXPECT_EQ(Row_Hex(Radio_Mem, 249).substr(0, 23), "57 45 4C 43 4F 4D 45 21");
+    Expect_Only(before, {{250, 11}, {250, 12}, {248, 1}, {248, 2}, {248, 3}, {248, 4}, {248, 5},
+                         {248, 6}});
+
+    // Eight characters take no ninth; Backspace still works.
+    w->Text_Pon_Msg[1]->setFocus();
+    QTest::keyClicks(w->Text_Pon_Msg[1], "ABCDEFGHI");
+    EXPECT_EQ(S(w->Text_Pon_Msg[1]->text()), "ABCDEFGH");
+    QTest::keyClick(w->Text_Pon_Msg[1], Qt::Key_Backspace);
+    EXPECT_EQ(S(w->Text_Pon_Msg[1]->text()), "ABCDEFG");
+    EXPECT_EQ(Row_Hex(Radio_Mem, 248).substr(24), "41 42 43 44 45 46 47 20");
+}
+
+// Default: no question, the defaults in the image and on screen; the panels
+// keep the records they show; offsets without a setting keep their bytes.
+TEST_F(Option_Window, DefaultButton) {
+    Open();
+    Chann_Num = 7;
+    QTest::mouseClick(w->Option_Select_D, Qt::LeftButton);
+    for (int r = 224; r <= 255; ++r)
+        for (int c = 0; c < 16; ++c) Radio_Mem[r][c] = static_cast<std::int16_t>((r * 16 + c) % 200);
+    w->Data_Show();
+    const MemTable before = Image();
+    QTest::mouseClick(w->Command_def, Qt::LeftButton);
+
+    EXPECT_TRUE(msgs.texts().empty());
+    EXPECT_EQ(Chann_Num, 200);
+    EXPECT_EQ(Opt_Mem(0x09), 1);
+    EXPECT_EQ(Opt_Mem(0x3C), before[227][12]);  // no setting there
+    EXPECT_EQ(Radio_Mem[247][12], before[247][12]);  // record bytes 28..31
+    for (int r = 252; r <= 255; ++r) EXPECT_EQ(Radio_Mem[r], before[r]);
+    EXPECT_EQ(S(w->Combo_Beep->currentText()), "ON");
+    EXPECT_EQ(S(w->Text_ANI->text()), "80808");
+    EXPECT_EQ(S(w->Frame_B->title()), "D Frequency model parameters");
+    EXPECT_EQ(S(w->Text_Freq_b->text()), "460.62500");
+    EXPECT_FALSE(w->ProgressBar1->isVisible());
+    EXPECT_EQ(S(w->Label_tr_count->text()), "");
+}
+
+// The main window opens the editor by its name inside its area; Close
+// unloads it.
+TEST_F(Option_Window, LoadedByNameAndClosed) {
+    QMdiArea area;
+    area.resize(1200, 760);
+    area.show();
+    Forms_Set_Area(&area);
+    Load_Form("frm_option");
+    auto* form = qobject_cast<frm_option*>(Loaded_Form("frm_option"));
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(area.subWindowList().size(), 1);
+    EXPECT_GE(form->parentWidget()->x(), 0);
+    EXPECT_GE(form->parentWidget()->y(), 0);
+
+    Opt_Mem(0x09) = 0;  // another window changed the image meanwhile
+    form->Form_Activate();
+    EXPECT_EQ(S(form->Combo_Beep->currentText()), "OFF");
+
+    QTest::mouseClick(form->Command_close, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(Loaded_Form("frm_option"), nullptr);
+    Forms_Set_Area(nullptr);
+}
+
+// The window's own transfer against the simulated radio.
+class Option_Transfer : public Option_Window {
+protected:
+    static constexpr int kSimPort = 5;
+    Option_Transfer() {
+        for (int p = platform::kFirstPort; p <= platform::kLastPort; ++p)
+            platform::Port_Map_Set(p, "/nonexistent/tty" + std::to_string(p));
+        platform::Port_Map_Set(kSimPort, "sim:radio");
+        Comm_Port = kSimPort;
+        for (int i = 0; i < sim::Radio_Sim::kMemSize; ++i)
+            radio.memory[i] = static_cast<std::uint8_t>((i * 7 + i / 256) % 3);
+    }
+    ~Option_Transfer() override { platform::Port_Map_Reset(); }
+
+    void Run() {
+        clk->run_until([this] { return !w->engine().Busy(); }, 600000);
+        clk->run_until_idle(10000);
+    }
+    int Requests() const {
+        int n = 0;
+        for (const auto& f : radio.transcript()) n += !f.from_radio && f.bytes.size() >= 4 && f.bytes[f.bytes.size() - 4] == 0x53;
+        return n;
+    }
+
+    platform::ScopedVirtualClock clk;
+    sim::Radio_Sim radio;
+    sim::Sim_Cable cable{radio, "sim:radio"};
+};
+
+TEST_F(Option_Transfer, ReadStoresRows224To251AndShowsThem) {
+    Open();
+    const MemTable before = Image();
+    QTest::mouseClick(w->Command_read, Qt::LeftButton);
+    EXPECT_EQ(S(w->Label_tr_count->text()), "Connecting with transceiver. ");
+    EXPECT_TRUE(w->ProgressBar1->isVisible());
+    Run();
+
+    EXPECT_EQ(Requests(), 9);
+    for (int r = 0; r < kMemRows; ++r)
+        for (int c = 0; c < kMemCols; ++c) {
+            const bool stored = r >= 224 && r <= 251 && c < 16;
+            ASSERT_EQ(Radio_Mem[r][c], stored ? radio.memory[16 * r + c] : before[r][c]) << r << "," << c;
+        }
+    EXPECT_EQ(msgs.texts(), std::vector<std::string>{"Complete reading the data from transceiver."});
+    EXPECT_EQ(msgs.messages().back().title, "Operate Prompt");
+    EXPECT_EQ(S(w->Label_tr_count->text()), "Read optional parameters in gear. ");
+    EXPECT_EQ(w->ProgressBar1->value(), 100);
+    EXPECT_EQ(w->Combo_Beep->currentIndex(), Opt_Mem(0x09));  // shown at once
+}
+
+TEST_F(Option_Transfer, WriteSendsRows224To255) {
+    for (int r = 224; r <= 255; ++r)
+        for (int c = 0; c < 16; ++c) Radio_Mem[r][c] = static_cast<std::int16_t>((r + 5 * c) & 0xFF);
+    Open();
+    QTest::mouseClick(w->Command_Write, Qt::LeftButton);
+    Run();
+    for (int a = 0x0E00; a < 0x1000; ++a)
+        ASSERT_EQ(radio.memory[a], Radio_Mem[a / 16][a % 16]) << a;
+    EXPECT_EQ(msgs.texts(),
+              std::vector<std::string>{"Complete writing optional parameters to the transceiver."});
+    EXPECT_EQ(S(w->Label_tr_count->text()), "Complete writing optional parameters ");
+    EXPECT_EQ(w->ProgressBar1->value(), 96);
+}
+
+// While a transfer runs the buttons refuse; closing by other means warns and
+// ends the transfer with the window, storing nothing.
+TEST_F(Option_Transfer, BusyRefusals) {
+    Open();
+    QTest::mouseClick(w->Command_read, Qt::LeftButton);
+    clk->advance(50);
+    ASSERT_TRUE(w->engine().Busy()) << (msgs.texts().empty() ? "" : msgs.last_text());
+    const MemTable before = Image();
+    for (QPushButton* b : {w->Command_read, w->Command_Write, w->Command_def, w->Command_open,
+                           w->Command_save})
+        QTest::mouseClick(b, Qt::LeftButton);
+    QTest::mouseClick(w->Command_close, Qt::LeftButton);
+    std::vector<std::string> want(5, "Read-write operating with transceiver .");
+    want.push_back("Read-write operating，don't close the window.,");
+    EXPECT_EQ(msgs.texts(), want);
+    EXPECT_TRUE(w->isVisible());
+
+    msgs.clear();
+    w->close();
+    EXPECT_EQ(msgs.texts(), std::vector<std::string>{"Read-write operating，don't close the window.,"});
+    EXPECT_FALSE(w->engine().Busy());
+    EXPECT_FALSE(w->engine().MSC().isOpen());
+    clk->run_until_idle(10000);
+    Expect_Only(before, {});
+}

@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "editors/adjust/frm_adj_txp.h"
-#include "editors/signalling/frm_5tone.h"
 #include "editors/option/frm_option.h"
+#include "editors/signalling/frm_5tone.h"
 #include "main/file_dialog.h"
 #include "main/form_type.h"
 #include "main/forms.h"

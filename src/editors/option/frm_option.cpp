@@ -268,20 +268,19 @@ void frm_option::Build_Controls() {
     f.setPixelSize(11);
     setFont(f);
 
-    Frame5 = new QGroupBox(this);
-    Frame5->setGeometry(Tw(120, 120, 3855, 7695));
-    Frame_A = new QGroupBox(this);
-    Frame_A->setGeometry(Tw(4080, 120, 3015, 5655));
-    Frame_B = new QGroupBox(this);
-    Frame_B->setGeometry(Tw(7200, 120, 3015, 5655));
-    Frame4 = new QGroupBox(this);
-    Frame4->setGeometry(Tw(4080, 5760, 3015, 2055));
-    Frame6 = new QGroupBox(this);
-    Frame6->setGeometry(Tw(7200, 5760, 3015, 2055));
-    Frame_Pon_Msg = new QGroupBox(this);
-    Frame_Pon_Msg->setGeometry(Tw(10320, 120, 3375, 2775));
-    Frame2 = new QGroupBox(this);
-    Frame2->setGeometry(Tw(10320, 2880, 3375, 4935));
+    const struct {
+        QGroupBox** frame;
+        int left, top, width, height;
+    } frame_places[] = {
+        {&Frame5, 120, 120, 3855, 7695},         {&Frame_A, 4080, 120, 3015, 5655},
+        {&Frame_B, 7200, 120, 3015, 5655},       {&Frame4, 4080, 5760, 3015, 2055},
+        {&Frame6, 7200, 5760, 3015, 2055},       {&Frame_Pon_Msg, 10320, 120, 3375, 2775},
+        {&Frame2, 10320, 2880, 3375, 4935},
+    };
+    for (const auto& f : frame_places) {
+        *f.frame = new QGroupBox(this);
+        (*f.frame)->setGeometry(Tw(f.left, f.top, f.width, f.height));
+    }
     QGroupBox* const frames[] = {Frame5, Frame4, Frame6, Frame2};
 
     const auto label_right = Qt::AlignRight;

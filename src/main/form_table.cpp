@@ -3,6 +3,8 @@
 
 #include "editors/adjust/frm_adj_txp.h"
 #include "editors/option/frm_option.h"
+#include "editors/signalling/frm_2tone.h"
+#include "editors/signalling/frm_dtmf.h"
 #include "editors/signalling/frm_5tone.h"
 #include "main/file_dialog.h"
 #include "main/form_type.h"
@@ -17,6 +19,8 @@ const std::vector<Form_Entry>& Form_Table() {
             {"frm_Adj_Txp", Form_Place::Separate, &Make_Form<frm_Adj_Txp>},
             {"frm_5tone", Form_Place::Separate, &Make_Form<frm_5tone>},
             {"frm_option", Form_Place::Child, &Make_Form<frm_option>},
+            {"frm_dtmf", Form_Place::Child, &Make_Form<frm_dtmf>},
+            {"frm_2tone", Form_Place::Child, &Make_Form<frm_2tone>},
         };
         for (const File_Dialog_Member& m : File_Dialog_Members())
             t.push_back({m.name, m.place, [&m]() -> QWidget* { return new File_Dialog(m); }});

@@ -1,0 +1,118 @@
+#include "editors/signalling/signal_window.h"
+
+#include <QBoxLayout>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <algorithm>
+
+#include "main/forms.h"
+
+namespace {
+struct Button_Text {
+    QPushButton* Signal_Window::*button;
+    Text2 text;
+};
+const Button_Text kButtons[] = {
+    {&Signal_Window::Command_read, {"读 取", "Read"}},
+    {&Signal_Window::Command_Write, {"写  入", "Write"}},
+    {&Signal_Window::Command_def, {"默 认", "Default"}},
+    {&Signal_Window::Command_save, {"保  存", "Save"}},
+    {&Signal_Window::Command_open, {"打  开", "Open"}},
+    {&Signal_Window::Command_close, {"关  闭", "Close"}},
+};
+}  // namespace
+
+Signal_Window::Signal_Window(QWidget* parent) : QWidget(parent) {
+    for (const Button_Text& b : kButtons) this->*b.button = new QPushButton(this);
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+    ProgressBar1->hide();
+    Label_tr_count = new QLabel(this);
+
+    connect(Command_read, &QPushButton::clicked, this, [this] { Command_read_Click(); });
+    connect(Command_Write, &QPushButton::clicked, this, [this] { Command_Write_Click(); });
+    connect(Command_def, &QPushButton::clicked, this, [this] { Command_def_Click(); });
+    connect(Command_save, &QPushButton::clicked, this, [this] { Command_save_Click(); });
+    connect(Command_open, &QPushButton::clicked, this, [this] { Command_open_Click(); });
+    connect(Command_close, &QPushButton::clicked, this, [this] { Command_close_Click(); });
+}
+
+void Signal_Window::Add_Bottom(QBoxLayout* layout) {
+    auto* progress = new QHBoxLayout;
+    progress->addWidget(ProgressBar1, 1);
+    progress->addWidget(Label_tr_count, 1);
+    layout->addLayout(progress);
+    auto* buttons = new QHBoxLayout;
+    for (const Button_Text& b : kButtons) buttons->addWidget(this->*b.button);
+    layout->addLayout(buttons);
+}
+
+void Signal_Window::Button_Captions() {
+    for (const Button_Text& b : kButtons) (this->*b.button)->setText(QString::fromStdString(Tr(b.text)));
+}
+
+void Signal_Window::Place(double width_div, double height_div) {
+    const QSize least = QWidget::sizeHint();
+    const QMdiArea* area = Forms_Area();
+    if (!area) {
+        resize(least);
+        return;
+    }
+    const QWidget* main = area->window();
+    placed_ = QSize(std::max(least.width(), int(main->frameGeometry().width() / width_div)),
+                    std::max(least.height(), int(main->frameGeometry().height() / height_div)));
+    resize(placed_);
+    move(std::max(0, (area->width() - width()) / 2), std::max(0, (area->height() - height()) / 2));
+}
+
+QSize Signal_Window::sizeHint() const { return QWidget::sizeHint().expandedTo(placed_); }
+
+bool Signal_Window::Idle_Test() {
+    if (!Writing && !Reading) return true;
+    Prompt(Msg_Busy, PromptTitle::Lower);
+    return false;
+}
+
+void Signal_Window::Command_read_Click() {
+    if (Idle_Test()) Transfer_Start(false);
+}
+
+void Signal_Window::Command_Write_Click() {
+    if (Idle_Test()) Transfer_Start(true);
+}
+
+void Signal_Window::Command_def_Click() {
+    if (Idle_Test()) Default_Click();
+}
+
+void Signal_Window::Command_open_Click() {
+    if (Idle_Test()) Load_Form("Form_open_chann");
+}
+
+void Signal_Window::Command_save_Click() {
+    if (Idle_Test()) Load_Form("Form_save_chann");
+}
+
+void Signal_Window::Command_close_Click() {
+    if (!Idle_Test()) return;
+    Transfer_Stop();
+    Close_Extras();
+    Unload_Me(this);
+}
+
+void Signal_Window::Transfer_Start(bool) {}
+
+void Signal_Window::Transfer_Stop() {}
+
+void Signal_Window::closeEvent(QCloseEvent* e) {
+    // Closing is never refused, but a transfer cut short is told: a write
+    // may have reached the radio only in part.
+    if (Writing || Reading) Prompt(Msg_Busy_Close, PromptTitle::Lower);
+    Transfer_Stop();
+    e->accept();
+}
+
+void Signal_Window::Focus_Release() {
+    if (QWidget* f = focusWidget()) f->clearFocus();
+}

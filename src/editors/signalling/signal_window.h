@@ -1,0 +1,78 @@
+#pragma once
+// What the DTMF and 2-tone editor windows share: the row of six buttons
+// (Read, Write, Default, Save, Open, Close), the progress bar and transfer
+// label, the busy flags every button tests, and the closing rules.
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QWidget>
+
+#include "main/lang.h"
+
+inline constexpr Text2 Msg_Busy{"正在与对讲机进行读写操作 ！", "Read-write operating with transceiver ."};
+inline constexpr Text2 Msg_Busy_Close{"正在进行读写操作,请勿关窗口 ！,",
+                                      "Read-write operating，don't close the window.,"};
+
+class QBoxLayout;
+
+class Signal_Window : public QWidget {
+    Q_OBJECT
+  public:
+    QPushButton* Command_read;
+    QPushButton* Command_Write;
+    QPushButton* Command_def;
+    QPushButton* Command_save;
+    QPushButton* Command_open;
+    QPushButton* Command_close;
+    QProgressBar* ProgressBar1;
+    QLabel* Label_tr_count;
+
+    // The busy flags of the window's own transfer.
+    bool Writing = false;
+    bool Reading = false;
+
+    void Command_read_Click();
+    void Command_Write_Click();
+    void Command_def_Click();
+    void Command_open_Click();
+    void Command_save_Click();
+    void Command_close_Click();
+
+    // Every control from the image.
+    virtual void Data_Show() = 0;
+
+    // The size Place chose: the main window's sub-window takes its first
+    // size from the hint.
+    QSize sizeHint() const override;
+
+  protected:
+    explicit Signal_Window(QWidget* parent);
+
+    // The progress line and the button row, to go under the window's frames.
+    void Add_Bottom(QBoxLayout* layout);
+    void Button_Captions();
+    // Size as a share of the main window, centred in its window area.
+    void Place(double width_div, double height_div);
+
+    // The Default button's work once the busy test has passed.
+    virtual void Default_Click() = 0;
+    // Windows to unload with this one besides itself.
+    virtual void Close_Extras() {}
+
+    // TRANSFER HOOK: the window's own read or write of its area goes here, on
+    // the one transfer engine of src/link (a plan per window).  Until that
+    // engine is in, the buttons pass their busy test and start nothing.
+    virtual void Transfer_Start(bool write);
+    // Ends any transfer at once and closes the window's port.
+    virtual void Transfer_Stop();
+
+    void closeEvent(QCloseEvent* e) override;
+    // For the windows' destructors: a box losing the focus runs a handler of
+    // the window, so it must happen while the window is still whole.
+    void Focus_Release();
+
+  private:
+    QSize placed_;
+    // Msg_Busy while a transfer runs; true when the button may act.
+    bool Idle_Test();
+};

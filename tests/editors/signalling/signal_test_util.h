@@ -1,0 +1,41 @@
+#pragma once
+// What the widget tests of the signalling editors share: a start state with
+// the area defaults, choosing from a list as a user does, typing and leaving.
+#include <QApplication>
+#include <QComboBox>
+#include <QTest>
+
+#include "editors/signalling/dtmf_area.h"
+#include "editors/signalling/tone2_area.h"
+#include "main/lang_texts.h"
+#include "main/mem_rows.h"
+#include "main/shared_state.h"
+
+namespace signal_test {
+
+// The image as start-up leaves the signalling areas, in English.
+inline void Start_State() {
+    Shared_State_Reset();
+    Lang_Chn = false;
+    Lang_Texts_Load();
+    Rows_Fill(Radio_Mem, 0, kMemRows - 1, 0xFF);
+    Dtmf_Default_Load();
+    Tone2_Default_Load();
+}
+
+// Picks entry index with the keyboard (Home, then Down), the way a user
+// steps through a closed list; each step is a choice.
+inline void Choose(QComboBox* list, int index) {
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Home);
+    for (int i = 0; i < index; ++i) QTest::keyClick(list, Qt::Key_Down);
+}
+
+// Shows w as the active window, so that focus moves as it does for a user.
+inline void Show_Active(QWidget* w) {
+    w->show();
+    QApplication::setActiveWindow(w);
+    w->activateWindow();
+}
+
+}  // namespace signal_test

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "editors/adjust/frm_adj_txp.h"
+#include "editors/fm/frm_fm.h"
 #include "editors/option/frm_option.h"
 #include "editors/signalling/frm_2tone.h"
 #include "editors/signalling/frm_dtmf.h"
@@ -21,6 +22,7 @@ const std::vector<Form_Entry>& Form_Table() {
             {"frm_option", Form_Place::Child, &Make_Form<frm_option>},
             {"frm_dtmf", Form_Place::Child, &Make_Form<frm_dtmf>},
             {"frm_2tone", Form_Place::Child, &Make_Form<frm_2tone>},
+            {"frm_FM", Form_Place::Separate, &Make_Form<frm_FM>},
         };
         for (const File_Dialog_Member& m : File_Dialog_Members())
             t.push_back({m.name, m.place, [&m]() -> QWidget* { return new File_Dialog(m); }});

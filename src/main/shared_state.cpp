@@ -23,6 +23,7 @@ bool Open_Sig_Req = false, Save_Sig_Req = false;
 std::array<std::uint8_t, 8> Start_Cmd{};
 std::array<std::uint8_t, 17> PassWord_Block{};
 std::array<std::int16_t, 17> New_PassWord{}, Old_PassWord{};
+std::array<std::int16_t, 17> PassWord_Asc_Buf{};
 
 std::string Title_Chn, Title_Eng, Title_Suffix_Chn, Title_Suffix_Eng;
 
@@ -42,6 +43,7 @@ void Shared_State_Reset() {
     PassWord_Block = {};
     New_PassWord = {};
     Old_PassWord = {};
+    PassWord_Asc_Buf = {};
     Title_Chn.clear();
     Title_Eng.clear();
     Title_Suffix_Chn.clear();

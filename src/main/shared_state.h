@@ -64,6 +64,8 @@ extern bool Open_Sig_Req, Save_Sig_Req;    // signalling file waits for the 5-to
 extern std::array<std::uint8_t, 8> Start_Cmd;
 extern std::array<std::uint8_t, 17> PassWord_Block;
 extern std::array<std::int16_t, 17> New_PassWord, Old_PassWord;
+// The FM editor's password box as codes 0..5, padded with blanks.
+extern std::array<std::int16_t, 17> PassWord_Asc_Buf;
 
 extern std::string Title_Chn, Title_Eng, Title_Suffix_Chn, Title_Suffix_Eng;
 

@@ -20,15 +20,22 @@ const Station kStations[] = {
 
 }  // namespace
 
-void FM_Freq_Store(double mhz, int ch) {
+FM_Digits FM_Freq_Digits(double mhz) {
     // Count whole 10 Hz steps first: peeling the digits off the double one by
     // one would turn 87.02 (held as 87.01999...) into 0 8 7 0 1 9 9 9.  The
     // tiny allowance stays far below 10 Hz, so nothing is rounded up.
     long long steps = std::llround(std::floor(mhz * 100000.0 + 1e-6));
+    FM_Digits d{};
     for (int k = fm::kFreqLen - 1; k >= 0; --k) {
-        Radio_Mem[fm::kRow + ch][fm::kFreq + k] = static_cast<std::int16_t>(steps % 10);
+        d[k] = static_cast<std::int16_t>(steps % 10);
         steps /= 10;
     }
+    return d;
+}
+
+void FM_Freq_Store(double mhz, int ch) {
+    const FM_Digits d = FM_Freq_Digits(mhz);
+    for (int k = 0; k < fm::kFreqLen; ++k) Radio_Mem[fm::kRow + ch][fm::kFreq + k] = d[k];
 }
 
 void FM_Name_Store(const std::string& name, int ch) {

@@ -2,6 +2,8 @@
 // The FM area of the memory image, radio 0x3000..0x30FF (rows 768..783):
 // 16 broadcast channels, each a Digit_Freq frequency in bytes 0..7 and a
 // station name (character codes, 0xFF where unused) in bytes 8..15.
+#include <array>
+#include <cstdint>
 #include <string>
 
 #include "main/shared_state.h"
@@ -16,8 +18,12 @@ inline constexpr int kName = 8;  // name bytes 8..15
 inline constexpr int kNameLen = 8;
 }  // namespace fm
 
-// Bytes 0..7 of record ch := the decimal digits of mhz (0 <= mhz < 1000),
-// 100 MHz first, cut below 10 Hz.
+using FM_Digits = std::array<std::int16_t, fm::kFreqLen>;
+
+// The decimal digits of mhz (0 <= mhz < 1000), 100 MHz first, cut below 10 Hz.
+FM_Digits FM_Freq_Digits(double mhz);
+
+// Bytes 0..7 of record ch := FM_Freq_Digits(mhz).
 void FM_Freq_Store(double mhz, int ch);
 
 // The trimmed name's character codes into record ch from byte 8 on (at most

@@ -1,0 +1,82 @@
+#pragma once
+// The FM radio editor: the 16 broadcast channels of the FM area in a grid of
+// number, frequency and station name, edited cell by cell through a floating
+// text box; every committed cell goes straight into Radio_Mem.  The window
+// also reads and writes the FM area from and to the radio after checking the
+// radio's password against its password box.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QWidget>
+
+#include "editors/fm/fm_area.h"
+#include "link/engine.h"
+#include "platform/cell_grid.h"
+
+class frm_FM : public QWidget {
+    Q_OBJECT
+  public:
+    explicit frm_FM(QWidget* parent = nullptr);
+    ~frm_FM() override;
+
+    void Data_Show();
+    void Row_Show(int r);
+    void Row_Store(int r);
+
+    void MSF_Chann_Click();
+    void Cell_Edit();
+    void MSF_Chann_LeaveCell();
+    void MSF_Chann_Scroll();
+
+    void Command_read_Click();
+    void Command_Write_Click();
+    void Command_Clear_Click();
+    void Command_def_Click();
+    void Command_save_Click();
+    void Command_open_Click();
+    void Command_close_Click();
+    void Text_PassWord_Change();
+
+    platform::CellGrid* MSF_Chann;
+    QLineEdit* Text_Edit;
+    QComboBox* Combo_edit;
+    QPushButton* Command_read;
+    QPushButton* Command_Write;
+    QPushButton* Command_Clear;
+    QPushButton* Command_def;
+    QPushButton* Command_save;
+    QPushButton* Command_open;
+    QPushButton* Command_close;
+    QProgressBar* ProgressBar1;
+    QLabel* Label_tr_count;
+    QLabel* Label_PassWord;
+    QLineEdit* Text_PassWord;
+
+    int FM_Base = 0;  // high byte of the area's address: grid row r is image row 16 * FM_Base + r - 1
+    int FM_Low = 0, FM_High = 0;  // MHz a frequency cell accepts
+
+    // The window's own link to the radio (port, timers, busy flags).
+    comm::Engine Link;
+    bool Writing() const { return Link.Writing(); }
+    bool Reading() const { return Link.Reading(); }
+    bool Busy() const { return Link.Busy(); }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    void Form_Load();
+    void Place_Window();
+    int Mem_Row(int r) const { return FM_Base * 16 + r - 1; }
+    void Editor_Close();
+
+    // The cell the editor was opened over (row 0: none) and the text it was
+    // given, to tell an edit from a cell merely visited.
+    int edit_row_ = 0, edit_col_ = 0;
+    QString edit_start_;
+    // What a write sends: the area as it was when Write was pressed.
+    std::array<comm::Table_Row, fm::kChannels> write_rows_{};
+};

@@ -1,0 +1,88 @@
+#pragma once
+// An FM editor window over the default image, a radio simulator on COM5
+// under the virtual clock, every message captured, and helpers that click
+// and type in the grid as a user does.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <memory>
+
+#include "editors/fm/fm_area.h"
+#include "editors/fm/frm_fm.h"
+#include "link/link_monitor.h"
+#include "main/shared_state.h"
+#include "main/status_panels.h"
+#include "platform/port_map.h"
+#include "platform/screen.h"
+#include "platform/virtual_clock.h"
+#include "sim/radio_sim.h"
+#include "sim/sim_cable.h"
+#include "support/image_checks.h"
+#include "support/recorder.h"
+
+class Fm_Test : public ::testing::Test {
+  protected:
+    static constexpr int kSimPort = 5;
+
+    Fm_Test() {
+        Shared_State_Reset();
+        Status_Reset();
+        Start_Cmd_Load();
+        for (auto& row : Radio_Mem) row.fill(255);
+        FM_Default_Load();
+        for (int p = platform::kFirstPort; p <= platform::kLastPort; ++p)
+            platform::Port_Map_Set(p, "/nonexistent/tty" + std::to_string(p));
+        platform::Port_Map_Set(kSimPort, "sim:radio");
+        Comm_Port = kSimPort;
+    }
+    ~Fm_Test() override {
+        w.reset();
+        platform::Port_Map_Reset();
+    }
+
+    frm_FM& Open() {
+        w = std::make_unique<frm_FM>();
+        w->show();
+        return *w;
+    }
+
+    QPoint Cell_Center(int row, int col) {
+        const QModelIndex i = w->MSF_Chann->model()->index(row - 1, col);
+        w->MSF_Chann->scrollTo(i);
+        return w->MSF_Chann->visualRect(i).center();
+    }
+    void Click(int row, int col) {
+        QTest::mouseClick(w->MSF_Chann->viewport(), Qt::LeftButton, {}, Cell_Center(row, col));
+    }
+    // Replaces the editor's text by typing, as a user would.
+    void Type(const QString& text) {
+        QTest::keyClick(w->Text_Edit, Qt::Key_A, Qt::ControlModifier);
+        if (text.isEmpty())
+            QTest::keyClick(w->Text_Edit, Qt::Key_Delete);
+        else
+            QTest::keyClicks(w->Text_Edit, text);
+    }
+    // Types into a cell and leaves it for the channel number beside it.
+    void Enter(int row, int col, const QString& text) {
+        Click(row, col);
+        Type(text);
+        Click(row, 0);
+    }
+    std::string Cell(int row, int col) const { return w->MSF_Chann->textMatrix(row, col); }
+    // Channel n's image row as hex.
+    static std::string Hex(int channel) { return test_support::Row_Hex(Radio_Mem, 767 + channel); }
+
+    // Runs the clock until the window's transfer is over and the cable quiet.
+    void Run() {
+        clk->run_until([this] { return w->Link.state() == comm::Engine::State::Comm_Idle; },
+                       600000);
+        clk->run_until_idle(10000);
+    }
+
+    platform::ScopedScreenSize screen{{1280, 800}};
+    platform::ScopedVirtualClock clk;
+    test_support::MessageRecorder box;
+    sim::Radio_Sim radio;
+    sim::Sim_Cable cable{radio, "sim:radio"};
+    std::unique_ptr<frm_FM> w;
+};

@@ -111,23 +111,23 @@ frm_FM::frm_FM(QWidget* parent) : QWidget(parent) {
         ProgressBar1->show();
     };
     Link.view.hide_progress = [this] { ProgressBar1->hide(); };
-    Link.view.label = [this](const std::string& s) { Label_tr_count->setText(QString::fromStdString(s)); };
+    Link.view.label = [this](const std::string& s) {
+        Label_tr_count->setText(QString::fromStdString(s));
+    };
     Form_Load();
     connect(MSF_Chann, &platform::CellGrid::LeaveCell, this, [this] { MSF_Chann_LeaveCell(); });
     connect(MSF_Chann, &platform::CellGrid::Click, this, [this] { MSF_Chann_Click(); });
     connect(MSF_Chann, &platform::CellGrid::Scroll, this, [this] { MSF_Chann_Scroll(); });
 }
 
-frm_FM::~frm_FM() = default;
-
 void frm_FM::Form_Load() {
     FM_Base = fm::kBase;
     setWindowTitle(q({"FM 收音机频道编辑", "FM Radio Information"}));
     const Caption captions[] = {
-        {Command_read, {"读 取", "Read"}},     {Command_Write, {"写  入", "Write"}},
-        {Command_Clear, {"清  除", "Clear"}},  {Command_def, {"默认", "Default"}},
-        {Command_save, {"保  存", "Save"}},    {Command_open, {"打  开", "Open"}},
-        {Command_close, {"关  闭", "Close"}},  {Label_PassWord, {"读写密码", "PassWord"}},
+        {Command_read, {"读 取", "Read"}},    {Command_Write, {"写  入", "Write"}},
+        {Command_Clear, {"清  除", "Clear"}}, {Command_def, {"默认", "Default"}},
+        {Command_save, {"保  存", "Save"}},   {Command_open, {"打  开", "Open"}},
+        {Command_close, {"关  闭", "Close"}}, {Label_PassWord, {"读写密码", "PassWord"}},
     };
     for (const Caption& c : captions) c.control->setProperty("text", q(c.text));
     MSF_Chann->setFormatString(
@@ -296,7 +296,9 @@ void frm_FM::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-void frm_FM::Text_PassWord_Change() { fm::PassWord_Asc_Fill(Text_PassWord->text().toStdU32String()); }
+void frm_FM::Text_PassWord_Change() {
+    fm::PassWord_Asc_Fill(Text_PassWord->text().toStdU32String());
+}
 
 void frm_FM::Command_read_Click() {
     Link.Command_Start(fm::Read_Plan([this] { Data_Show(); }));

@@ -19,7 +19,6 @@ class frm_FM : public QWidget {
     Q_OBJECT
   public:
     explicit frm_FM(QWidget* parent = nullptr);
-    ~frm_FM() override;
 
     void Data_Show();
     void Row_Show(int r);
@@ -54,7 +53,8 @@ class frm_FM : public QWidget {
     QLabel* Label_PassWord;
     QLineEdit* Text_PassWord;
 
-    int FM_Base = 0;  // high byte of the area's address: grid row r is image row 16 * FM_Base + r - 1
+    // High byte of the area's address: grid row r is image row 16 * FM_Base + r - 1.
+    int FM_Base = 0;
     int FM_Low = 0, FM_High = 0;  // MHz a frequency cell accepts
 
     // The window's own link to the radio (port, timers, busy flags).

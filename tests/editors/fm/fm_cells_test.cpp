@@ -145,14 +145,10 @@ TEST(FmCells, TypedNameWhenItsCellIsLeft) {
         const char* cell;
         bool too_long;
     } cases[] = {
-        {"fm", true, "FM", false},
-        {"  qznew ", true, "QZNEW", false},
-        {"abcdef", true, "ABCDEF", false},
-        {"abcdefgh", true, "ABCDEF", true},
-        {"a b", true, "A B", false},
-        {"", true, "", false},
-        {"fm", false, "", false},
-        {"abcdefgh", false, "", true},  // told, then dropped
+        {"fm", true, "FM", false},         {"  qznew ", true, "QZNEW", false},
+        {"abcdef", true, "ABCDEF", false}, {"abcdefgh", true, "ABCDEF", true},
+        {"a b", true, "A B", false},       {"", true, "", false},
+        {"fm", false, "", false},          {"abcdefgh", false, "", true},  // told, then dropped
     };
     for (const auto& c : cases) {
         const fm::Name_Entry e = fm::Name_Commit(c.typed, c.has_freq);

@@ -36,13 +36,16 @@ TEST(FmPassword, BoxTextAgainstTheRecord) {
         {"739514", "888888", U"  739514 ", true},  // blanks at the ends do not count
         {"739514", "888888", U"739515", false},
         {"739514", "888888", U"", false},
-        {"ABC   ", "888888", U"ABC", true},  // padded with blanks
-        {"ABC   ", "888888", U"abc", false},  // case counts
+        {"ABC   ", "888888", U"ABC", true},      // padded with blanks
+        {"ABC   ", "888888", U"abc", false},     // case counts
         {"739514", "888888", U"7395149", true},  // only six characters take part
         {"12 4  ", "888888", U"12 4", true},     // an inner blank is a blank
         // A character that is no byte never matches, not even by its low byte
         // (U+0137 ends in 0x37, the code of "7").
-        {"739514", "888888", U"\u0137""39514", false},
+        {"739514", "888888",
+         U"\u0137"
+         "39514",
+         false},
         {"      ", "      ", U"", true},
         {"\x01\x02\x03\x04\x05\x06", "888888", U"", false},
     };

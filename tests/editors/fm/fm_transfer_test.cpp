@@ -106,8 +106,8 @@ TEST_F(Fm_Transfer, WriteSendsTheAreaAsItWasWhenPressed) {
     for (int i = 0; i < 256; ++i)
         ASSERT_EQ(radio.memory[kArea + i], pressed[768 + i / 16][i % 16]) << i;
     EXPECT_EQ(Requests(), (std::vector<int>{kPassWord}));
-    EXPECT_EQ(progress, (std::vector<int>{6, 12, 18, 25, 31, 37, 43, 50, 56, 62, 68, 75, 81, 87,
-                                          93, 100}));
+    EXPECT_EQ(progress,
+              (std::vector<int>{6, 12, 18, 25, 31, 37, 43, 50, 56, 62, 68, 75, 81, 87, 93, 100}));
     ASSERT_EQ(box.messages().size(), 1u);
     EXPECT_EQ(box.messages()[0].text, "Complete Written FM parameters to the transceiver.");
     EXPECT_EQ(box.messages()[0].title, "Operate Prompt");
@@ -121,12 +121,9 @@ TEST_F(Fm_Transfer, PasswordDecidesWhetherDataMove) {
         QString box;
         bool passes;
     } cases[] = {
-        {"      ", "888888", "", true},
-        {ff, "888888", "wrong", true},
-        {"739514", "888888", "739514", true},
-        {"739514", "888888", "888888", true},
-        {"ABC   ", "888888", "ABC", true},
-        {"739514", "888888", "739515", false},
+        {"      ", "888888", "", true},       {ff, "888888", "wrong", true},
+        {"739514", "888888", "739514", true}, {"739514", "888888", "888888", true},
+        {"ABC   ", "888888", "ABC", true},    {"739514", "888888", "739515", false},
         {"ABC   ", "888888", "abc", false},
     };
     for (bool write : {false, true}) {

@@ -29,8 +29,9 @@ TEST_F(Fm_Test, LoadShowsTheAreaInTheGrid) {
         int row;
         const char* freq;
         const char* name;
-    } shown[] = {{1, "88.90000", "QZNEW"}, {3, "", ""},         {10, "98.30000", "FJQX"},
-                 {12, "103.90000", "CCTV6"}, {14, "100.70000", "DNZS3"}, {16, "105.90000", "CCTV9"}};
+    } shown[] = {{1, "88.90000", "QZNEW"},   {3, "", ""},
+                 {10, "98.30000", "FJQX"},   {12, "103.90000", "CCTV6"},
+                 {14, "100.70000", "DNZS3"}, {16, "105.90000", "CCTV9"}};
     for (const auto& s : shown) {
         EXPECT_EQ(Cell(s.row, 1), s.freq) << s.row;
         EXPECT_EQ(Cell(s.row, 2), s.name) << s.row;
@@ -164,7 +165,7 @@ TEST_F(Fm_Test, EditorOpensOverTheClickedCellOnly) {
 TEST_F(Fm_Test, VisitingCellsKeepsBytesTheGridCannotShow) {
     const std::int16_t odd[3][16] = {
         {0, 9, 0x0A, 5, 0, 0, 0, 0, 0xFF, 0xFF, 'F', 'M', 0xFF, 0xFF, 0xFF, 0xFF},  // no digit
-        {0, 9, 9, 5, 0, 0, 0, 0, 0xFF, 0xFF, 'A', ' ', 'B', 0xFF, 0xFF, 0xFF},     // inner blank
+        {0, 9, 9, 5, 0, 0, 0, 0, 0xFF, 0xFF, 'A', ' ', 'B', 0xFF, 0xFF, 0xFF},      // inner blank
         {1, 4, 6, 5, 2, 0, 0, 0, 'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H'},  // 146.52, 8 letters
     };
     for (int i = 0; i < 3; ++i) std::copy(odd[i], odd[i] + 16, Radio_Mem[770 + i].begin());

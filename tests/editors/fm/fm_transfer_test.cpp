@@ -106,6 +106,16 @@ TEST_F(Fm_Transfer, WriteSendsTheAreaAsItWasWhenPressed) {
     for (int i = 0; i < 256; ++i)
         ASSERT_EQ(radio.memory[kArea + i], pressed[768 + i / 16][i % 16]) << i;
     EXPECT_EQ(Requests(), (std::vector<int>{kPassWord}));
+    // Sixteen row frames in order, 0x3000 to 0x30F0.
+    std::vector<int> rows;
+    for (const auto& f : radio.transcript()) {
+        const comm::Bytes& b = f.bytes;
+        if (!f.from_radio && b.size() >= 20 && b[b.size() - 20] == comm::Write_Cmd)
+            rows.push_back(b[b.size() - 19] << 8 | b[b.size() - 18]);
+    }
+    std::vector<int> want;
+    for (int n = 0; n < 16; ++n) want.push_back(kArea + 16 * n);
+    EXPECT_EQ(rows, want);
     EXPECT_EQ(progress,
               (std::vector<int>{6, 12, 18, 25, 31, 37, 43, 50, 56, 62, 68, 75, 81, 87, 93, 100}));
     ASSERT_EQ(box.messages().size(), 1u);

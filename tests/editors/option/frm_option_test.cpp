@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -76,7 +77,9 @@ protected:
             for (int c = 0; c < kMemCols; ++c) {
                 bool listed = false;
                 for (const auto& cell : cells) listed |= cell.first == r && cell.second == c;
-                if (!listed) ASSERT_EQ(Radio_Mem[r][c], before[r][c]) << "row " << r << " col " << c;
+                if (!listed) {
+                    ASSERT_EQ(Radio_Mem[r][c], before[r][c]) << "row " << r << " col " << c;
+                }
             }
     }
 
@@ -376,8 +379,14 @@ TEST_F(Option_Window, LoadedByNameAndClosed) {
     EXPECT_GE(form->parentWidget()->x(), 0);
     EXPECT_GE(form->parentWidget()->y(), 0);
 
-    Opt_Mem(0x09) = 0;  // another window changed the image meanwhile
-    form->Form_Activate();
+    // Back from another window, the editor shows what changed meanwhile.
+    auto* own = area.activeSubWindow();
+    ASSERT_NE(own, nullptr);
+    QMdiSubWindow* other = area.addSubWindow(new QWidget);
+    other->show();
+    area.setActiveSubWindow(other);
+    Opt_Mem(0x09) = 0;
+    area.setActiveSubWindow(own);
     EXPECT_EQ(S(form->Combo_Beep->currentText()), "OFF");
 
     QTest::mouseClick(form->Command_close, Qt::LeftButton);

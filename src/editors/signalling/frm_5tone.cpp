@@ -11,6 +11,8 @@
 
 #include "editors/signalling/tone5_codes.h"
 #include "editors/signalling/tone5_sig_file.h"
+#include "editors/signalling/tone5_transfer.h"
+#include "link/link_texts.h"
 #include "main/forms.h"
 #include "main/lang.h"
 #include "main/mdi_main.h"
@@ -49,7 +51,6 @@ constexpr Text2 Fmt_Chann{"^ 5 TONE 标准|^发送时长(ms)|^ 群 呼 码 |^重
 constexpr Text2 Fmt_Encode{"^ 信息码 |^第 1 帧编码|^第 2 帧编码|^第 3 帧编码|^使用标准",
                            "^ Code |^ Frame 1 |^ Frame 2 |^ Frame 3 |^ Standard "};
 
-constexpr Text2 Msg_Busy{"正在与对讲机进行读写操作 ！", "Read-write operating with transceiver ."};
 constexpr Text2 Msg_Enc_Digits{"编码位数为 5 位 ！", "Encode Digit is 5 Bits."};
 
 inline constexpr int kStdCol = 4;  // encode grid: the standard column
@@ -142,6 +143,12 @@ void frm_5tone::Layout_Build() {
     connect(Command_open, &QPushButton::clicked, this, [this] { Command_open_Click(); });
     connect(Command_close, &QPushButton::clicked, this, [this] { Command_close_Click(); });
     Timer4.setHandler([this] { Timer4_Timer(); });
+    engine.view.progress = [this](int v) {
+        ProgressBar1->setValue(v);
+        ProgressBar1->show();
+    };
+    engine.view.hide_progress = [this] { ProgressBar1->hide(); };
+    engine.view.label = [this](const std::string& s) { Label_tr_count->setText(q(s)); };
 }
 
 void frm_5tone::Std_Page_Build() {
@@ -264,7 +271,6 @@ void frm_5tone::Form_Load() {
         list->installEventFilter(this);
     Frame_std->show();
     Frame_Encode->hide();
-    Writing = Reading = false;
     Combo_List_Init();
     Data_Show();
     Fit(MSF_Chann);
@@ -515,26 +521,19 @@ bool frm_5tone::eventFilter(QObject* watched, QEvent* event) {
 // ---- Buttons ----
 
 bool frm_5tone::Idle_Or_Tell() {
-    if (!Writing && !Reading) return true;
-    Prompt(Msg_Busy, PromptTitle::Lower);
+    if (!engine.Busy()) return true;
+    Prompt(comm::Msg_Busy, PromptTitle::Lower);
     return false;
 }
 
-void frm_5tone::Read_Start() {}
-
-void frm_5tone::Write_Start() {}
-
-void frm_5tone::Command_read_Click() {
-    if (!Idle_Or_Tell()) return;
-    Retry_Left = 3;
-    Read_Start();
+void frm_5tone::Transfer(comm::Plan plan) {
+    plan.after_store = [this] { Data_Show(); };
+    engine.Command_Start(plan);
 }
 
-void frm_5tone::Command_Write_Click() {
-    if (!Idle_Or_Tell()) return;
-    Retry_Left = 3;
-    Write_Start();
-}
+void frm_5tone::Command_read_Click() { Transfer(tone5::Tone5_Read_Plan()); }
+
+void frm_5tone::Command_Write_Click() { Transfer(tone5::Tone5_Write_Plan()); }
 
 void frm_5tone::Command_def_Click() {
     if (!Idle_Or_Tell()) return;
@@ -563,6 +562,7 @@ void frm_5tone::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    engine.Stop();
     Timer4.setEnabled(false);
     event->accept();
 }
@@ -570,8 +570,9 @@ void frm_5tone::closeEvent(QCloseEvent* event) {
 // ---- Signalling file ----
 
 void frm_5tone::Timer4_Timer() {
-    // A file request waits until the window's own transfer has ended.
-    if (Writing || Reading) return;
+    // A file request waits until the window's own transfer has ended, retries
+    // included: a load in the middle of a write would send rows of two areas.
+    if (engine.state() != comm::Engine::State::Comm_Idle) return;
     if (Open_Sig_Req) {
         Open_Sig_Req = false;
         File_Load();

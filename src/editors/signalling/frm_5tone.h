@@ -7,6 +7,7 @@
 // keeps no copy.  Showing the area never writes the image: only a user's
 // pick, tick or typed code does.
 //
+// The window's own engine reads and writes the area (tone5_transfer.h);
 // Timer4 polls the signalling-file requests (Open_Sig_Req, Save_Sig_Req).
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,6 +20,7 @@
 #include <QWidget>
 #include <array>
 
+#include "link/engine.h"
 #include "platform/cell_grid.h"
 #include "platform/timer.h"
 
@@ -110,11 +112,11 @@ class frm_5tone : public QWidget {
     QLabel* Label_tr_count;
 
     platform::Timer Timer4;
+    comm::Engine engine;  // MSC and Timer1..Timer3
 
     // Busy flags of the window's own transfer.
-    bool Writing = false;
-    bool Reading = false;
-    int Retry_Left = 0;
+    bool Writing() const { return engine.Writing(); }
+    bool Reading() const { return engine.Reading(); }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -134,8 +136,7 @@ class frm_5tone : public QWidget {
     void Encode_Page_Build();
     // Msg_Busy while a transfer runs; true when the caller may go on.
     bool Idle_Or_Tell();
-    void Read_Start();
-    void Write_Start();
+    void Transfer(comm::Plan plan);
     bool Text_Encode_Key(int key, const QString& text);
     void Place_Over(QWidget* editor, platform::CellGrid* grid) const;
 

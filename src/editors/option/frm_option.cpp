@@ -68,6 +68,7 @@ struct Setting_Row {
 };
 constexpr int R(int row) { return 240 + kRowStep * row; }
 
+// clang-format off
 const Setting_Row kSettings[] = {
     {&frm_option::Combo_Tdr, &frm_option::Label_Tdr, {"多频守侯", "TMR"}, &Pos_Tdr, Opt_List::Tdr, F5, R(0), 2400, 1335},
     {&frm_option::Combo_Sql, &frm_option::Label_Sql, {"静噪电平", "Squelch Level"}, &Pos_Sql, Opt_List::Sql, F5, R(1), 2760, 975},
@@ -116,6 +117,7 @@ const Setting_Row kSettings[] = {
     {&frm_option::Combo_Tx_Disp, &frm_option::Label_Tx_Disp, {"发射时状态栏显示", "TX Stat Display"}, &Pos_Tx_Disp, Opt_List::Tx_Disp, F2, R(11), 2040, 1215},
     {&frm_option::Combo_Dtmf_Gain, &frm_option::Label_Dtmf_Gain, {"DTMF 增益", "DTMF Gain"}, &Pos_Dtmf_Gain, Opt_List::Dtmf_Gain, F2, R(12), 2040, 1215},
 };
+// clang-format on
 
 // The two boxes that take typed text (it is only shown, never stored).
 bool Typing_Allowed(QComboBox* frm_option::*combo) {
@@ -136,6 +138,7 @@ struct Panel_Row {
     int left, width;
 };
 constexpr int kPanelFirstTop = 1200;
+// clang-format off
 const Panel_Row kPanelRows[] = {
     {{&frm_option::Combo_txp_a, &frm_option::Combo_txp_b}, {&frm_option::Label_Txp_a, &frm_option::Label_txp_b}, {"发射功率", "TX Power"}, Opt_List::Txp, Vfo_Kind::Position, Vfo_Power, 1320, 1095},
     {{&frm_option::Combo_r_ctdcs_a, &frm_option::Combo_r_ctdcs_b}, {&frm_option::Label_r_ctdcs_a, &frm_option::Label_r_ctdcs_b}, {"接收哑音", "RX QT/DQT"}, Opt_List::Tone, Vfo_Kind::Tone, Vfo_Rx_Tone, 1320, 1575},
@@ -149,6 +152,7 @@ const Panel_Row kPanelRows[] = {
     {{&frm_option::Combo_Spmute_a, &frm_option::Combo_Spmute_b}, {&frm_option::Label_Spmute_a, &frm_option::Label_Spmute_b}, {"信令关系", "Speak Mute"}, Opt_List::Spmute, Vfo_Kind::Position, Vfo_Mute, 1320, 1575},
     {{&frm_option::Combo_Scr_a, &frm_option::Combo_Scr_b}, {&frm_option::Label_scr_a, &frm_option::Label_Scr_b}, {"扰频", "SCR"}, Opt_List::Off_On, Vfo_Kind::Position, Vfo_Scramble, 1680, 1215},
 };
+// clang-format on
 static_assert(std::size(kPanelRows) == 11);
 
 // Panel captions by record: A, B, C, D.
@@ -272,9 +276,9 @@ void frm_option::Build_Controls() {
         QGroupBox** frame;
         int left, top, width, height;
     } frame_places[] = {
-        {&Frame5, 120, 120, 3855, 7695},         {&Frame_A, 4080, 120, 3015, 5655},
-        {&Frame_B, 7200, 120, 3015, 5655},       {&Frame4, 4080, 5760, 3015, 2055},
-        {&Frame6, 7200, 5760, 3015, 2055},       {&Frame_Pon_Msg, 10320, 120, 3375, 2775},
+        {&Frame5, 120, 120, 3855, 7695},    {&Frame_A, 4080, 120, 3015, 5655},
+        {&Frame_B, 7200, 120, 3015, 5655},  {&Frame4, 4080, 5760, 3015, 2055},
+        {&Frame6, 7200, 5760, 3015, 2055},  {&Frame_Pon_Msg, 10320, 120, 3375, 2775},
         {&Frame2, 10320, 2880, 3375, 4935},
     };
     for (const auto& f : frame_places) {
@@ -286,11 +290,11 @@ void frm_option::Build_Controls() {
     const auto label_right = Qt::AlignRight;
     for (const Setting_Row& s : kSettings) {
         QGroupBox* frame = frames[s.frame];
-        this->*s.combo = New_Combo(frame, Tw(s.left, s.top, s.width, kComboHeight),
-                                   Typing_Allowed(s.combo));
+        this->*s.combo =
+            New_Combo(frame, Tw(s.left, s.top, s.width, kComboHeight), Typing_Allowed(s.combo));
         if (s.left < 600) {  // the left-hand column: label above
-            this->*s.label =
-                New_Label(frame, Tw(s.left, s.top - kRowStep, s.width, kLabelHeight), Qt::AlignLeft);
+            this->*s.label = New_Label(frame, Tw(s.left, s.top - kRowStep, s.width, kLabelHeight),
+                                       Qt::AlignLeft);
             continue;
         }
         // Rows beside the left-hand column start their labels right of it.
@@ -301,17 +305,17 @@ void frm_option::Build_Controls() {
             label_right);
     }
     // The left-hand column lies over the labels' spare room: keep it on top.
-    for (QWidget* w : {static_cast<QWidget*>(Label_pon_key), static_cast<QWidget*>(Combo_Pon_Key),
-                       static_cast<QWidget*>(Label_killed_en),
-                       static_cast<QWidget*>(Combo_Killed_En)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(Label_pon_key), static_cast<QWidget*>(Combo_Pon_Key),
+          static_cast<QWidget*>(Label_killed_en), static_cast<QWidget*>(Combo_Killed_En)})
         w->raise();
 
     // Frame4 and Frame6 text rows.
     const auto text_row = [&](QGroupBox* frame, int row, int left, int width, QLabel*& label,
                               QLineEdit*& box) {
         box = New_Text(frame, Tw(left, R(row), width, kTextHeight));
-        label = New_Label(frame, Tw(kFrameEdge, R(row) + 15, left - kLabelGap - kFrameEdge,
-                                    kLabelHeight),
+        label = New_Label(frame,
+                          Tw(kFrameEdge, R(row) + 15, left - kLabelGap - kFrameEdge, kLabelHeight),
                           label_right);
     };
     text_row(Frame4, 3, 1680, 1215, Label_ANI, Text_ANI);
@@ -342,13 +346,13 @@ void frm_option::Build_Controls() {
         };
         panel.freq = *freqs[p] = New_Text(frame, Tw(1320, kPanelFirstTop, 1095, kTextHeight));
         *freq_labels[p] = row_label(kPanelFirstTop, 1320);
-        *freq_units[p] = New_Label(frame, Tw(2475, kPanelFirstTop + 15, 480, kLabelHeight),
-                                   Qt::AlignLeft);
+        *freq_units[p] =
+            New_Label(frame, Tw(2475, kPanelFirstTop + 15, 480, kLabelHeight), Qt::AlignLeft);
         for (std::size_t i = 0; i < std::size(kPanelRows); ++i) {
             const Panel_Row& r = kPanelRows[i];
             const int top = kPanelFirstTop + kRowStep * static_cast<int>(i + 1);
             panel.lists[i] = this->*r.combo[p] =
-                New_Combo(frame, Tw(r.left, top, r.width, kComboHeight), false);
+                                 New_Combo(frame, Tw(r.left, top, r.width, kComboHeight), false);
             this->*r.label[p] = row_label(top, r.left);
             if (r.kind == Vfo_Kind::Offset)
                 *offset_units[p] = New_Label(
@@ -363,8 +367,8 @@ void frm_option::Build_Controls() {
         Text_Pon_Msg[k] = New_Text(Frame_Pon_Msg, at);
         Text_Pon_Msg[k]->setAlignment(Qt::AlignCenter);
     }
-    Label_Stat_Free_Disp = New_Label(Frame_Pon_Msg, Tw(kFrameEdge, 2295, 1815, kLabelHeight),
-                                     label_right);
+    Label_Stat_Free_Disp =
+        New_Label(Frame_Pon_Msg, Tw(kFrameEdge, 2295, 1815, kLabelHeight), label_right);
 
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setGeometry(Tw(120, 7920, 7575, 495));
@@ -457,11 +461,13 @@ void frm_option::Connect_Handlers() {
     for (const Code_Box& c : kCodeBoxes) {
         QLineEdit* box = this->*c.box;
         std::int16_t* pos = c.pos;
-        connect(box, &QLineEdit::textEdited, this, [this, box, pos] { Code_Field_Change(box, *pos); });
+        connect(box, &QLineEdit::textEdited, this,
+                [this, box, pos] { Code_Field_Change(box, *pos); });
     }
     Text_ANI->installEventFilter(this);
     for (int k = 0; k < opt::kPonFields; ++k) {
-        connect(Text_Pon_Msg[k], &QLineEdit::textEdited, this, [this, k] { Text_Pon_Msg_Change(k); });
+        connect(Text_Pon_Msg[k], &QLineEdit::textEdited, this,
+                [this, k] { Text_Pon_Msg_Change(k); });
         Text_Pon_Msg[k]->installEventFilter(this);
     }
 

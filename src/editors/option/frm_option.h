@@ -21,7 +21,7 @@ class QRadioButton;
 
 class frm_option : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit frm_option(QWidget* parent = nullptr);
 
     // Buttons and window events.
@@ -94,12 +94,12 @@ public:
     QPushButton *Command_read, *Command_Write, *Command_def, *Command_save, *Command_open,
         *Command_close;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
 
-private:
+  private:
     // The controls of one frequency-mode panel, its lists in row order.
     struct Vfo_Panel {
         QGroupBox* frame;

@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+// clang-format off
 enum class Opt_List {
     Tdr, Sql, Tot, Apo, Abr, Off_On, Dtmfst, Sc_Rev, Ptt_Id, Ptt_Lt, Emc_Tp, Emc_Ch, Ring,
     Mdf, Language, Colour, Tx_Disp, Ani_L, Rep_S, Rep_M, Tdr_Ab, Rp_Ste, Rpt_Dl, Dtmf_Gain,
     // frequency-mode panels
     Txp, Tone, Wn, Sft_D, Offset, Step, Optsig, S_Info, Spmute,
 };
+// clang-format on
 
 // The items of a list in the language chosen by chn (true: Chinese).
 std::vector<std::string> Opt_List_Items(Opt_List list, bool chn);

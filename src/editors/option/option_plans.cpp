@@ -5,13 +5,14 @@
 namespace {
 
 constexpr int kBase = 0x0E00;
-constexpr int kReadBlocks = 8;                              // 64 bytes each
-constexpr int kStoredRows = mem::kPonLast - opt::kBlockRow + 1;   // 224..251
+constexpr int kReadBlocks = 8;                                      // 64 bytes each
+constexpr int kStoredRows = mem::kPonLast - opt::kBlockRow + 1;     // 224..251
 constexpr int kWriteRows = opt::kAreaLastRow - opt::kBlockRow + 1;  // 224..255
 
 // The option editor's wording of the finish texts.
 constexpr Text2 Msg_Read_Ok{"可选参数读出正常 ！", "Read optional parameters in gear. "};
-constexpr Text2 Msg_Read_Done{"从对讲机中读取数据完毕 ！", "Complete reading the data from transceiver."};
+constexpr Text2 Msg_Read_Done{"从对讲机中读取数据完毕 ！",
+                              "Complete reading the data from transceiver."};
 constexpr Text2 Msg_Write_Done{"向对讲机写入可选参数完毕 ！",
                                "Complete writing optional parameters to the transceiver."};
 constexpr Text2 Msg_Write_Ok{"可选参数写入完毕 ！", "Complete writing optional parameters "};

@@ -1,4 +1,6 @@
 // The option editor driven with real clicks and keys, offscreen.
+#include "editors/option/frm_option.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -14,7 +16,6 @@
 #include <QTest>
 #include <memory>
 
-#include "editors/option/frm_option.h"
 #include "editors/option/option_area.h"
 #include "link/link_monitor.h"
 #include "main/forms.h"
@@ -33,7 +34,7 @@ using test_support::Row_Hex;
 namespace {
 
 class Option_Window : public ::testing::Test {
-protected:
+  protected:
     Option_Window() {
         Shared_State_Reset();
         Status_Reset();
@@ -72,7 +73,8 @@ protected:
 
     // Rows 224..255 as they stand, to show which bytes an edit touched.
     static MemTable Image() { return Radio_Mem; }
-    static void Expect_Only(const MemTable& before, std::initializer_list<std::pair<int, int>> cells) {
+    static void Expect_Only(const MemTable& before,
+                            std::initializer_list<std::pair<int, int>> cells) {
         for (int r = 0; r < kMemRows; ++r)
             for (int c = 0; c < kMemCols; ++c) {
                 bool listed = false;
@@ -99,7 +101,8 @@ TEST_F(Option_Window, DisplayShowsTheImageAndChangesNothing) {
     Opt_Mem(0x00) = 200;  // multi-watch past its list
     Opt_Mem(0x18) = 150;  // alarm channel
     const int ani[] = {0x01, 0xFF, 0x02, 0x0A};
-    for (int i = 0; i < 16; ++i) Opt_Mem(0xD0 + i) = static_cast<std::int16_t>(i < 4 ? ani[i] : 0xFF);
+    for (int i = 0; i < 16; ++i)
+        Opt_Mem(0xD0 + i) = static_cast<std::int16_t>(i < 4 ? ani[i] : 0xFF);
     Vfo_Mem(0, Vfo_Band_Wide) = 7;  // past the bandwidth list
     Vfo_Mem(0, Vfo_Rx_Tone) = 0xFF;
     Vfo_Mem(0, Vfo_Rx_Tone + 1) = 0x00;
@@ -215,8 +218,17 @@ TEST_F(Option_Window, PanelListsWriteTheShownRecord) {
     EXPECT_EQ(Radio_Mem[241][3], 0x02);
     Press(w->Combo_offset_b, Qt::Key_Down);  // 5.050 MHz
     EXPECT_EQ(Row_Hex(Radio_Mem, 242).substr(24, 17), "00 00 05 00 05 00");
-    Expect_Only(before, {{241, 8}, {241, 0}, {241, 1}, {241, 2}, {241, 3}, {242, 8}, {242, 9},
-                         {242, 10}, {242, 11}, {242, 12}, {242, 13}});
+    Expect_Only(before, {{241, 8},
+                         {241, 0},
+                         {241, 1},
+                         {241, 2},
+                         {241, 3},
+                         {242, 8},
+                         {242, 9},
+                         {242, 10},
+                         {242, 11},
+                         {242, 12},
+                         {242, 13}});
 
     QTest::mouseClick(w->Option_Select_C, Qt::LeftButton);
     EXPECT_EQ(S(w->Frame_A->title()), "C Frequency model parameters");
@@ -295,7 +307,8 @@ TEST_F(Option_Window, CodeFields) {
 
     msgs.clear();
     Type_And_Leave(w->Text_ANI, "12A", w->Text_PttId_End);
-    EXPECT_EQ(msgs.texts(), std::vector<std::string>{" Available ANI ID code from 00000 to 99999. "});
+    EXPECT_EQ(msgs.texts(),
+              std::vector<std::string>{" Available ANI ID code from 00000 to 99999. "});
     EXPECT_EQ(msgs.messages().back().title, "Operate Prompt");
     msgs.clear();
     Type_And_Leave(w->Text_ANI, "00000", w->Text_PttId_End);
@@ -307,8 +320,16 @@ TEST_F(Option_Window, CodeFields) {
     Type_And_Leave(w->Text_PttId_End, "", w->Text_PttId_Begin);
     EXPECT_EQ(Row_Hex(Radio_Mem, 239), "FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF");
     EXPECT_TRUE(msgs.texts().empty());
-    Expect_Only(before, {{237, 0}, {237, 1}, {237, 2}, {237, 3}, {237, 4}, {239, 0}, {239, 1},
-                         {239, 2}, {239, 3}, {239, 4}});
+    Expect_Only(before, {{237, 0},
+                         {237, 1},
+                         {237, 2},
+                         {237, 3},
+                         {237, 4},
+                         {239, 0},
+                         {239, 1},
+                         {239, 2},
+                         {239, 3},
+                         {239, 4}});
 
     // A later setting choice leaves a typed code where it is.
     Type_And_Leave(w->Text_ANI, "321", w->Text_PttId_End);
@@ -327,8 +348,8 @@ TEST_F(Option_Window, PowerOnTexts) {
     EXPECT_EQ(S(w->Text_Pon_Msg[0]->text()), "GO ON");
     // The third line keeps its "!" since nobody edited it.
     EXPECT_EQ(Row_Hex(Radio_Mem, 249).substr(0, 23), "57 45 4C 43 4F 4D 45 21");
-    Expect_Only(before, {{250, 11}, {250, 12}, {248, 1}, {248, 2}, {248, 3}, {248, 4}, {248, 5},
-                         {248, 6}});
+    Expect_Only(before,
+                {{250, 11}, {250, 12}, {248, 1}, {248, 2}, {248, 3}, {248, 4}, {248, 5}, {248, 6}});
 
     // Eight characters take no ninth; Backspace still works.
     w->Text_Pon_Msg[1]->setFocus();
@@ -346,7 +367,8 @@ TEST_F(Option_Window, DefaultButton) {
     Chann_Num = 7;
     QTest::mouseClick(w->Option_Select_D, Qt::LeftButton);
     for (int r = 224; r <= 255; ++r)
-        for (int c = 0; c < 16; ++c) Radio_Mem[r][c] = static_cast<std::int16_t>((r * 16 + c) % 200);
+        for (int c = 0; c < 16; ++c)
+            Radio_Mem[r][c] = static_cast<std::int16_t>((r * 16 + c) % 200);
     w->Data_Show();
     const MemTable before = Image();
     QTest::mouseClick(w->Command_def, Qt::LeftButton);
@@ -354,7 +376,7 @@ TEST_F(Option_Window, DefaultButton) {
     EXPECT_TRUE(msgs.texts().empty());
     EXPECT_EQ(Chann_Num, 200);
     EXPECT_EQ(Opt_Mem(0x09), 1);
-    EXPECT_EQ(Opt_Mem(0x3C), before[227][12]);  // no setting there
+    EXPECT_EQ(Opt_Mem(0x3C), before[227][12]);       // no setting there
     EXPECT_EQ(Radio_Mem[247][12], before[247][12]);  // record bytes 28..31
     for (int r = 252; r <= 255; ++r) EXPECT_EQ(Radio_Mem[r], before[r]);
     EXPECT_EQ(S(w->Combo_Beep->currentText()), "ON");
@@ -397,7 +419,7 @@ TEST_F(Option_Window, LoadedByNameAndClosed) {
 
 // The window's own transfer against the simulated radio.
 class Option_Transfer : public Option_Window {
-protected:
+  protected:
     static constexpr int kSimPort = 5;
     Option_Transfer() {
         for (int p = platform::kFirstPort; p <= platform::kLastPort; ++p)
@@ -415,7 +437,8 @@ protected:
     }
     int Requests() const {
         int n = 0;
-        for (const auto& f : radio.transcript()) n += !f.from_radio && f.bytes.size() >= 4 && f.bytes[f.bytes.size() - 4] == 0x53;
+        for (const auto& f : radio.transcript())
+            n += !f.from_radio && f.bytes.size() >= 4 && f.bytes[f.bytes.size() - 4] == 0x53;
         return n;
     }
 
@@ -436,9 +459,11 @@ TEST_F(Option_Transfer, ReadStoresRows224To251AndShowsThem) {
     for (int r = 0; r < kMemRows; ++r)
         for (int c = 0; c < kMemCols; ++c) {
             const bool stored = r >= 224 && r <= 251 && c < 16;
-            ASSERT_EQ(Radio_Mem[r][c], stored ? radio.memory[16 * r + c] : before[r][c]) << r << "," << c;
+            ASSERT_EQ(Radio_Mem[r][c], stored ? radio.memory[16 * r + c] : before[r][c])
+                << r << "," << c;
         }
-    EXPECT_EQ(msgs.texts(), std::vector<std::string>{"Complete reading the data from transceiver."});
+    EXPECT_EQ(msgs.texts(),
+              std::vector<std::string>{"Complete reading the data from transceiver."});
     EXPECT_EQ(msgs.messages().back().title, "Operate Prompt");
     EXPECT_EQ(S(w->Label_tr_count->text()), "Read optional parameters in gear. ");
     EXPECT_EQ(w->ProgressBar1->value(), 100);
@@ -447,7 +472,8 @@ TEST_F(Option_Transfer, ReadStoresRows224To251AndShowsThem) {
 
 TEST_F(Option_Transfer, WriteSendsRows224To255) {
     for (int r = 224; r <= 255; ++r)
-        for (int c = 0; c < 16; ++c) Radio_Mem[r][c] = static_cast<std::int16_t>((r + 5 * c) & 0xFF);
+        for (int c = 0; c < 16; ++c)
+            Radio_Mem[r][c] = static_cast<std::int16_t>((r + 5 * c) & 0xFF);
     Open();
     QTest::mouseClick(w->Command_Write, Qt::LeftButton);
     Run();
@@ -467,8 +493,8 @@ TEST_F(Option_Transfer, BusyRefusals) {
     clk->advance(50);
     ASSERT_TRUE(w->engine().Busy()) << (msgs.texts().empty() ? "" : msgs.last_text());
     const MemTable before = Image();
-    for (QPushButton* b : {w->Command_read, w->Command_Write, w->Command_def, w->Command_open,
-                           w->Command_save})
+    for (QPushButton* b :
+         {w->Command_read, w->Command_Write, w->Command_def, w->Command_open, w->Command_save})
         QTest::mouseClick(b, Qt::LeftButton);
     QTest::mouseClick(w->Command_close, Qt::LeftButton);
     std::vector<std::string> want(5, "Read-write operating with transceiver .");
@@ -478,7 +504,8 @@ TEST_F(Option_Transfer, BusyRefusals) {
 
     msgs.clear();
     w->close();
-    EXPECT_EQ(msgs.texts(), std::vector<std::string>{"Read-write operating，don't close the window.,"});
+    EXPECT_EQ(msgs.texts(),
+              std::vector<std::string>{"Read-write operating，don't close the window.,"});
     EXPECT_FALSE(w->engine().Busy());
     EXPECT_FALSE(w->engine().MSC().isOpen());
     clk->run_until_idle(10000);

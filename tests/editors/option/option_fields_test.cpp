@@ -1,8 +1,9 @@
+#include "editors/option/option_fields.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "editors/option/option_fields.h"
 #include "main/tone_tables.h"
 
 namespace {
@@ -29,12 +30,12 @@ TEST(OptionFields, FreqEntryText) {
         const char* typed;
         const char* text;  // nullptr: refused
     } cases[] = {
-        {"438.5", "438.50000"},    {"145.005", "145.00500"},  {"145.125", "145.12500"},
-        {"145.0125", "145.01250"}, {"145.0625", "145.06250"}, {"145.01875", "145.01875"},
-        {"145.00625", "145.00625"}, {"145.0123", "145.01225"}, {"145.0121", "145.01200"}, {"145.0129", "145.01275"},
-        {"136", "136.00000"},      {"50.5", "050.50000"},     {"999.99999", "999.99975"},
-        {"", "000.00000"},         {"145.1.2", "145.10000"},  {"1000", nullptr},
-        {"999.999999", nullptr},
+        {"438.5", "438.50000"},     {"145.005", "145.00500"},  {"145.125", "145.12500"},
+        {"145.0125", "145.01250"},  {"145.0625", "145.06250"}, {"145.01875", "145.01875"},
+        {"145.00625", "145.00625"}, {"145.0123", "145.01225"}, {"145.0121", "145.01200"},
+        {"145.0129", "145.01275"},  {"136", "136.00000"},      {"50.5", "050.50000"},
+        {"999.99999", "999.99975"}, {"", "000.00000"},         {"145.1.2", "145.10000"},
+        {"1000", nullptr},          {"999.999999", nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -80,10 +81,10 @@ TEST(OptionFields, ToneWords) {
         int lo, hi, index;
         const char* text;
     } shows[] = {
-        {0, 0, 0, ""},        {0xFF, 0x00, 0, ""},  {0x00, 0xFF, 0, ""},  {0xFF, 0xFF, 0, ""},
-        {0x75, 0x03, 9, ""},  // 88.5
+        {0, 0, 0, ""},        {0xFF, 0x00, 0, ""},      {0x00, 0xFF, 0, ""}, {0xFF, 0xFF, 0, ""},
+        {0x75, 0x03, 9, ""},   // 88.5
         {0xE8, 0x03, 13, ""},  // 100.0
-        {0x17, 0x00, 73, ""}, {1, 0, 51, ""},       {106, 0, 156, ""},    {210, 0, 260, ""},
+        {0x17, 0x00, 73, ""}, {1, 0, 51, ""},           {106, 0, 156, ""},   {210, 0, 260, ""},
         {211, 0, -1, ""},     {0x74, 0x03, -1, "88.4"},  // no such tone: shown as it is
     };
     for (const auto& c : shows) {
@@ -96,8 +97,8 @@ TEST(OptionFields, ToneWords) {
         const char* item;
         int lo, hi;
     } words[] = {
-        {0, "OFF", 0, 0},       {1, "67.0", 0x9E, 0x02}, {50, "254.1", 0xED, 0x09},
-        {51, "D023N", 1, 0},    {260, "D754I", 210, 0},
+        {0, "OFF", 0, 0},    {1, "67.0", 0x9E, 0x02}, {50, "254.1", 0xED, 0x09},
+        {51, "D023N", 1, 0}, {260, "D754I", 210, 0},
     };
     for (const auto& w : words)
         EXPECT_EQ(Ints(Tone_Word_Of(w.position, w.item)), (std::vector<int>{w.lo, w.hi})) << w.item;
@@ -130,8 +131,8 @@ TEST(OptionFields, PonFields) {
         const char* text;
         const char* bytes;  // as characters; '~' stands for code 11
     } cases[] = {
-        {"", "        "},         {"AB", "   AB   "},       {"abc", "  ABC   "},
-        {"ABCDEFG", "ABCDEFG "},  {"ABCDEFGHIJ", "ABCDEFGH"}, {"HELLO!", " HELLO~ "},
+        {"", "        "},           {"AB", "   AB   "},         {"abc", "  ABC   "},
+        {"ABCDEFG", "ABCDEFG "},    {"ABCDEFGHIJ", "ABCDEFGH"}, {"HELLO!", " HELLO~ "},
         {"  HI THERE", "HI THERE"},  // an inner blank stays a blank
     };
     for (const auto& c : cases) {
@@ -149,9 +150,9 @@ TEST(OptionFields, AniCheck) {
         const char* text;
         Ani_Fault fault;
     } cases[] = {
-        {"", Ani_Fault::Length},      {"12", Ani_Fault::Length},   {"123456", Ani_Fault::Length},
-        {"123", Ani_Fault::None},     {"000", Ani_Fault::None},    {"99999", Ani_Fault::None},
-        {" 80808 ", Ani_Fault::None}, {"12A", Ani_Fault::Range},   {"9X", Ani_Fault::Length},
+        {"", Ani_Fault::Length},      {"12", Ani_Fault::Length}, {"123456", Ani_Fault::Length},
+        {"123", Ani_Fault::None},     {"000", Ani_Fault::None},  {"99999", Ani_Fault::None},
+        {" 80808 ", Ani_Fault::None}, {"12A", Ani_Fault::Range}, {"9X", Ani_Fault::Length},
         {"*123", Ani_Fault::Range},   {"1 3", Ani_Fault::Range},
     };
     for (const auto& c : cases) EXPECT_EQ(Ani_Check(c.text), c.fault) << c.text;

@@ -1,8 +1,9 @@
+#include "editors/option/option_lists.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "editors/option/option_lists.h"
 #include "main/tone_tables.h"
 
 namespace {
@@ -73,7 +74,8 @@ const List_Case kCases[] = {
 TEST(OptionLists, ItemsByLanguage) {
     Tone_Table_Load();
     for (const List_Case& c : kCases) {
-        SCOPED_TRACE(testing::Message() << "list " << static_cast<int>(c.list) << " item " << c.item);
+        SCOPED_TRACE(testing::Message()
+                     << "list " << static_cast<int>(c.list) << " item " << c.item);
         const auto eng = Opt_List_Items(c.list, false);
         const auto chn = Opt_List_Items(c.list, true);
         ASSERT_EQ(eng.size(), c.count);

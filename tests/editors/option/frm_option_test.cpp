@@ -411,6 +411,14 @@ TEST_F(Option_Window, LoadedByNameAndClosed) {
     area.setActiveSubWindow(own);
     EXPECT_EQ(S(form->Combo_Beep->currentText()), "OFF");
 
+    // Open and Save bring the whole-image file dialogs.
+    QTest::mouseClick(form->Command_open, Qt::LeftButton);
+    QTest::mouseClick(form->Command_save, Qt::LeftButton);
+    EXPECT_NE(Loaded_Form("Form_open_chann"), nullptr);
+    EXPECT_NE(Loaded_Form("Form_save_chann"), nullptr);
+    Unload_Form("Form_open_chann");
+    Unload_Form("Form_save_chann");
+
     QTest::mouseClick(form->Command_close, Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(Loaded_Form("frm_option"), nullptr);

@@ -71,4 +71,20 @@ Plan Bulk_Write_Plan() {
     return p;
 }
 
+Plan PassWord_Plan(const std::int16_t* record) {
+    constexpr int kRecordBlock = kAdjBase + kPassWordRow * kRowLen - 3 * kRowLen;  // 0x3DC0
+    Plan p;
+    p.write = true;
+    p.sender = Sender_Form::Byte_Per_Tick;
+    p.first_tick_ms = p.next_tick_ms = 15;
+    p.pause_ms = 5000;
+    p.retries = 0;
+    p.show_identity = false;
+    p.end_byte = true;
+    Step write{Step::Kind::Write, kAdjBase + kPassWordRow * kRowLen, kRowLen, record, true};
+    p.steps = {{Step::Kind::Read, kRecordBlock}, write};
+    p.give_up = {true, -1, false, std::nullopt, {}};
+    return p;
+}
+
 }  // namespace comm

@@ -21,5 +21,11 @@ Plan Identity_Plan();
 Plan Bulk_Read_Plan();
 // The whole image to the radio: Fixed_Block, then rows 0..783.
 Plan Bulk_Write_Plan();
+// The password change: the 64 bytes at 0x3DC0, whose last 16 are the
+// password record, then `record` (16 values, taken when the frame is built)
+// back to 0x3DF0 in a 20-byte frame whose answer, whatever it is, ends the
+// exchange with End_Byte.  One byte per tick and no retry.  The window adds
+// the check of the old password.
+Plan PassWord_Plan(const std::int16_t* record);
 
 }  // namespace comm

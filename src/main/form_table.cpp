@@ -1,4 +1,5 @@
 // The windows the program can load by name: one line each (see forms.h).
+#include <QMdiArea>
 #include <vector>
 
 #include "editors/adjust/frm_adj_txp.h"
@@ -7,10 +8,23 @@
 #include "editors/signalling/frm_2tone.h"
 #include "editors/signalling/frm_dtmf.h"
 #include "editors/signalling/frm_5tone.h"
+#include "link/form_comm_read.h"
+#include "link/form_comm_write.h"
+#include "link/form_setup.h"
+#include "link/form_write_password.h"
 #include "main/file_dialog.h"
 #include "main/form_type.h"
 #include "main/forms.h"
 #include "main/frm_about.h"
+#include "main/mdi_main.h"
+
+namespace {
+// The port dialog works on the main window's link monitor; child windows
+// load only while the main window is there.
+QWidget* Make_Form_setup() {
+    return new Form_setup(qobject_cast<MDImain*>(Forms_Area()->window())->Link());
+}
+}  // namespace
 
 const std::vector<Form_Entry>& Form_Table() {
     static const std::vector<Form_Entry> table = [] {
@@ -23,6 +37,10 @@ const std::vector<Form_Entry>& Form_Table() {
             {"frm_dtmf", Form_Place::Child, &Make_Form<frm_dtmf>},
             {"frm_2tone", Form_Place::Child, &Make_Form<frm_2tone>},
             {"frm_FM", Form_Place::Separate, &Make_Form<frm_FM>},
+            {"Form_Comm_Read", Form_Place::Child, &Make_Form<Form_Comm_Read>},
+            {"Form_Comm_Write", Form_Place::Child, &Make_Form<Form_Comm_Write>},
+            {"Form_setup", Form_Place::Child, &Make_Form_setup},
+            {"Form_Write_PassWord", Form_Place::Child, &Make_Form<Form_Write_PassWord>},
         };
         for (const File_Dialog_Member& m : File_Dialog_Members())
             t.push_back({m.name, m.place, [&m]() -> QWidget* { return new File_Dialog(m); }});

@@ -63,6 +63,8 @@ class Frame_Closer : public QObject {
     QMdiSubWindow* sub_;
 };
 
+bool is_busy(const QWidget* w) { return w && w->property("busy").toBool(); }
+
 }  // namespace
 
 QWidget* Loaded_Form(std::string_view name) {
@@ -120,7 +122,7 @@ void Unload_Me(QWidget* form) {
 }
 
 void Reload_Form(std::string_view name) {
-    if (Unload_Form(name)) {
+    if (!is_busy(Loaded_Form(name)) && Unload_Form(name)) {
         Load_Form(name);
         return;
     }
@@ -137,7 +139,7 @@ QMdiArea* Forms_Area() { return g_area; }
 void Forms_Close_Children() {
     if (!g_area) return;
     for (QMdiSubWindow* sub : g_area->subWindowList())
-        if (!sub->close()) delete sub;
+        if (is_busy(sub->widget()) || !sub->close()) delete sub;
     for (auto it = open_forms().begin(); it != open_forms().end();)
         it = is_open(it->second) ? std::next(it) : open_forms().erase(it);
 }

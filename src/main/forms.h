@@ -11,6 +11,11 @@
 //     {"frm_option", Form_Place::Child, &Make_Form<frm_option>},
 // A name with no line loads nothing, so menu items and toolbar keys of
 // windows not built yet simply do nothing.
+//
+// A window whose Qt property "busy" is true (its transfer runs) is never cut
+// off by a reload: the reload only brings it to the front.  When the main
+// window closes, a busy child is destroyed without being asked, so its
+// destructor must stop its work.
 #include <QWidget>
 #include <functional>
 #include <string_view>

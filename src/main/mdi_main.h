@@ -29,6 +29,9 @@ class MDImain : public QMainWindow {
     // The toolbar button of that key, e.g. "read".
     QAction* Toolbar_Button(std::string_view key) const;
 
+    // The link monitor; the port dialog tests and restarts it.
+    Link_Monitor& Link() { return *link_; }
+
     void Language_chn_Click();
     void Language_eng_Click();
     void Toolbar1_ButtonClick(std::string_view key);

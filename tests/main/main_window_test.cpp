@@ -362,9 +362,7 @@ TEST_F(MainWindow, ItemsWithoutAWindowYetOpenNothing) {
     MDImain& w = Start();
     const int children = int(w.Area->subWindowList().size());
     const size_t shown = messages.messages().size();
-    for (const char* item : {"File_New", "frm_adj", "Prog_read", "proc_setup"})
-        w.Menu_Item(item)->trigger();
-    for (const char* key : {"read", "write"}) w.Toolbar_Button(key)->trigger();
+    for (const char* item : {"File_New", "frm_adj"}) w.Menu_Item(item)->trigger();
     EXPECT_EQ(int(w.Area->subWindowList().size()), children);
     EXPECT_EQ(messages.messages().size(), shown);
 }

@@ -1,0 +1,17 @@
+#include "link/form_comm_read.h"
+
+#include "link/plans.h"
+
+namespace {
+const Transfer_Look kLook = {
+    {"从对讲机读取数据", "Read Data From Radio"}, {"读取", "Read"}, 1560, {840, 2520, 4200}, false};
+}  // namespace
+
+Form_Comm_Read::Form_Comm_Read() : Transfer_Dialog(kLook), plan_(comm::Bulk_Read_Plan()) {
+    setObjectName("Form_Comm_Read");
+    Command_read = Start_Button();
+    Command_read->setObjectName("Command_read");
+    connect(Command_read, &QPushButton::clicked, this, [this] { Command_read_Click(); });
+}
+
+void Form_Comm_Read::Command_read_Click() { engine_.Command_Start(plan_); }

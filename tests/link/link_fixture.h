@@ -37,9 +37,19 @@ protected:
     ~Link_Test() override { platform::Port_Map_Reset(); }
 
     // Runs the clock until the engine is idle and the cable quiet.
-    void Run() {
-        clk->run_until([this] { return engine.state() == comm::Engine::State::Comm_Idle; }, 600000);
+    void Run(comm::Engine& e) {
+        clk->run_until([&e] { return e.state() == comm::Engine::State::Comm_Idle; }, 600000);
         clk->run_until_idle(10000);
+    }
+    void Run() { Run(engine); }
+
+    // Frames the program sent that begin with `first` (the leading 0x06 of a
+    // frame reaches the radio as a frame of its own).
+    std::vector<comm::Bytes> Sent(std::uint8_t first) const {
+        std::vector<comm::Bytes> out;
+        for (const auto& f : radio.transcript())
+            if (!f.from_radio && !f.bytes.empty() && f.bytes[0] == first) out.push_back(f.bytes);
+        return out;
     }
 
     // Frames the program sent that open an exchange.

@@ -37,15 +37,23 @@ constexpr Text2 Cap_Delays[4] = {
 };
 constexpr Text2 Cap_Decode_HJ{"5 TONE 解码呼叫帧", "5 TONE Decode Call"};
 constexpr Text2 Cap_Decode_Disp{"5 TONE 解码显示帧", "5 TONE Decode Disp"};
-constexpr Text2 Cap_Frames[3] = {{"第 1 帧", "1 frame"}, {"第 2 帧", "2 frame"}, {"第 3 帧", "3 frame"}};
+constexpr Text2 Cap_Frames[3] = {
+    {"第 1 帧", "1 frame"}, {"第 2 帧", "2 frame"}, {"第 3 帧", "3 frame"}};
 constexpr Text2 Cap_Decode_Std{"5 TONE 解码使用标准", "5 TONE Decode Standard "};
 constexpr Text2 Cap_Reset_Time{"解码复位时间（MS）", "Decode Reset Time(ms)"};
-constexpr Text2 Cap_Read{"读 取", "Read"};
-constexpr Text2 Cap_Write{"写  入", "Write"};
-constexpr Text2 Cap_Default{"默 认", "Default"};
-constexpr Text2 Cap_Save{"保  存", "Save"};
-constexpr Text2 Cap_Open{"打  开", "Open"};
-constexpr Text2 Cap_Close{"关  闭", "Close"};
+// The buttons, left to right, with their captions.
+struct Button_Text {
+    QPushButton* frm_5tone::*button;
+    Text2 text;
+};
+const Button_Text kButtons[] = {
+    {&frm_5tone::Command_read, {"读 取", "Read"}},
+    {&frm_5tone::Command_Write, {"写  入", "Write"}},
+    {&frm_5tone::Command_def, {"默 认", "Default"}},
+    {&frm_5tone::Command_save, {"保  存", "Save"}},
+    {&frm_5tone::Command_open, {"打  开", "Open"}},
+    {&frm_5tone::Command_close, {"关  闭", "Close"}},
+};
 constexpr Text2 Fmt_Chann{"^ 5 TONE 标准|^发送时长(ms)|^ 群 呼 码 |^重 复 码 ",
                           "^Standard|^Period(ms)|^ Group Tone|^ Repeat Tone "};
 constexpr Text2 Fmt_Encode{"^ 信息码 |^第 1 帧编码|^第 2 帧编码|^第 3 帧编码|^使用标准",
@@ -107,13 +115,6 @@ void frm_5tone::Layout_Build() {
     ProgressBar1->setTextVisible(false);
     ProgressBar1->setFixedWidth(platform::Twips_To_Px(7575));
     Label_tr_count = new QLabel(this);
-    Command_read = new QPushButton(this);
-    Command_Write = new QPushButton(this);
-    Command_def = new QPushButton(this);
-    Command_save = new QPushButton(this);
-    Command_open = new QPushButton(this);
-    Command_close = new QPushButton(this);
-
     auto* pages = new QHBoxLayout;
     pages->addWidget(Frame_std);
     pages->addWidget(Frame_Encode);
@@ -122,10 +123,10 @@ void frm_5tone::Layout_Build() {
     progress->addWidget(Label_tr_count, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    for (QPushButton* b :
-         {Command_read, Command_Write, Command_def, Command_save, Command_open, Command_close}) {
-        b->setMinimumSize(platform::Twips_To_Px(855), platform::Twips_To_Px(495));
-        buttons->addWidget(b);
+    for (const Button_Text& b : kButtons) {
+        QPushButton* button = this->*b.button = new QPushButton(this);
+        button->setMinimumSize(platform::Twips_To_Px(855), platform::Twips_To_Px(495));
+        buttons->addWidget(button);
         buttons->addSpacing(platform::Twips_To_Px(705));
     }
     buttons->addStretch();
@@ -262,8 +263,6 @@ void frm_5tone::Encode_Page_Build() {
 }
 
 void frm_5tone::Form_Load() {
-    // Half-way between the main window's edges, 1/1.3 of its width and
-    // 1/1.25 of its height, but never smaller than the controls need.
     setWindowFlags(Qt::Window);
     Captions_Set();
     for (QComboBox* list : {Combo_stxh, Combo_edit, Combo_Encode, Combo_Enc_ys1, Combo_Enc_ys2,
@@ -275,6 +274,8 @@ void frm_5tone::Form_Load() {
     Data_Show();
     Fit(MSF_Chann);
     Fit(MSF_Encode);
+    // Centred on the main window, 1/1.3 of its width and 1/1.25 of its
+    // height, but never smaller than the controls need.
     const QSize need = sizeHint();
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* main = qobject_cast<MDImain*>(w); main && main->isVisible()) {
@@ -305,12 +306,7 @@ void frm_5tone::Captions_Set() {
     }
     Label_Decode_Std->setText(q(Cap_Decode_Std));
     Label_Reset_Time->setText(q(Cap_Reset_Time));
-    Command_read->setText(q(Cap_Read));
-    Command_Write->setText(q(Cap_Write));
-    Command_def->setText(q(Cap_Default));
-    Command_save->setText(q(Cap_Save));
-    Command_open->setText(q(Cap_Open));
-    Command_close->setText(q(Cap_Close));
+    for (const Button_Text& b : kButtons) (this->*b.button)->setText(q(b.text));
     MSF_Chann->setFormatString(Tr(Fmt_Chann));
     MSF_Chann->setRows(tone5::kEntries + 1);
     MSF_Encode->setFormatString(Tr(Fmt_Encode));
@@ -338,9 +334,10 @@ void frm_5tone::Data_Show() {
         MSF_Chann->setTextMatrix(r, 1, Tone5_Period_Text(rec[tone5::kStdPeriod]));
         MSF_Chann->setTextMatrix(r, 2, Hex_Val_Char(rec[tone5::kStdGroup]));
         MSF_Chann->setTextMatrix(r, 3, Hex_Val_Char(rec[tone5::kStdRepeat]));
-        for (int f = 1; f <= tone5::kFrames; ++f) MSF_Encode->setTextMatrix(r, f, Enc_Frame_Text(r, f));
-        MSF_Encode->setTextMatrix(r, kStdCol,
-                                  Tone5_Std_Name(Radio_Mem[tone5::kEncRow + r - 1][tone5::kEncStd]));
+        for (int f = 1; f <= tone5::kFrames; ++f)
+            MSF_Encode->setTextMatrix(r, f, Enc_Frame_Text(r, f));
+        MSF_Encode->setTextMatrix(
+            r, kStdCol, Tone5_Std_Name(Radio_Mem[tone5::kEncRow + r - 1][tone5::kEncStd]));
     }
     const auto& settings = Radio_Mem[tone5::kSettingsRow];
     for (const Setting_List& s : settings_) Select(s.list, settings[s.col]);
@@ -401,13 +398,15 @@ void frm_5tone::Std_Cell_Edit() {
 void frm_5tone::MSF_Chann_LeaveCell() {
     if (!Combo_edit->isVisible()) return;
     if (Combo_edit->currentIndex() >= 0)
-        MSF_Chann->setTextMatrix(std_edit_row_, std_edit_col_, Combo_edit->currentText().toStdString());
+        MSF_Chann->setTextMatrix(std_edit_row_, std_edit_col_,
+                                 Combo_edit->currentText().toStdString());
     Combo_edit->hide();
 }
 
 void frm_5tone::Combo_edit_Click(int index) {
     if (index < 0 || std_edit_row_ < 1 || std_edit_col_ < 1) return;
-    Radio_Mem[tone5::kStdRow + std_edit_row_ - 1][std_edit_col_ - 1] = static_cast<std::int16_t>(index);
+    Radio_Mem[tone5::kStdRow + std_edit_row_ - 1][std_edit_col_ - 1] =
+        static_cast<std::int16_t>(index);
     MSF_Chann->setTextMatrix(std_edit_row_, std_edit_col_, Combo_edit->currentText().toStdString());
 }
 
@@ -485,7 +484,8 @@ void frm_5tone::Text_Encode_LostFocus() { Data_Show(); }
 
 void frm_5tone::Combo_Encode_Click(int index) {
     if (index < 0 || enc_edit_row_ < 1) return;
-    Radio_Mem[tone5::kEncRow + enc_edit_row_ - 1][tone5::kEncStd] = static_cast<std::int16_t>(index);
+    Radio_Mem[tone5::kEncRow + enc_edit_row_ - 1][tone5::kEncStd] =
+        static_cast<std::int16_t>(index);
 }
 
 // Hex digits, Backspace and Enter pass, and no more than five characters.
@@ -502,17 +502,21 @@ bool frm_5tone::Text_Encode_Key(int key, const QString& text) {
 void frm_5tone::Setting_List_Click(QComboBox* list, int index) {
     if (index < 0) return;
     for (const Setting_List& s : settings_)
-        if (s.list == list) Radio_Mem[tone5::kSettingsRow][s.col] = static_cast<std::int16_t>(index);
+        if (s.list == list)
+            Radio_Mem[tone5::kSettingsRow][s.col] = static_cast<std::int16_t>(index);
 }
 
-void frm_5tone::Frame_Box_Click(int col, int bit, bool ticked) { Tone5_Setting_Bit(col, bit, ticked); }
+void frm_5tone::Frame_Box_Click(int col, int bit, bool ticked) {
+    Tone5_Setting_Bit(col, bit, ticked);
+}
 
 bool frm_5tone::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (watched == Text_Encode) return Text_Encode_Key(key->key(), key->text());
         // Lists take picks only: a typed character would choose an item by its text.
-        if (qobject_cast<QComboBox*>(watched)) return !key->text().isEmpty() && key->text()[0].isPrint();
+        if (qobject_cast<QComboBox*>(watched))
+            return !key->text().isEmpty() && key->text()[0].isPrint();
     }
     if (watched == Text_Encode && event->type() == QEvent::FocusOut) Text_Encode_LostFocus();
     return QWidget::eventFilter(watched, event);

@@ -7,6 +7,10 @@
 // keeps no copy.  Showing the area never writes the image: only a user's
 // pick, tick or typed code does.
 //
+// There is no decode page: no tab could show one and nothing of it would
+// reach the image or the radio; the signalling file writes its rows as an
+// empty page (tone5_sig_file.h).
+//
 // The window's own engine reads and writes the area (tone5_transfer.h);
 // Timer4 polls the signalling-file requests (Open_Sig_Req, Save_Sig_Req).
 #include <QCheckBox>

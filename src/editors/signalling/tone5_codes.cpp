@@ -43,7 +43,8 @@ std::string Tone5_Period_Text(int code) { return std::to_string(10 * code + 20);
 std::string Enc_Frame_Text(int entry, int frame) {
     const auto& row = Radio_Mem[tone5::kEncRow + entry - 1];
     std::string text;
-    for (int i = 0; i < tone5::kFrameDigits; ++i) text += Hex_Val_Char(row[tone5::Enc_Frame_Col(frame) + i]);
+    for (int i = 0; i < tone5::kFrameDigits; ++i)
+        text += Hex_Val_Char(row[tone5::Enc_Frame_Col(frame) + i]);
     return text;
 }
 

@@ -16,23 +16,31 @@ inline constexpr int kPeriodFileOffset = 2;  // (20 + 10 code) / 10 = code + 2
 inline constexpr int kStdFileRow = kSigImageRow;
 inline constexpr int kEncFileRow = kSigImageRow + (tone5::kEncRow - tone5::kStdRow);  // 80
 inline constexpr int kSettingsFileRow = kEncFileRow + tone5::kEntries;                // 95
-inline constexpr int kEncNameRow = 96;  // rows 96..110: the standard names as digits
-inline constexpr int kDelaysRow = 111;  // and 127
-inline constexpr int kDecCodeRow = 112; // rows 112..126: decode codes, standards
-inline constexpr int kDecFuncRow = 128; // rows 128..142: reply codes, functions, flags
+inline constexpr int kEncNameRow = 96;   // rows 96..110: the standard names as digits
+inline constexpr int kDelaysRow = 111;   // and 127
+inline constexpr int kDecCodeRow = 112;  // rows 112..126: decode codes, standards
+inline constexpr int kDecFuncRow = 128;  // rows 128..142: reply codes, functions, flags
 inline constexpr int kResetRow = 143;
 inline constexpr int kNone = 255;
 
 Sig_File_Result Result(FileError e, const Text2& loading) {
     switch (e) {
-        case FileError::None: return {e, loading};
-        case FileError::CannotCreate: return {e, Msg_Image_Cannot_Create};
-        case FileError::CannotWrite: return {e, Msg_Image_Cannot_Write};
-        case FileError::CannotOpen: return {e, Msg_Image_Cannot_Open};
-        case FileError::CannotRead: return {e, Msg_Image_Cannot_Read};
-        case FileError::TooShort: return {e, Msg_Sig_Too_Short};
-        case FileError::NotANumber: return {e, Msg_Sig_Not_A_Number};
-        case FileError::OutOfRange: return {e, Msg_Sig_Out_Of_Range};
+        case FileError::None:
+            return {e, loading};
+        case FileError::CannotCreate:
+            return {e, Msg_Image_Cannot_Create};
+        case FileError::CannotWrite:
+            return {e, Msg_Image_Cannot_Write};
+        case FileError::CannotOpen:
+            return {e, Msg_Image_Cannot_Open};
+        case FileError::CannotRead:
+            return {e, Msg_Image_Cannot_Read};
+        case FileError::TooShort:
+            return {e, Msg_Sig_Too_Short};
+        case FileError::NotANumber:
+            return {e, Msg_Sig_Not_A_Number};
+        case FileError::OutOfRange:
+            return {e, Msg_Sig_Out_Of_Range};
     }
     return {e, {"", ""}};
 }

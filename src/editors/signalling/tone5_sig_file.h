@@ -20,8 +20,8 @@
 #include "main/shared_state.h"
 
 inline constexpr int kSigRows = 256, kSigCols = 16;
-inline constexpr int kSigBuilt = 144;     // rows 0..143 come from the editor
-inline constexpr int kSigImageRow = 64;   // rows 64..95 are image rows 576..607
+inline constexpr int kSigBuilt = 144;    // rows 0..143 come from the editor
+inline constexpr int kSigImageRow = 64;  // rows 64..95 are image rows 576..607
 inline constexpr int kSigImageRows = 32;
 using Sig_Table = Table<kSigRows, kSigCols>;
 

@@ -31,8 +31,9 @@ comm::Plan Tone5_Read_Plan() {
     p.finish_progress = 100;
     p.ok = Text2{"信令参数读出正常 ！", "Read Signal parameters in gear. "};
     p.ok_first = true;
-    p.done = comm::Msg_Text{{"从对讲机中读取数据完毕 ！", "Complete reading the data from transceiver."},
-                            PromptTitle::Capital};
+    p.done =
+        comm::Msg_Text{{"从对讲机中读取数据完毕 ！", "Complete reading the data from transceiver."},
+                       PromptTitle::Capital};
     return p;
 }
 
@@ -44,9 +45,9 @@ comm::Plan Tone5_Write_Plan() {
     // Frame n shows n in the label and Int(100 n / 96) in the bar: 0..98.
     comm::Number_Steps(p.steps, 0, 0, kWriteRows);
     p.step_n = comm::Msg_Writing_N;
-    p.done = comm::Msg_Text{{"向对讲机写入信令参数完毕 ！",
-                             "Complete Written Signal parameters to the transceiver."},
-                            PromptTitle::Capital};
+    p.done = comm::Msg_Text{
+        {"向对讲机写入信令参数完毕 ！", "Complete Written Signal parameters to the transceiver."},
+        PromptTitle::Capital};
     p.ok = Text2{"信令参数写入完毕 ！", "Complete Written Signal parameters "};
     return p;
 }

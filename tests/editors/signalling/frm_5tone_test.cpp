@@ -80,8 +80,11 @@ class Frm5Tone : public ::testing::Test {
     }
 
     void Run() {
-        clk->run_until([this] { return !w->engine.Busy() && w->engine.state() == comm::Engine::State::Comm_Idle; },
-                       600000);
+        clk->run_until(
+            [this] {
+                return !w->engine.Busy() && w->engine.state() == comm::Engine::State::Comm_Idle;
+            },
+            600000);
         clk->run_until_idle(10000);
     }
 
@@ -183,7 +186,7 @@ TEST_F(Frm5Tone, StandardsGridShowsAndStoresPicks) {
     Click_Cell(w->MSF_Chann, 12, 0);  // EURO, column 0: no chooser
     EXPECT_EQ(w->Combo_stxh->currentText(), "EURO");
     EXPECT_FALSE(w->Combo_edit->isVisible());
-    const char* euro[] = {"979.8", "903.1", "832.5", "767.4", "707.4", "652.0", "601.0", "554.0",
+    const char* euro[] = {"979.8", "903.1", "832.5", "767.4", "707.4", "652.0", "601.0",  "554.0",
                           "510.7", "470.8", "0.0",   "0.0",   "0.0",   "0.0",   "1062.9", "0.0"};
     for (int i = 0; i < 16; ++i) EXPECT_EQ(w->Label_freq[i]->text().toStdString(), euro[i]) << i;
 
@@ -312,13 +315,15 @@ TEST_F(Frm5Tone, ReadFetchesTheRecordsOnly) {
                                    0x2500, 0x2540, 0x2580, 0x25C0};
     EXPECT_EQ(Requests(), want);
     for (int r = mem::kTone5First; r <= mem::kTone5Last; ++r)
-        for (int c = 0; c < 16; ++c) ASSERT_EQ(Radio_Mem[r][c], radio.memory[16 * r + c]) << r << "," << c;
+        for (int c = 0; c < 16; ++c)
+            ASSERT_EQ(Radio_Mem[r][c], radio.memory[16 * r + c]) << r << "," << c;
     EXPECT_TRUE(Same_Outside(before, Radio_Mem, mem::kTone5First, mem::kTone5Last));
     EXPECT_EQ(Cell(w->MSF_Chann, 1, 1), std::to_string(10 * radio.memory[0x2400] + 20));
     EXPECT_EQ(w->ProgressBar1->value(), 100);
     EXPECT_TRUE(w->ProgressBar1->isVisible());
     EXPECT_EQ(w->Label_tr_count->text(), "Read Signal parameters in gear. ");
-    EXPECT_EQ(msgs.texts(), std::vector<std::string>{"Complete reading the data from transceiver."});
+    EXPECT_EQ(msgs.texts(),
+              std::vector<std::string>{"Complete reading the data from transceiver."});
     EXPECT_EQ(msgs.messages()[0].title, "Operate Prompt");
 }
 
@@ -327,7 +332,8 @@ TEST_F(Frm5Tone, WriteSendsTheWholeArea) {
     QTest::mouseClick(w->Command_Write, Qt::LeftButton);
     Run();
     for (int r = mem::kTone5TabFirst; r <= mem::kTone5Last; ++r)
-        for (int c = 0; c < 16; ++c) ASSERT_EQ(radio.memory[16 * r + c], Radio_Mem[r][c]) << r << "," << c;
+        for (int c = 0; c < 16; ++c)
+            ASSERT_EQ(radio.memory[16 * r + c], Radio_Mem[r][c]) << r << "," << c;
     EXPECT_EQ(radio.memory[0x2000 - 1], (0x1FFF * 7 + 0x1FFF / 256) & 0xFF);  // nothing before
     EXPECT_EQ(radio.memory[0x2600], (0x2600 * 7 + 0x2600 / 256) & 0xFF);      // nor after
     EXPECT_EQ(w->ProgressBar1->value(), 98);
@@ -357,8 +363,9 @@ TEST_F(Frm5Tone, BusyWindowRefusesEverythingAndNoRadioGivesUp) {
 
     msgs.clear();
     Run();
-    EXPECT_EQ(msgs.texts(), (std::vector<std::string>{"Fail connect with transceiver.",
-                                                      "The file cannot be opened. Nothing was loaded."}));
+    EXPECT_EQ(msgs.texts(),
+              (std::vector<std::string>{"Fail connect with transceiver.",
+                                        "The file cannot be opened. Nothing was loaded."}));
     EXPECT_EQ(w->Label_tr_count->text(), "Communication fault.");
     EXPECT_EQ(w->ProgressBar1->value(), 0);
     EXPECT_TRUE(Same_Outside(before, Radio_Mem, -1, -1));
@@ -383,7 +390,8 @@ TEST_F(Frm5Tone, DefaultRestoresTheArea) {
 }
 
 TEST_F(Frm5Tone, FilePollLoadsThenSaves) {
-    const fs::path dir = fs::temp_directory_path() / ("frm_5tone_test_" + std::to_string(::getpid()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("frm_5tone_test_" + std::to_string(::getpid()));
     fs::create_directories(dir);
     const std::string path = (dir / "a.sig").string();
     Radio_Mem[592][0] = 9;
@@ -399,15 +407,17 @@ TEST_F(Frm5Tone, FilePollLoadsThenSaves) {
     EXPECT_FALSE(Save_Sig_Req);
     EXPECT_EQ(Radio_Mem[592][0], 9);
     EXPECT_EQ(Cell(w->MSF_Encode, 1, 1), "92345");
-    EXPECT_EQ(msgs.texts(), (std::vector<std::string>{"Succeed fold the Signal parameters from file.",
-                                                     "Complete storing Signal parameters."}));
+    EXPECT_EQ(msgs.texts(),
+              (std::vector<std::string>{"Succeed fold the Signal parameters from file.",
+                                        "Complete storing Signal parameters."}));
 
     msgs.clear();
     std::ofstream(path, std::ios::binary) << " 1 2 3";
     File_Name = path + ".missing";
     Open_Sig_Req = true;
     clk->advance(500);
-    EXPECT_EQ(msgs.texts(), std::vector<std::string>{"The file cannot be opened. Nothing was loaded."});
+    EXPECT_EQ(msgs.texts(),
+              std::vector<std::string>{"The file cannot be opened. Nothing was loaded."});
     EXPECT_EQ(Radio_Mem[592][0], 9);
     fs::remove_all(dir);
 }

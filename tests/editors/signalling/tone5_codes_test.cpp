@@ -1,6 +1,7 @@
+#include "editors/signalling/tone5_codes.h"
+
 #include <gtest/gtest.h>
 
-#include "editors/signalling/tone5_codes.h"
 #include "support/image_checks.h"
 
 namespace {
@@ -29,8 +30,8 @@ TEST(Tone5Text, DigitsPeriodsAndLists) {
         std::size_t size;
         const char *first, *last;
     } lists[] = {
-        {Tone5_Std_List(), 15, "CCIR1", "MODAT"},   {Tone5_Period_List(), 19, "20", "200"},
-        {Tone5_Digit_List(), 16, "0", "F"},         {Tone5_Delay_List(), 101, "0", "1000"},
+        {Tone5_Std_List(), 15, "CCIR1", "MODAT"},  {Tone5_Period_List(), 19, "20", "200"},
+        {Tone5_Digit_List(), 16, "0", "F"},        {Tone5_Delay_List(), 101, "0", "1000"},
         {Tone5_Reset_List(), 200, "100", "20000"},
     };
     for (const auto& l : lists) {
@@ -58,7 +59,8 @@ TEST_F(Tone5Codes, TypedCodeRewritesItsFrameOnly) {
     for (const auto& c : cases) {
         const MemTable before = Radio_Mem;
         Enc_Frame_Store(3, 2, c.typed);  // entry 3, frame 2: row 594, bytes 5..9
-        for (int i = 0; i < 5; ++i) EXPECT_EQ(Radio_Mem[594][5 + i], c.bytes[i]) << c.typed << " " << i;
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(Radio_Mem[594][5 + i], c.bytes[i]) << c.typed << " " << i;
         MemTable expected = before;
         for (int i = 0; i < 5; ++i) expected[594][5 + i] = Radio_Mem[594][5 + i];
         EXPECT_TRUE(test_support::Same_Outside(expected, Radio_Mem, -1, -1)) << c.typed;

@@ -21,7 +21,9 @@ std::string Read_All(const fs::path& p) {
     return s.str();
 }
 
-void Write_All(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+void Write_All(const fs::path& p, const std::string& text) {
+    std::ofstream(p, std::ios::binary) << text;
+}
 
 // The lines of a file, without their CR LF.
 std::vector<std::string> Lines(const std::string& text) {
@@ -100,7 +102,8 @@ TEST_F(SigFile, NewFileLayout) {
 TEST_F(SigFile, SaveAndLoadGiveBackTheFiveToneRecords) {
     // Every byte of rows 576..607 different, periods out of the list included.
     for (int r = tone5::kStdRow; r <= tone5::kSettingsRow; ++r)
-        for (int c = 0; c < 16; ++c) Radio_Mem[r][c] = static_cast<std::int16_t>((r * 7 + c * 3) % 256);
+        for (int c = 0; c < 16; ++c)
+            Radio_Mem[r][c] = static_cast<std::int16_t>((r * 7 + c * 3) % 256);
     Radio_Mem[tone5::kStdRow][0] = 255;
     const MemTable saved = Radio_Mem;
     ASSERT_TRUE(Sig_File_Save(Path("a.sig")).ok());
@@ -115,7 +118,8 @@ TEST_F(SigFile, SaveAndLoadGiveBackTheFiveToneRecords) {
         EXPECT_EQ(Radio_Mem[row], saved[row]) << "row " << row;
     MemTable outside = saved;
     outside[100].fill(77);
-    EXPECT_TRUE(test_support::Same_Outside(outside, Radio_Mem, tone5::kStdRow, tone5::kSettingsRow));
+    EXPECT_TRUE(
+        test_support::Same_Outside(outside, Radio_Mem, tone5::kStdRow, tone5::kSettingsRow));
 }
 
 TEST_F(SigFile, LoadTakesLines64To95AndKeepsTheWholeFile) {
@@ -129,7 +133,8 @@ TEST_F(SigFile, LoadTakesLines64To95AndKeepsTheWholeFile) {
     ASSERT_TRUE(Sig_File_Load(Path("in.sig")).ok());
     for (int r = 0; r < 32; ++r)
         for (int c = 0; c < 16; ++c)
-            EXPECT_EQ(Radio_Mem[576 + r][c], (r < 15 && c == 0) ? r : value(64 + r, c)) << r << "," << c;
+            EXPECT_EQ(Radio_Mem[576 + r][c], (r < 15 && c == 0) ? r : value(64 + r, c))
+                << r << "," << c;
     EXPECT_TRUE(test_support::Same_Outside(before, Radio_Mem, 576, 607));
     EXPECT_EQ(Sig_Buf[200][3], value(200, 3));
 
@@ -150,7 +155,8 @@ TEST_F(SigFile, SaveOverAFileKeepsItsLastLines) {
 }
 
 TEST_F(SigFile, BadFilesChangeNothing) {
-    const std::string good = Sig_Text([](int r, int c) { return r >= 64 && r <= 78 && c == 0 ? 5 : c; });
+    const std::string good =
+        Sig_Text([](int r, int c) { return r >= 64 && r <= 78 && c == 0 ? 5 : c; });
     const struct {
         const char* name;
         std::string text;
@@ -174,7 +180,8 @@ TEST_F(SigFile, BadFilesChangeNothing) {
         Write_All(Path("bad.sig"), c.text);
         const Sig_File_Result r = Sig_File_Load(Path("bad.sig"));
         EXPECT_EQ(r.error, c.error) << c.name;
-        EXPECT_NE(std::string(r.message.eng).find("Nothing was loaded."), std::string::npos) << c.name;
+        EXPECT_NE(std::string(r.message.eng).find("Nothing was loaded."), std::string::npos)
+            << c.name;
         EXPECT_EQ(Sig_Buf, buf) << c.name;
         EXPECT_TRUE(test_support::Same_Outside(image, Radio_Mem, -1, -1)) << c.name;
     }

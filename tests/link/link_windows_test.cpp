@@ -1,0 +1,115 @@
+// The link's windows inside the main window: opened by the menus and the
+// toolbar, never cut off by them while a transfer runs, and stopped cleanly
+// when the program closes.
+#include <QMdiSubWindow>
+#include <QTest>
+
+#include "link/form_comm_read.h"
+#include "link/form_comm_write.h"
+#include "link/form_setup.h"
+#include "link/form_write_password.h"
+#include "link_fixture.h"
+#include "main/forms.h"
+#include "main/mdi_main.h"
+#include "platform/screen.h"
+
+namespace {
+
+class Link_Windows_Test : public Link_Test {
+protected:
+    Link_Windows_Test() {
+        Forms_Reset_Table();
+        win = std::make_unique<MDImain>();
+        clk->run_until_idle(60000);  // the identity query at start-up
+        msgs.clear();
+    }
+    ~Link_Windows_Test() override { win.reset(); }
+
+    template <class W>
+    W* Form(const char* name) {
+        return qobject_cast<W*>(Loaded_Form(name));
+    }
+    QWidget* Active() { return win->Area->activeSubWindow()->widget(); }
+
+    platform::ScopedScreenSize screen{{1280, 800}};
+    std::unique_ptr<MDImain> win;
+};
+
+TEST_F(Link_Windows_Test, MenusAndToolbarOpenTheLinkWindowsInsideTheMainWindow) {
+    EXPECT_EQ(Comm_Port, kSimPort);  // the probe found the radio
+    EXPECT_EQ(win->StatusBar1[Panel_Model]->text(), "SIM-4B");
+    struct Case {
+        const char* item;  // menu item, or toolbar key when tool is set
+        bool tool;
+        const char* window;
+    } cases[] = {
+        {"Prog_read", false, "Form_Comm_Read"}, {"read", true, "Form_Comm_Read"},
+        {"Prog_write", false, "Form_Comm_Write"}, {"write", true, "Form_Comm_Write"},
+        {"proc_setup", false, "Form_setup"},
+    };
+    for (const auto& c : cases) {
+        QAction* a = c.tool ? win->Toolbar_Button(c.item) : win->Menu_Item(c.item);
+        a->trigger();
+        QWidget* w = Loaded_Form(c.window);
+        ASSERT_NE(w, nullptr) << c.item;
+        EXPECT_NE(qobject_cast<QMdiSubWindow*>(w->parentWidget()), nullptr) << c.item;
+        EXPECT_EQ(Active(), w) << c.item;
+    }
+    // The password item is hidden and disabled; the window loads by its name.
+    Reload_Form("Form_Write_PassWord");
+    EXPECT_NE(Form<Form_Write_PassWord>("Form_Write_PassWord"), nullptr);
+    EXPECT_TRUE(msgs.messages().empty());
+}
+
+TEST_F(Link_Windows_Test, ReadThenWriteBackWhileTheMenusOnlyBringTheRunningDialogForward) {
+    win->Menu_Item("Prog_read")->trigger();
+    auto* read = Form<Form_Comm_Read>("Form_Comm_Read");
+    QTest::mouseClick(read->Command_read, Qt::LeftButton);
+    clk->advance(1000);
+    win->Menu_Item("Prog_write")->trigger();  // another window in front
+    win->Toolbar_Button("read")->trigger();
+    EXPECT_EQ(Form<Form_Comm_Read>("Form_Comm_Read"), read);
+    EXPECT_EQ(Active(), read);
+    EXPECT_TRUE(read->Busy());
+    Run(read->engine());
+    for (int a = 0; a < 16 * (mem::kBulkReadLast + 1); ++a)
+        ASSERT_EQ(Radio_Mem[a / 16][a % 16], radio.memory[a]) << a;
+    win->Toolbar_Button("read")->trigger();  // idle: a fresh dialog
+    EXPECT_NE(Form<Form_Comm_Read>("Form_Comm_Read"), read);
+
+    for (int r = 0; r < 200; ++r) Radio_Mem[r][0] = static_cast<std::int16_t>(r & 0x7F);  // an edit
+    win->Menu_Item("Prog_write")->trigger();
+    auto* write = Form<Form_Comm_Write>("Form_Comm_Write");
+    QTest::mouseClick(write->Command_Write, Qt::LeftButton);
+    clk->advance(2000);
+    msgs.clear();
+    win->Menu_Item("Prog_write")->trigger();
+    win->Toolbar_Button("write")->trigger();
+    EXPECT_TRUE(msgs.messages().empty());
+    EXPECT_EQ(Form<Form_Comm_Write>("Form_Comm_Write"), write);
+    EXPECT_FALSE(write->parentWidget()->close());  // the close box
+    EXPECT_EQ(msgs.texts(), std::vector<std::string>{"Read-write operating，don't close the window. ,"});
+    Run(write->engine());
+    for (int a = 0; a < 16 * (mem::kBulkWriteLast + 1); ++a)
+        ASSERT_EQ(radio.memory[a], Radio_Mem[a / 16][a % 16]) << a;
+    EXPECT_EQ(Sent(comm::Write_Cmd).size(), 785u);
+    EXPECT_EQ(msgs.last_text(), "Complete Written the data to transceiver.");
+}
+
+TEST_F(Link_Windows_Test, ClosingTheProgramDuringAWriteStopsItAndFreesThePort) {
+    win->Toolbar_Button("write")->trigger();
+    auto* write = Form<Form_Comm_Write>("Form_Comm_Write");
+    QTest::mouseClick(write->Command_Write, Qt::LeftButton);
+    clk->advance(3000);
+    ASSERT_TRUE(platform::Serial_Port::Device_Held("sim:radio"));
+    win->Menu_Item("Menu_Exit")->trigger();
+    EXPECT_FALSE(win->isVisible());
+    EXPECT_EQ(Loaded_Form("Form_Comm_Write"), nullptr);
+    EXPECT_FALSE(platform::Serial_Port::Device_Held("sim:radio"));
+    const auto frames = radio.transcript().size();
+    EXPECT_TRUE(clk->run_until_idle(60000));  // no timer left behind
+    EXPECT_EQ(radio.transcript().size(), frames);
+    EXPECT_TRUE(msgs.messages().empty());
+}
+
+}  // namespace

@@ -11,21 +11,13 @@
 #include <string>
 
 #include "main/shared_state.h"
+#include "support/file_text.h"
 
 namespace fs = std::filesystem;
+using test_support::Read_All;
+using test_support::Write_All;
 
 namespace {
-
-std::string Read_All(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void Write_All(const fs::path& p, const std::string& text) {
-    std::ofstream(p, std::ios::binary) << text;
-}
 
 // Columns 0..15 of every row, the part the file holds.
 bool Same_Bytes(const MemTable& a, const MemTable& b) {
@@ -41,13 +33,7 @@ class ImageFile : public ::testing::Test {
         Shared_State_Reset();
         for (auto& row : Radio_Mem)
             for (int c = 0; c < 16; ++c) row[c] = 255;
-        dir_ = fs::temp_directory_path() /
-               ("image_file_test_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
     }
-    void TearDown() override { fs::remove_all(dir_); }
 
     // A saved file of an image whose every byte differs from its neighbours.
     std::string Patterned_File() {
@@ -72,7 +58,8 @@ class ImageFile : public ::testing::Test {
         return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir_), {}));
     }
 
-    fs::path dir_;
+    test_support::Scratch_Dir scratch_{"image_file_test"};
+    const fs::path& dir_ = scratch_.path();
 };
 
 }  // namespace

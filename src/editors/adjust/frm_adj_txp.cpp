@@ -457,7 +457,7 @@ void frm_Adj_Txp::Combo_List_Init() {
             // The squelch rows name their levels and points the same way.
             if (i < adj::kSqLevels) (*sq_labels_[b])[i]->setText(Num_Text(i));
             (*sq_ofs_labels_[b])[i]->setText(Num_Text(mhz));
-            // Band 1's last points lie above its range: marked as such.
+            // Band 1's points above its range are set apart by their background.
             if (b == 0 && mhz >= Band_Max[0]) {
                 QLineEdit* e = Text_TXP_VHF[i];
                 QPalette p = e->palette();

@@ -5,37 +5,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "editors/adjust/adj_area.h"
+#include "support/file_text.h"
 
-namespace fs = std::filesystem;
+using test_support::Lines;
+using test_support::Read_All;
+using test_support::Write_All;
 
 namespace {
-
-std::string Read_All(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void Write_All(const fs::path& p, const std::string& text) {
-    std::ofstream(p, std::ios::binary) << text;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> out;
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t end = text.find("\r\n", at);
-        if (end == std::string::npos) break;
-        out.push_back(text.substr(at, end - at));
-        at = end + 2;
-    }
-    return out;
-}
 
 class AdjFile : public ::testing::Test {
   protected:
@@ -43,13 +20,7 @@ class AdjFile : public ::testing::Test {
         Shared_State_Reset();
         Adj_Default_Load();
         Adj_Work_From_Default();
-        dir_ = fs::temp_directory_path() /
-               ("adj_file_test_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
     }
-    void TearDown() override { fs::remove_all(dir_); }
 
     // Adj_Work with a different byte in every cell, and 99 in the unused row
     // and column.
@@ -59,11 +30,12 @@ class AdjFile : public ::testing::Test {
                 Adj_Work[r][c] = static_cast<std::int16_t>(r >= 32 || c >= 16 ? 99 : (r * 16 + c) % 256);
     }
 
-    fs::path dir_;
+    test_support::Scratch_Dir scratch_{"adj_file_test"};
+    const std::filesystem::path& dir_ = scratch_.path();
 };
 
 TEST_F(AdjFile, SaveWritesThirtyTwoLinesOfSixteenSignedNumbers) {
-    const fs::path p = dir_ / "a.adj";
+    const std::filesystem::path p = dir_ / "a.adj";
     const AdjFileResult r = Adj_File_Save(p.string());
     ASSERT_TRUE(r.ok());
     EXPECT_STREQ(r.message.eng, "Complete storing optional parameters.");
@@ -83,7 +55,7 @@ TEST_F(AdjFile, SaveWritesThirtyTwoLinesOfSixteenSignedNumbers) {
 TEST_F(AdjFile, RoundTripAndOtherLayoutsLoadTheSame) {
     Fill_Pattern();
     const AdjTable saved = Adj_Work;
-    const fs::path p = dir_ / "a.adj";
+    const std::filesystem::path p = dir_ / "a.adj";
     ASSERT_TRUE(Adj_File_Save(p.string()).ok());
     std::string numbers;
     for (int i = 0; i < 512; ++i) numbers += std::to_string(saved[i / 16][i % 16]) + ",";
@@ -115,7 +87,7 @@ TEST_F(AdjFile, RoundTripAndOtherLayoutsLoadTheSame) {
 
 TEST_F(AdjFile, BadFilesAreRefusedAndLeaveTheTableAsItWas) {
     Fill_Pattern();
-    const fs::path good = dir_ / "good.adj";
+    const std::filesystem::path good = dir_ / "good.adj";
     ASSERT_TRUE(Adj_File_Save(good.string()).ok());
     const std::string text = Read_All(good);
     Adj_Default_Load();
@@ -156,17 +128,17 @@ TEST_F(AdjFile, FailedSaveSaysSoAndLeavesTheOldFile) {
               FileError::CannotCreate);
     EXPECT_EQ(Adj_File_Save(dir_.string()).error, FileError::CannotCreate);
     EXPECT_EQ(Adj_File_Save("").error, FileError::CannotCreate);
-    const fs::path old = dir_ / "old.adj";
+    const std::filesystem::path old = dir_ / "old.adj";
     Write_All(old, "keep me");
-    fs::permissions(old, fs::perms::owner_read);
+    std::filesystem::permissions(old, std::filesystem::perms::owner_read);
     if (::geteuid() != 0) {  // root may write anything
         const AdjFileResult r = Adj_File_Save(old.string());
         EXPECT_EQ(r.error, FileError::CannotCreate);
         EXPECT_NE(std::string(r.message.eng).find("Nothing was saved"), std::string::npos);
         EXPECT_EQ(Read_All(old), "keep me");
     }
-    fs::permissions(old, fs::perms::owner_all);
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), {}), 1);  // no temporary left
+    std::filesystem::permissions(old, std::filesystem::perms::owner_all);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 1);  // no temporary left
 }
 
 }  // namespace

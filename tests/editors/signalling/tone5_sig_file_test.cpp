@@ -4,41 +4,17 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "editors/signalling/tone5_area.h"
+#include "support/file_text.h"
 #include "support/image_checks.h"
 
 namespace fs = std::filesystem;
+using test_support::Lines;
+using test_support::Read_All;
+using test_support::Write_All;
 
 namespace {
-
-std::string Read_All(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void Write_All(const fs::path& p, const std::string& text) {
-    std::ofstream(p, std::ios::binary) << text;
-}
-
-// The lines of a file, without their CR LF.
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t end = text.find("\r\n", at);
-        if (end == std::string::npos) {
-            lines.push_back(text.substr(at));
-            break;
-        }
-        lines.push_back(text.substr(at, end - at));
-        at = end + 2;
-    }
-    return lines;
-}
 
 // A file of 256 lines whose numbers are value(row, col).
 template <class F>
@@ -58,17 +34,12 @@ class SigFile : public ::testing::Test {
         Sig_Buf = {};
         for (auto& row : Radio_Mem) row.fill(255);
         Tone5_Default_Load();
-        dir_ = fs::temp_directory_path() /
-               ("tone5_sig_file_test_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
     }
-    void TearDown() override { fs::remove_all(dir_); }
 
     std::string Path(const char* name) const { return (dir_ / name).string(); }
 
-    fs::path dir_;
+    test_support::Scratch_Dir scratch_{"tone5_sig_file_test"};
+    const fs::path& dir_ = scratch_.path();
 };
 
 TEST_F(SigFile, NewFileLayout) {

@@ -329,6 +329,11 @@ void frm_5tone::Combo_List_Init() {
 }
 
 void frm_5tone::Data_Show() {
+    Area_Show();
+    ProgressBar1->hide();
+}
+
+void frm_5tone::Area_Show() {
     for (int r = 1; r <= tone5::kEntries; ++r) {
         const auto& rec = Radio_Mem[tone5::kStdRow + r - 1];
         MSF_Chann->setTextMatrix(r, 1, Tone5_Period_Text(rec[tone5::kStdPeriod]));
@@ -345,7 +350,6 @@ void frm_5tone::Data_Show() {
         Check_Decode_HJ[i]->setChecked(settings[tone5::kCallFrames] & (1 << i));
         Check_Decode_Disp[i]->setChecked(settings[tone5::kDispFrames] & (1 << i));
     }
-    ProgressBar1->hide();
 }
 
 void frm_5tone::Freq_Show() {
@@ -558,6 +562,11 @@ void frm_5tone::Command_save_Click() {
 
 void frm_5tone::Command_close_Click() {
     if (Idle_Or_Tell()) Unload_Me(this);
+}
+
+void frm_5tone::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) Area_Show();
+    QWidget::changeEvent(event);
 }
 
 void frm_5tone::closeEvent(QCloseEvent* event) {

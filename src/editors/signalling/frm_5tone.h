@@ -5,7 +5,8 @@
 // page "Encode" edits the 15 encode entries, the encode delays and the decode
 // settings.  Every accepted edit goes straight into Radio_Mem; the window
 // keeps no copy.  Showing the area never writes the image: only a user's
-// pick, tick or typed code does.
+// pick, tick or typed code does.  Coming back to the window shows the image
+// again, so an image loaded or read meanwhile is never hidden behind old values.
 //
 // There is no decode page: no tab could show one and nothing of it would
 // reach the image or the radio; the signalling file writes its rows as an
@@ -34,8 +35,9 @@ class frm_5tone : public QWidget {
     explicit frm_5tone(QWidget* parent = nullptr);
     ~frm_5tone() override;
 
-    // Showing the area and the digit frequencies.
+    // Showing the area (and hiding the progress bar) and the digit frequencies.
     void Data_Show();
+    void Area_Show();
     void Freq_Show();
     void TabStrip1_Click(int index);
 
@@ -123,6 +125,7 @@ class frm_5tone : public QWidget {
     bool Reading() const { return engine.Reading(); }
 
   protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

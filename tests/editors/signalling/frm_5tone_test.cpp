@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
@@ -420,6 +421,17 @@ TEST_F(Frm5Tone, FilePollLoadsThenSaves) {
               std::vector<std::string>{"The file cannot be opened. Nothing was loaded."});
     EXPECT_EQ(Radio_Mem[592][0], 9);
     fs::remove_all(dir);
+}
+
+TEST_F(Frm5Tone, ComingBackShowsAnImageLoadedMeanwhile) {
+    Radio_Mem[592][0] = 7;  // as a whole-image load or a bulk read would leave it
+    Radio_Mem[607][0] = 10;
+    EXPECT_EQ(Cell(w->MSF_Encode, 1, 1), "12345");
+    w->activateWindow();
+    QApplication::setActiveWindow(w.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    EXPECT_EQ(Cell(w->MSF_Encode, 1, 1), "72345");
+    EXPECT_EQ(w->Combo_Enc_ys1->currentText(), "100");
 }
 
 TEST_F(Frm5Tone, MenuLoadsOneSeparateWindow) {

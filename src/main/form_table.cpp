@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "editors/adjust/frm_adj_txp.h"
+#include "editors/channel/frm_chann.h"
 #include "editors/fm/frm_fm.h"
 #include "editors/option/frm_option.h"
 #include "editors/signalling/frm_2tone.h"
@@ -41,6 +42,7 @@ const std::vector<Form_Entry>& Form_Table() {
             {"Form_Comm_Write", Form_Place::Child, &Make_Form<Form_Comm_Write>},
             {"Form_setup", Form_Place::Child, &Make_Form_setup},
             {"Form_Write_PassWord", Form_Place::Child, &Make_Form<Form_Write_PassWord>},
+            {"frm_chann", Form_Place::Child, &Make_Form<frm_chann>},
         };
         for (const File_Dialog_Member& m : File_Dialog_Members())
             t.push_back({m.name, m.place, [&m]() -> QWidget* { return new File_Dialog(m); }});

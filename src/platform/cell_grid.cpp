@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QScrollBar>
+#include <QStyle>
 
 namespace platform {
 
@@ -61,11 +62,22 @@ void CellGrid::setFormatString(const std::string& format) {
         auto* item = new QTableWidgetItem(head);
         item->setTextAlignment(align_[c]);
         setHorizontalHeaderItem(c, item);
-        setColumnWidth(c, horizontalHeader()->sectionSizeHint(c));
+        setColumnWidth(c, 0);
+        fitColumnTo(c, head.toStdString());
     }
     for (int r = 1; r < rows(); ++r)
         for (int c = 0; c < columnCount(); ++c)
             if (QTableWidgetItem* it = item(r - 1, c)) it->setTextAlignment(align_[c]);
+}
+
+void CellGrid::fitColumnTo(int col, const std::string& sample) {
+    // Room for the cell's text margins and focus frame on both sides.
+    const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 4);
+    const QString text = QString::fromStdString(sample);
+    const int need = std::max(fontMetrics().horizontalAdvance(text),
+                              horizontalHeader()->fontMetrics().horizontalAdvance(text)) +
+                     margin;
+    if (columnWidth(col) < need) setColumnWidth(col, need);
 }
 
 void CellGrid::setRows(int rows) {

@@ -27,6 +27,8 @@ public:
     void setRows(int rows);
     int rows() const { return rowCount() + 1; }
     int cols() const { return columnCount(); }
+    // Widens a column, when needed, so that sample fits in its cells.
+    void fitColumnTo(int col, const std::string& sample);
     // Leading columns drawn like the header (the channel numbers).
     void setFixedCols(int n) { fixed_cols_ = n; }
 

@@ -1,0 +1,557 @@
+#include "editors/channel/frm_chann.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "editors/channel/channel_defaults.h"
+#include "editors/channel/channel_records.h"
+#include "main/forms.h"
+#include "main/lang.h"
+#include "main/tone_tables.h"
+#include "main/shared_state.h"
+#include "platform/numbers.h"
+#include "platform/screen.h"
+#include "platform/twips.h"
+
+using platform::Trim;
+using platform::Twips_To_Px;
+
+namespace {
+
+constexpr Text2 Msg_Busy{"正在与对讲机进行读写操作 ！", "Read-write operating with transceiver ."};
+constexpr Text2 Msg_Busy_Close{"正在进行读写操作,请勿关窗口 ！,",
+                               "Read-write operating，don't close the window. ,"};
+constexpr Text2 Msg_Busy_Close_Unload{"正在进行读写操作,请勿关窗口 ！,",
+                                      "Read-write operating，don't close the window.,"};
+constexpr Text2 Msg_Busy_Clear{"正在进行读写操作,请勿进行清除操作 ！,",
+                               "Read-write operating，don't clear operate .,"};
+constexpr Text2 Msg_Connecting{"正在与对讲机联络 ！", "Connecting with transceiver. "};
+constexpr Text2 Msg_Rx_Range{"接收频率超出范围 ！", "Over the range of receive frequency ."};
+constexpr Text2 Msg_Rx_First{"请先输入接收频率 ！", "Please input the receive frequency in advance."};
+constexpr Text2 Msg_Tx_Range{"发射频率超出范围 ！", "Over the range of transmit frequency ."};
+constexpr Text2 Msg_Name_Len{"信道名称的字符个数最大为 8 位 ！",
+                             "A channel name holds at most 8 characters ."};
+
+constexpr Text2 Title{"信道参数编辑", "Channel Information"};
+constexpr const char* Format_Eng =
+    "^Channel|^  Band  |^RX Frequency|^TX Frequency|^CTCSS/DCS Dec|^CTCSS/DCS Enc|^TX Power|"
+    "^ W/N |^PTT-ID|^BusyLock|^Scan_Add|^SigCode|^Opisug|^Spmute|^SCR|^CH-Name";
+constexpr const char* Format_Chn =
+    "^信道号|^ 工作频段 |^接收频率(MHZ)|^发射频率(MHZ)|^QT/DQT 解码|^QT/DQT 编码|^发射功率|"
+    "^信道带宽|^PTT-ID|^繁忙锁定|^扫描添加|^信令码|^可选信令|^静音方式|^扰频|信 道 名 称";
+
+// Design geometry in twips.
+constexpr int kDesignWidth = 14500, kDesignHeight = 9500;
+constexpr int kGridHeight = 6615;
+constexpr int kButtonWidth = 855, kButtonHeight = 495;
+
+void Prompt_Lower(const Text2& t) { Prompt(t, PromptTitle::Lower); }
+
+bool Is_Enter(const QKeyEvent* k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
+
+}  // namespace
+
+// Counts the window's own handlers while they run (see frm_chann::Handling).
+struct Handler_Scope {
+    explicit Handler_Scope(frm_chann* f) : f_(f) { ++f_->Handling; }
+    ~Handler_Scope() { --f_->Handling; }
+    frm_chann* f_;
+};
+
+frm_chann::frm_chann(QWidget* parent) : QWidget(parent) {
+    setWindowTitle(QString::fromStdString(Tr(Title)));
+    setAttribute(Qt::WA_DeleteOnClose);
+    // The designed 8-point face, so that the 16 columns fit the designed width.
+    QFont f = font();
+    f.setPixelSize(11);
+    setFont(f);
+
+    Label_chann = new QLabel(this);
+    MSF_Chann = new platform::CellGrid(this);
+    MSF_Chann->setFixedCols(1);
+    MSF_Chann->setFormatString(Lang_Chn ? Format_Chn : Format_Eng);
+    // Columns as wide as their headers, and wide enough for their texts.
+    const char* widest[kChannCols] = {"199",   "VHF/UHF", "000.00000", "000.00000", "D754N", "D754N",
+                                      "HIGH",  "W",       "BOTH",      "OFF",       "OFF",   "15",
+                                      "5TONE", "AND",     "OFF",       "WWWWWWWW"};
+    for (int c = 0; c < kChannCols; ++c) MSF_Chann->fitColumnTo(c, widest[c]);
+    Text_Edit = new QLineEdit(this);
+    Combo_edit = new QComboBox(this);
+    Combo_edit->setInsertPolicy(QComboBox::NoInsert);
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setRange(0, 100);
+    Label_tr_count = new QLabel(this);
+
+    struct Button_Spec {
+        QPushButton*& button;
+        Text2 caption;
+        void (frm_chann::*click)();
+    };
+    const Button_Spec buttons[] = {
+        {Command_read, {"读 取", "Read"}, &frm_chann::Command_read_Click},
+        {Command_Write, {"写 入", "Write"}, &frm_chann::Command_Write_Click},
+        {Command_Clear, {"清 除", "Clear"}, &frm_chann::Command_Clear_Click},
+        {Command_def, {"出厂值", "Default"}, &frm_chann::Command_def_Click},
+        {Command_save, {"保 存", "Save"}, &frm_chann::Command_save_Click},
+        {Command_open, {"打 开", "Open"}, &frm_chann::Command_open_Click},
+        {Command_close, {"关 闭", "Close"}, &frm_chann::Command_close_Click},
+    };
+    for (const Button_Spec& b : buttons) {
+        b.button = new QPushButton(QString::fromStdString(Tr(b.caption)), this);
+        connect(b.button, &QPushButton::clicked, this, [this, click = b.click] {
+            Handler_Scope scope(this);
+            (this->*click)();
+        });
+    }
+
+    connect(MSF_Chann, &platform::CellGrid::Click, this, [this] {
+        Handler_Scope scope(this);
+        MSF_Chann_Click();
+    });
+    connect(MSF_Chann, &platform::CellGrid::LeaveCell, this, [this] {
+        Handler_Scope scope(this);
+        MSF_Chann_LeaveCell();
+    });
+    connect(MSF_Chann, &platform::CellGrid::Scroll, this, [this] { MSF_Chann_Scroll(); });
+    connect(Combo_edit, &QComboBox::activated, this, [this](int index) {
+        Handler_Scope scope(this);
+        Combo_edit_Click(index);
+    });
+    Text_Edit->installEventFilter(this);
+    Combo_edit->installEventFilter(this);
+
+    Form_Layout();
+    Text_Edit->hide();
+    Combo_edit->hide();
+
+    MSF_Chann->setRows(Chann_Num + 1);
+    for (int i = 1; i <= Chann_Num; ++i) MSF_Chann->setTextMatrix(i, 0, std::to_string(i - 1));
+    ProgressBar1->setValue(0);
+    Label_tr_count->clear();
+    ProgressBar1->hide();
+    for (int i = 1; i <= Chann_Num; ++i) Row_Show(i);
+}
+
+frm_chann::~frm_chann() = default;
+
+// Size and place from the main window: a main window as large as the screen
+// gives the design size; the window is centred in the main window's inner
+// area.  The size is the whole window's, frame included, as designed.
+void frm_chann::Form_Layout() {
+    QMdiArea* area = Forms_Area();
+    const platform::Screen_Px screen = platform::Screen_Size();
+    const QSize screen_px(screen.width, screen.height);
+    const QSize main_px = area ? area->window()->size() : screen_px;
+    const QSize inner_px = area ? area->size() : screen_px;
+    double wf = screen_px.width() * 15.0 / kDesignWidth, hf = screen_px.height() * 15.0 / kDesignHeight;
+    if (wf == 0) wf = 1;
+    if (hf == 0) hf = 1;
+    Window_Width = static_cast<int>(main_px.width() * 15 / wf);
+    Window_Height = static_cast<int>(main_px.height() * 15 / hf);
+    const int w = Twips_To_Px(Window_Width), h = Twips_To_Px(Window_Height);
+    resize(w, h);
+    move((inner_px.width() - w) / 2, (inner_px.height() - h) / 2);
+    Place_Controls();
+}
+
+void frm_chann::Place_Controls() {
+    MSF_Chann->setGeometry(0, 0, static_cast<int>(width() / 1.02), Twips_To_Px(kGridHeight));
+    Label_chann->setGeometry(0, Twips_To_Px(6240), Twips_To_Px(12735), Twips_To_Px(375));
+    Label_chann->lower();
+    const int t = Window_Height - 1500;
+    ProgressBar1->setGeometry(Twips_To_Px(120), Twips_To_Px(t - 800), Twips_To_Px(7935),
+                              Twips_To_Px(495));
+    Label_tr_count->setGeometry(Twips_To_Px(8280), Twips_To_Px(t - 800), Twips_To_Px(3975),
+                                Twips_To_Px(255));
+    QPushButton* row[] = {Command_read, Command_Write, Command_Clear, Command_def,
+                          Command_save, Command_open,  Command_close};
+    for (int i = 0; i < 7; ++i)
+        row[i]->setGeometry(Twips_To_Px(960 + 1440 * i), Twips_To_Px(t), Twips_To_Px(kButtonWidth),
+                            Twips_To_Px(kButtonHeight));
+}
+
+void frm_chann::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    Place_Controls();
+}
+
+// Inside the main window's area the frame takes the designed size; the
+// area's activation tells when to rebuild.
+void frm_chann::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (Shown) return;
+    Shown = true;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        sub->resize(Twips_To_Px(Window_Width), Twips_To_Px(Window_Height));
+        Watch_Activation(sub->mdiArea());
+    }
+}
+
+// The main window's area tells when this window becomes active again (after
+// the open dialog, a bulk read, another editor) and when it stops being so.
+void frm_chann::Watch_Activation(QMdiArea* area) {
+    if (!area) return;
+    connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+        const bool mine = sub && sub->widget() == this;
+        if (Handling > 0 || mine == Active) return;
+        Active = mine;
+        if (mine) {
+            Form_Activate();
+        } else {
+            // Whatever runs next (a dialog, a transfer) sees the edit.
+            Handler_Scope scope(this);
+            Commit_Pending();
+        }
+    });
+}
+
+void frm_chann::Form_Activate() {
+    Handler_Scope scope(this);
+    MSF_Chann->setRows(Chann_Num + 1);
+    MSF_Chann->setCol(0);  // leaving the edited cell commits it
+    Hide_Editors();
+    for (int i = 1; i <= Chann_Num; ++i) {
+        MSF_Chann->setTextMatrix(i, 0, std::to_string(i - 1));
+        Row_Show(i);
+    }
+    MSF_Chann->setRow(Chann_Num);
+}
+
+// ---- records into cells ----
+
+std::string frm_chann::Cell(int r, int c) const { return MSF_Chann->textMatrix(r, c); }
+void frm_chann::Set_Cell(int r, int c, const std::string& text) { MSF_Chann->setTextMatrix(r, c, text); }
+
+void frm_chann::Row_Show(int r) {
+    const int ch = r - 1;
+    if (Chann_Empty(ch)) {
+        // An empty channel keeps nothing, its name included.
+        Set_Cell(r, Col_Rx_Freq, "");
+        Set_Cell(r, Col_Tx_Freq, "");
+        Chann_Clear(r);
+        return;
+    }
+    const Chann_Cells cells = Chann_Cell_Texts(ch);
+    for (int c = Col_Band; c <= Col_Scrambler; ++c) Set_Cell(r, c, cells[c]);
+    Set_Cell(r, Col_Name, Name_Text(ch));
+}
+
+void frm_chann::Rx_Name_Decode(int block, int r, int offset) {
+    Set_Cell(r, Col_Name, Rx_Name_Text(&Rx_Buf2[block][offset + 5]));
+}
+
+void frm_chann::Chann_Clear(int r) {
+    Set_Cell(r, Col_Band, "");
+    for (int c = Col_Rx_Tone; c <= Col_Name; ++c) Set_Cell(r, c, "");
+    Chann_Clear_Rec(r - 1);
+}
+
+void frm_chann::Chann_Clear_All(int r) {
+    for (int c = Col_Rx_Freq; c <= Col_Name; ++c) Set_Cell(r, c, "");
+    Chann_Clear_Rec(r - 1);
+}
+
+// ---- buttons ----
+
+void frm_chann::Command_read_Click() {
+    if (Transfer_Runs()) return Prompt_Lower(Msg_Busy);
+    Commit_Pending();
+    Retry_Left = 3;
+    Read_Start();
+    if (Port_Err == 0 && Transfer_Runs()) {
+        Blk_Toggle = false;
+        ProgressBar1->setValue(0);
+        ProgressBar1->show();
+        Label_tr_count->setText(QString::fromStdString(Tr(Msg_Connecting)));
+    }
+}
+
+void frm_chann::Command_Write_Click() {
+    if (Transfer_Runs()) return Prompt_Lower(Msg_Busy);
+    Commit_Pending();
+    Retry_Left = 1;
+    Write_Start();
+    if (Port_Err == 0 && Transfer_Runs()) {
+        Blk_Toggle = false;
+        ProgressBar1->setValue(0);
+        ProgressBar1->show();
+        Label_tr_count->setText(QString::fromStdString(Tr(Msg_Connecting)));
+    }
+}
+
+void frm_chann::Command_Clear_Click() {
+    if (Transfer_Runs()) return Prompt_Lower(Msg_Busy_Clear);
+    Hide_Editors();  // whatever was being typed goes with the channels
+    ProgressBar1->setValue(0);
+    Label_tr_count->clear();
+    ProgressBar1->hide();
+    for (int i = 1; i <= Chann_Num; ++i) {
+        Set_Cell(i, Col_Rx_Freq, "");
+        Set_Cell(i, Col_Tx_Freq, "");
+        Chann_Clear(i);
+    }
+}
+
+void frm_chann::Command_def_Click() {
+    // Replacing the channel area under a running transfer would mix old and
+    // new rows in the radio.
+    if (Transfer_Runs()) return Prompt_Lower(Msg_Busy);
+    Commit_Pending();
+    Chann_Default_Load();
+    Form_Activate();
+}
+
+void frm_chann::Command_save_Click() {
+    if (Transfer_Runs()) return Prompt_Lower(Msg_Busy);
+    Commit_Pending();
+    Load_Form("Form_save_chann");
+}
+
+void frm_chann::Command_open_Click() {
+    if (Transfer_Runs()) return Prompt_Lower(Msg_Busy);
+    Commit_Pending();
+    Load_Form("Form_open_chann");
+}
+
+void frm_chann::Command_close_Click() {
+    if (Transfer_Runs()) return Prompt_Lower(Msg_Busy_Close);
+    Commit_Pending();
+    Transfer_Stop();
+    Unload_Me(this);
+    Unload_Form("Form_open_chann");
+    Unload_Form("Form_save_chann");
+}
+
+void frm_chann::closeEvent(QCloseEvent* e) {
+    // Closing by other means than the Close button is not refused; the
+    // transfer ends with the window.
+    if (Transfer_Runs()) Prompt_Lower(Msg_Busy_Close_Unload);
+    Transfer_Stop();
+    e->accept();
+}
+
+// ---- cell editing ----
+
+void frm_chann::MSF_Chann_Click() { Cell_Edit(); }
+
+void frm_chann::MSF_Chann_Scroll() { Text_Edit->hide(); }
+
+void frm_chann::MSF_Chann_LeaveCell() {
+    if (Edit_Open && MSF_Chann->row() == Edit_Row && MSF_Chann->col() == Edit_Col) Cell_Commit();
+}
+
+void frm_chann::Commit_Pending() {
+    if (Edit_Open) Cell_Commit();
+}
+
+void frm_chann::Hide_Editors() {
+    Text_Edit->hide();
+    Text_Edit->clear();
+    Combo_edit->hide();
+    Edit_Open = false;
+}
+
+void frm_chann::Place_Editor(QWidget* editor, bool cell_height) {
+    const QRect cell = MSF_Chann->cellRect().translated(MSF_Chann->pos());
+    editor->setGeometry(cell.x(), cell.y(), cell.width(),
+                        cell_height ? cell.height() : editor->sizeHint().height());
+    editor->show();
+    editor->raise();
+    editor->setFocus();
+}
+
+void frm_chann::Cell_Edit() {
+    Hide_Editors();
+    // Edits during a transfer would mix old and new rows in the radio.
+    if (Transfer_Runs()) return;
+    const int r = MSF_Chann->row(), c = MSF_Chann->col();
+    if (r < 1 || c == Col_Number) return;
+    const bool band_set = !Trim(Cell(r, Col_Band)).empty();
+    const bool rx_set = !Trim(Cell(r, Col_Rx_Freq)).empty();
+    if (c >= Col_Rx_Tone && c <= Col_Scrambler && !band_set) return;
+    if (c == Col_Tx_Tone && !rx_set) return;
+
+    Edit_Row = r, Edit_Col = c;
+    Edit_Text = Cell(r, c);
+    Edit_Open = true;
+    if (c == Col_Rx_Freq || c == Col_Tx_Freq || c == Col_Name) {
+        Text_Edit->setText(QString::fromStdString(Edit_Text));
+        Place_Editor(Text_Edit, true);
+        Text_Edit->selectAll();
+    } else {
+        Open_List(c);
+    }
+}
+
+// The list is rebuilt for every cell.  Only the tone lists take typing; the
+// others show the cell's text as their choice.
+void frm_chann::Open_List(int col) {
+    const bool tone = col == Col_Rx_Tone || col == Col_Tx_Tone;
+    Combo_edit->blockSignals(true);
+    Combo_edit->clear();
+    Combo_edit->setEditable(tone);
+    for (const std::string& item : Chann_List_Items(col)) Combo_edit->addItem(QString::fromStdString(item));
+    if (tone) {
+        Combo_edit->setCompleter(nullptr);
+        Combo_edit->lineEdit()->installEventFilter(this);
+        Combo_edit->setCurrentIndex(-1);
+        Combo_edit->setEditText("");
+    } else {
+        Combo_edit->setCurrentIndex(Combo_edit->findText(QString::fromStdString(Trim(Edit_Text))));
+    }
+    Combo_edit->blockSignals(false);
+    Place_Editor(Combo_edit, false);
+}
+
+void frm_chann::Combo_edit_Click(int index) {
+    if (Edit_Open) Choice_Store(Edit_Row, Edit_Col, index);
+}
+
+// A choice is stored at once; the band empties a row that had no band.
+void frm_chann::Choice_Store(int r, int c, int index) {
+    if (c == Col_Band) {
+        const std::string list = Combo_edit->currentText().toStdString();
+        if (Trim(Cell(r, Col_Band)) != Trim(list)) Chann_Clear_All(r);
+        Set_Cell(r, Col_Band, list);
+    } else if (c >= Col_Rx_Tone && c <= Col_Scrambler) {
+        Chann_Choice_Store(r - 1, c, index);
+        if (c == Col_Rx_Tone) Row_Show(r);
+    }
+}
+
+// Commits the open editor into its cell's record, then hides both editors.
+void frm_chann::Cell_Commit() {
+    const int r = Edit_Row, c = Edit_Col, ch = r - 1;
+    const std::string box = Text_Edit->text().toStdString();
+    const std::string list = Combo_edit->currentText().toStdString();
+    Edit_Open = false;
+    Text_Edit->hide();
+    // A text box left as it opened changes nothing: passing through a
+    // frequency must not copy it over a split transmit frequency.
+    const bool typed = box != Edit_Text;
+    switch (c) {
+        case Col_Band:
+            Choice_Store(r, c, Combo_edit->currentIndex());
+            break;
+        case Col_Rx_Freq:
+            if (!typed) break;
+            {
+                const Freq_Commit result = Rx_Freq_Commit(ch, box);
+                Row_Show(r);
+                if (result == Freq_Commit::Out_Of_Range) Prompt_Lower(Msg_Rx_Range);
+            }
+            break;
+        case Col_Tx_Freq:
+            if (!typed) break;
+            {
+                const Freq_Commit result = Tx_Freq_Commit(ch, box);
+                if (result == Freq_Commit::Rx_First) {
+                    Prompt_Lower(Msg_Rx_First);
+                    break;
+                }
+                Row_Show(r);
+                if (result == Freq_Commit::Out_Of_Range) Prompt_Lower(Msg_Tx_Range);
+            }
+            break;
+        case Col_Rx_Tone:
+        case Col_Tx_Tone: {
+            const std::string t = Trim(list);
+            if (!Typed_Tone_Store(ch, c, t).empty()) {
+                Row_Show(r);
+            } else if (const int i = Tone_Index_Of(t); i >= 0) {
+                Choice_Store(r, c, i);
+                Set_Cell(r, c, Tone_Name[i]);
+            }
+            break;
+        }
+        case Col_Name:
+            if (!typed) break;
+            if (Name_Too_Long(box)) Prompt(Msg_Name_Len);
+            // A row without a band keeps no name.
+            Name_Store(ch, Trim(Cell(r, Col_Band)).empty() ? "" : box);
+            Set_Cell(r, c, Name_Text(ch));  // what the bytes hold
+            break;
+        default:
+            if (c >= Col_Power && c <= Col_Scrambler) Set_Cell(r, c, list);
+            break;
+    }
+    Hide_Editors();
+}
+
+// Enter in the text box: a frequency is completed and checked, then the
+// cursor moves on (which commits); a name is stored where it is.
+void frm_chann::Text_Edit_KeyPress_Enter() {
+    if (!Edit_Open) return;
+    const int r = Edit_Row, c = Edit_Col;
+    std::string box = Text_Edit->text().toStdString();
+    Text_Edit->hide();
+    if (c == Col_Name) return Cell_Commit();
+    const bool blank = Freq_Blank(box);
+    if (c == Col_Tx_Freq && Chann_Empty(r - 1) && !blank) {
+        Prompt_Lower(Msg_Rx_First);
+        box.clear();
+    } else if (!blank && !Freq_In_Band(Enter_Freq_Text(box))) {
+        Prompt_Lower(c == Col_Rx_Freq ? Msg_Rx_Range : Msg_Tx_Range);
+        box = Lower_Limit_Text();
+    } else {
+        box = Enter_Freq_Text(box);
+    }
+    Text_Edit->setText(QString::fromStdString(box));
+    if (c == Col_Rx_Freq) {
+        MSF_Chann->setCol(Col_Tx_Freq);
+    } else if (Freq_Blank(Cell(r, Col_Rx_Freq))) {
+        // No channel here: on to the band of the next row.
+        MSF_Chann->setCol(Col_Band);
+        if (r < Chann_Num) MSF_Chann->setRow(r + 1);
+    } else {
+        MSF_Chann->setCol(Col_Rx_Tone);
+    }
+    Cell_Edit();
+}
+
+void frm_chann::Combo_edit_KeyPress_Enter() {
+    if (!Edit_Open || Edit_Col < Col_Rx_Tone || Edit_Col > Col_Scrambler) return;
+    MSF_Chann->setCol(Edit_Col + 1);
+    Cell_Edit();
+}
+
+// The tone lists take digits, ".", D, N and I (lower case made upper case);
+// every other typed character is dropped.  Keys that type nothing (arrows,
+// Delete) keep their use.
+bool frm_chann::Combo_edit_Tone_Key(QKeyEvent* key) {
+    if (key->key() == Qt::Key_Backspace) return true;
+    const QString text = key->text();
+    if (text.size() != 1 || text[0] < ' ' || text[0] == QChar(0x7F)) return false;
+    const QChar ch = text[0].toUpper();
+    if (ch.isDigit() || ch == '.' || ch == 'D' || ch == 'N' || ch == 'I') {
+        if (ch != text[0]) Combo_edit->lineEdit()->insert(QString(ch));
+        return ch != text[0];
+    }
+    return true;
+}
+
+bool frm_chann::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, e);
+    auto* key = static_cast<QKeyEvent*>(e);
+    Handler_Scope scope(this);
+    if (watched == Text_Edit && Is_Enter(key)) {
+        Text_Edit_KeyPress_Enter();
+        return true;
+    }
+    const bool in_list = watched == Combo_edit || (Combo_edit->lineEdit() && watched == Combo_edit->lineEdit());
+    if (!in_list) return QWidget::eventFilter(watched, e);
+    if (Is_Enter(key)) {
+        Combo_edit_KeyPress_Enter();
+        return true;
+    }
+    if (watched == Combo_edit->lineEdit() && (Edit_Col == Col_Rx_Tone || Edit_Col == Col_Tx_Tone))
+        return Combo_edit_Tone_Key(key);
+    return false;
+}

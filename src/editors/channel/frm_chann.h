@@ -1,0 +1,116 @@
+#pragma once
+// The channel editor: the 200 memory channels with their names in one grid,
+// edited in place through a text box and a list that float over the current
+// cell, every accepted edit written straight into Radio_Mem.  A child window
+// of the main window; its constructor is its load handler.
+#include <QWidget>
+
+#include "platform/cell_grid.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMdiArea;
+class QProgressBar;
+class QPushButton;
+
+class frm_chann : public QWidget {
+    Q_OBJECT
+public:
+    explicit frm_chann(QWidget* parent = nullptr);
+    ~frm_chann() override;
+
+    // Controls, under their design names.
+    platform::CellGrid* MSF_Chann;
+    QLineEdit* Text_Edit;
+    QComboBox* Combo_edit;
+    QLabel* Label_chann;
+    QProgressBar* ProgressBar1;
+    QLabel* Label_tr_count;
+    QPushButton* Command_read;
+    QPushButton* Command_Write;
+    QPushButton* Command_Clear;
+    QPushButton* Command_def;
+    QPushButton* Command_save;
+    QPushButton* Command_open;
+    QPushButton* Command_close;
+
+    // Transfer state: a transfer runs while Writing or Reading is set.
+    bool Writing = false;
+    bool Reading = false;
+    int Retry_Left = 0;
+    bool Blk_Toggle = false;
+
+    // The grid rebuilt from the image; runs when the window is activated
+    // again, so a loaded or read image shows.
+    void Form_Activate();
+
+    // Grid row r (1..Chann_Num) drawn from channel r - 1's records.
+    void Row_Show(int r);
+    // The name cell of grid row r from a raw name record the radio sent:
+    // bytes offset + 5 .. offset + 12 of reply row block of Rx_Buf2.
+    void Rx_Name_Decode(int block, int r, int offset);
+
+protected:
+    // The window's own transfer of the channel and name areas.  Each start
+    // opens the port, sets Reading or Writing and Port_Err; Transfer_Stop
+    // closes the port and stops the timers.
+    // TODO(channel transfer): these hooks are empty until the transfer lands.
+    virtual void Read_Start() {}
+    virtual void Write_Start() {}
+    virtual void Transfer_Stop() {}
+
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void Form_Layout();
+    void Place_Controls();
+    void Watch_Activation(QMdiArea* area);
+
+    void Command_read_Click();
+    void Command_Write_Click();
+    void Command_Clear_Click();
+    void Command_def_Click();
+    void Command_save_Click();
+    void Command_open_Click();
+    void Command_close_Click();
+
+    void MSF_Chann_Click();
+    void MSF_Chann_LeaveCell();
+    void MSF_Chann_Scroll();
+    void Cell_Edit();
+    void Cell_Commit();
+    void Commit_Pending();
+    void Hide_Editors();
+    void Text_Edit_KeyPress_Enter();
+    void Combo_edit_KeyPress_Enter();
+    bool Combo_edit_Tone_Key(QKeyEvent* key);
+    void Combo_edit_Click(int index);
+    void Choice_Store(int r, int c, int index);
+    void Open_List(int col);
+    void Place_Editor(QWidget* editor, bool cell_height);
+
+    void Chann_Clear(int r);
+    void Chann_Clear_All(int r);
+    std::string Cell(int r, int c) const;
+    void Set_Cell(int r, int c, const std::string& text);
+    bool Transfer_Runs() const { return Writing || Reading; }
+
+    // The cell the floating editor was opened on, while it is open; only
+    // leaving that cell commits.  Edit_Text is the cell's text at opening.
+    int Edit_Row = 0;
+    int Edit_Col = 0;
+    bool Edit_Open = false;
+    std::string Edit_Text;
+
+    // Depth of this window's own handlers: activation changes while one runs
+    // come from its own message boxes and are not the user's.
+    int Handling = 0;
+    bool Active = false;
+    bool Shown = false;
+    int Window_Width = 0, Window_Height = 0;  // twips, frame included
+    friend struct Handler_Scope;
+};

@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 #include <QStackedWidget>
 
+#include "editors/signalling/signal_plans.h"
 #include "editors/signalling/tone2_area.h"
 #include "editors/signalling/tone2_cells.h"
 #include "main/forms.h"
@@ -188,11 +189,13 @@ void frm_2tone::Wire() {
 void frm_2tone::Form_Load() {
     Captions();
     Button_Captions();
-    Writing = Reading = false;
     for (QComboBox* list : {Combo_Enc_ys1, Combo_Enc_ys2, Combo_enc_ys3})
         for (int k = 0; k < kTimingCount; ++k) list->addItem(QString::number(10 * k));
     for (int k = 0; k < kResetCount; ++k) Combo_Dec_Res_Time->addItem(QString::number(100 * (k + 1)));
     for (platform::CellGrid* grid : {MSF_Encode, MSF_Decode}) {
+        // Hiding a floating editor hands the focus on; with tab navigation
+        // the grid would take that as a Tab and move its current cell.
+        grid->setTabKeyNavigation(false);
         grid->setRows(tone2::kCodes + 1);
         for (int i = 1; i <= tone2::kCodes; ++i) grid->setTextMatrix(i, 0, std::to_string(i));
     }
@@ -319,13 +322,13 @@ void frm_2tone::MSF_Encode_LeaveCell() { Enc_Commit(); }
 void frm_2tone::Enc_Commit() {
     if (!enc_open_) return;
     enc_open_ = false;
-    Text_Encode->hide();
+    const int r = MSF_Encode->row(), c = MSF_Encode->col();
     const std::string text = Text_Encode->text().toStdString();
+    Text_Encode->hide();
     Text_Encode->clear();
     // Opening a cell and leaving it as it was changes nothing, so a word
     // the grid shows as empty (0xFFFF, 299, ...) is not rewritten by a click.
     if (text == enc_opened_text_) return;
-    const int r = MSF_Encode->row(), c = MSF_Encode->col();
     const Tone_Entry entry = Enc_Tone_Entry(text);
     if (entry.kind == Tone_Entry::Refused) {
         // A wrong entry keeps the tone that was there.
@@ -404,6 +407,10 @@ void frm_2tone::Tone_LostFocus(int slot) {
     }
     Data_Show();
 }
+
+comm::Plan frm_2tone::Read_Plan() const { return Tone2_Read_Plan(); }
+
+comm::Plan frm_2tone::Write_Plan() const { return Tone2_Write_Plan(); }
 
 void frm_2tone::Default_Click() {
     ProgressBar1->hide();

@@ -65,6 +65,8 @@ class frm_2tone : public Signal_Window {
 
   protected:
     void Default_Click() override;
+    comm::Plan Read_Plan() const override;
+    comm::Plan Write_Plan() const override;
 
   private:
     struct List_Byte {

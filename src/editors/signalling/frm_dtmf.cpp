@@ -6,6 +6,7 @@
 
 #include "editors/signalling/dtmf_area.h"
 #include "editors/signalling/dtmf_codes.h"
+#include "editors/signalling/signal_plans.h"
 #include "main/codecs.h"
 #include "main/forms.h"
 #include "platform/control_events.h"
@@ -222,7 +223,6 @@ void frm_dtmf::Code_KeyPress_Hook(QLineEdit* box) {
 void frm_dtmf::Form_Load() {
     Captions();
     Button_Captions();
-    Writing = Reading = false;
     Combo_List_Init();
     Data_Show();
     Place(1.4, 1.55);
@@ -315,6 +315,10 @@ void frm_dtmf::Id_Controls_Enable(bool on) {
     Text_SID->setEnabled(on);
     for (QCheckBox* b : Check_S) b->setEnabled(on);
 }
+
+comm::Plan frm_dtmf::Read_Plan() const { return Dtmf_Read_Plan(); }
+
+comm::Plan frm_dtmf::Write_Plan() const { return Dtmf_Write_Plan(); }
 
 void frm_dtmf::Default_Click() {
     Dtmf_Default_Load();

@@ -74,6 +74,8 @@ class frm_dtmf : public Signal_Window {
 
   protected:
     void Default_Click() override;
+    comm::Plan Read_Plan() const override;
+    comm::Plan Write_Plan() const override;
     void Close_Extras() override;
 
   private:

@@ -29,6 +29,12 @@ Signal_Window::Signal_Window(QWidget* parent) : QWidget(parent) {
     ProgressBar1->setValue(0);
     ProgressBar1->hide();
     Label_tr_count = new QLabel(this);
+    engine_.view.progress = [this](int v) {
+        ProgressBar1->setValue(v);
+        ProgressBar1->show();
+    };
+    engine_.view.hide_progress = [this] { ProgressBar1->hide(); };
+    engine_.view.label = [this](const std::string& s) { Label_tr_count->setText(QString::fromStdString(s)); };
 
     connect(Command_read, &QPushButton::clicked, this, [this] { Command_read_Click(); });
     connect(Command_Write, &QPushButton::clicked, this, [this] { Command_Write_Click(); });
@@ -69,18 +75,18 @@ void Signal_Window::Place(double width_div, double height_div) {
 QSize Signal_Window::sizeHint() const { return QWidget::sizeHint().expandedTo(placed_); }
 
 bool Signal_Window::Idle_Test() {
-    if (!Writing && !Reading) return true;
-    Prompt(Msg_Busy, PromptTitle::Lower);
+    if (!engine_.Busy()) return true;
+    Prompt(comm::Msg_Busy, PromptTitle::Lower);
     return false;
 }
 
 void Signal_Window::Command_read_Click() {
-    if (Idle_Test()) Transfer_Start(false);
+    comm::Plan plan = Read_Plan();
+    plan.after_store = [this] { Data_Show(); };
+    engine_.Command_Start(plan);
 }
 
-void Signal_Window::Command_Write_Click() {
-    if (Idle_Test()) Transfer_Start(true);
-}
+void Signal_Window::Command_Write_Click() { engine_.Command_Start(Write_Plan()); }
 
 void Signal_Window::Command_def_Click() {
     if (Idle_Test()) Default_Click();
@@ -96,20 +102,16 @@ void Signal_Window::Command_save_Click() {
 
 void Signal_Window::Command_close_Click() {
     if (!Idle_Test()) return;
-    Transfer_Stop();
+    engine_.Stop();
     Close_Extras();
     Unload_Me(this);
 }
 
-void Signal_Window::Transfer_Start(bool) {}
-
-void Signal_Window::Transfer_Stop() {}
-
 void Signal_Window::closeEvent(QCloseEvent* e) {
     // Closing is never refused, but a transfer cut short is told: a write
     // may have reached the radio only in part.
-    if (Writing || Reading) Prompt(Msg_Busy_Close, PromptTitle::Lower);
-    Transfer_Stop();
+    if (engine_.Busy()) Prompt(Msg_Busy_Close, PromptTitle::Lower);
+    engine_.Stop();
     e->accept();
 }
 

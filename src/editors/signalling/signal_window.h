@@ -1,15 +1,16 @@
 #pragma once
 // What the DTMF and 2-tone editor windows share: the row of six buttons
 // (Read, Write, Default, Save, Open, Close), the progress bar and transfer
-// label, the busy flags every button tests, and the closing rules.
+// label, the window's own transfer engine whose busy flags every button
+// tests, and the closing rules.
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QWidget>
 
+#include "link/engine.h"
 #include "main/lang.h"
 
-inline constexpr Text2 Msg_Busy{"正在与对讲机进行读写操作 ！", "Read-write operating with transceiver ."};
 inline constexpr Text2 Msg_Busy_Close{"正在进行读写操作,请勿关窗口 ！,",
                                       "Read-write operating，don't close the window.,"};
 
@@ -28,8 +29,9 @@ class Signal_Window : public QWidget {
     QLabel* Label_tr_count;
 
     // The busy flags of the window's own transfer.
-    bool Writing = false;
-    bool Reading = false;
+    bool Writing() const { return engine_.Writing(); }
+    bool Reading() const { return engine_.Reading(); }
+    comm::Engine& engine() { return engine_; }
 
     void Command_read_Click();
     void Command_Write_Click();
@@ -59,12 +61,9 @@ class Signal_Window : public QWidget {
     // Windows to unload with this one besides itself.
     virtual void Close_Extras() {}
 
-    // TRANSFER HOOK: the window's own read or write of its area goes here, on
-    // the one transfer engine of src/link (a plan per window).  Until that
-    // engine is in, the buttons pass their busy test and start nothing.
-    virtual void Transfer_Start(bool write);
-    // Ends any transfer at once and closes the window's port.
-    virtual void Transfer_Stop();
+    // The window's exchanges; the read shows the area once stored.
+    virtual comm::Plan Read_Plan() const = 0;
+    virtual comm::Plan Write_Plan() const = 0;
 
     void closeEvent(QCloseEvent* e) override;
     // For the windows' destructors: a box losing the focus runs a handler of
@@ -72,6 +71,7 @@ class Signal_Window : public QWidget {
     void Focus_Release();
 
   private:
+    comm::Engine engine_;
     QSize placed_;
     // Msg_Busy while a transfer runs; true when the button may act.
     bool Idle_Test();

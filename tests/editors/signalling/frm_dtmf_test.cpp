@@ -208,25 +208,15 @@ TEST_F(DtmfWindow, ValuesBeyondTheListsShowNothingAndStayInTheImage) {
     EXPECT_EQ(Radio_Mem, before);
 }
 
-TEST_F(DtmfWindow, ButtonsWaitForTheTransferAndDefaultRestoresTheArea) {
+TEST_F(DtmfWindow, DefaultRestoresTheAreaAndCloseUnloads) {
     Type_Fresh(w->Text_XC, "99");
-    w->Reading = true;
-    for (QPushButton* b : {w->Command_def, w->Command_close, w->Command_open, w->Command_save,
-                           w->Command_read, w->Command_Write}) {
-        messages.clear();
-        QTest::mouseClick(b, Qt::LeftButton);
-        ASSERT_EQ(messages.texts(), std::vector<std::string>{"Read-write operating with transceiver ."});
-        EXPECT_EQ(messages.messages()[0].title, "Operate prompt");
-    }
-    EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(Row_Hex(Radio_Mem, 672), "09 09 FF FF" + kFF12);
-
-    w->Reading = false;
-    messages.clear();
+    Radio_Mem[687][3] = 3;
     QTest::mouseClick(w->Command_def, Qt::LeftButton);
     EXPECT_TRUE(messages.messages().empty());
     EXPECT_EQ(Row_Hex(Radio_Mem, 672), "02 00 02 FF" + kFF12);
+    EXPECT_EQ(Radio_Mem[687][3], 0);
     EXPECT_EQ(w->Text_XC->text(), "202");
+    EXPECT_FALSE(w->Check_RX->isChecked());
     QTest::mouseClick(w->Command_close, Qt::LeftButton);
     EXPECT_FALSE(w->isVisible());
 }

@@ -2,6 +2,7 @@
 // toolbar, status panels, window dispatch and the language switch.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLayout>
 #include <QMdiSubWindow>
@@ -357,13 +358,19 @@ TEST_F(MainWindow, AChildThatClosesItselfIsUnloaded) {
     EXPECT_EQ(Loaded_Form("frm_chann"), nullptr);
 }
 
-TEST_F(MainWindow, ItemsWithoutAWindowYetOpenNothing) {
-    Forms_Reset_Table();  // no stand-ins: the editors are not built
+// File, New has no action, and a window with no line in the table loads
+// nothing, so its menu items and keys do nothing until it is built.
+TEST_F(MainWindow, NewAndWindowsNotBuiltOpenNothing) {
     MDImain& w = Start();
     const int children = int(w.Area->subWindowList().size());
+    const int windows = int(QApplication::topLevelWidgets().size());
     const size_t shown = messages.messages().size();
-    for (const char* item : {"File_New", "frm_adj"}) w.Menu_Item(item)->trigger();
+    w.Menu_Item("File_New")->trigger();
+    Load_Form("frm_not_built");
+    Reload_Form("frm_not_built");
+    EXPECT_EQ(Loaded_Form("frm_not_built"), nullptr);
     EXPECT_EQ(int(w.Area->subWindowList().size()), children);
+    EXPECT_EQ(int(QApplication::topLevelWidgets().size()), windows);
     EXPECT_EQ(messages.messages().size(), shown);
 }
 

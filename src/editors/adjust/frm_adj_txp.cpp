@@ -71,8 +71,8 @@ const Dev_Def kDev[] = {
 };
 constexpr int kDevInFrame2 = adj::Col_Tone_Dev;
 
-// The tabs in order: key, the window's caption on that page (the same in
-// both languages), and the page number.
+// The tabs in page order: caption, key, and the window's caption on that
+// page (the same in both languages).
 struct Tab_Def {
     const char* caption;
     const char* key;

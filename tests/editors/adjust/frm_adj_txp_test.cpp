@@ -19,6 +19,7 @@
 #include "platform/virtual_clock.h"
 #include "sim/radio_sim.h"
 #include "sim/sim_cable.h"
+#include "support/file_text.h"
 #include "support/recorder.h"
 
 namespace {
@@ -116,6 +117,24 @@ TEST_F(AdjWindow, OpensOnTheFrequencyRangePageWithTheDefaults) {
     EXPECT_EQ(w->Command_read->text(), "Read");
     EXPECT_EQ(w->Command_def->text(), "Default");
     EXPECT_TRUE(msgs.messages().empty());
+}
+
+TEST_F(AdjWindow, InChineseTheCaptionsAndLimitMessagesFollowTheLanguage) {
+    Lang_Chn = true;
+    frm_Adj_Txp chn;
+    chn.show();
+    EXPECT_EQ(chn.windowTitle(), "其他");
+    EXPECT_EQ(chn.Frame_Other->title(), "频率范围限制");
+    EXPECT_EQ(chn.Command_read->text(), "读 取");
+    EXPECT_EQ(chn.Label9[0]->text(), "从");
+    EXPECT_EQ(chn.Label10[3]->text(), "到");
+    chn.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&chn));
+    Type(chn.Text_Freq_H[0], "180");
+    Leave(chn.Text_Freq_H[0]);
+    ASSERT_EQ(msgs.messages().size(), 1u);
+    EXPECT_EQ(msgs.messages()[0].text, "上限频率不可大于该频段最大工作频率");
+    EXPECT_EQ(msgs.messages()[0].title, "操作提示");
 }
 
 TEST_F(AdjWindow, PagesShowTheTableAndTheirLabels) {
@@ -348,6 +367,16 @@ TEST_F(AdjWindow, ThePollServesFileRequestsAndReportsRefusals) {
     EXPECT_EQ(w->Text_TXP_VHF[0]->text(), "33");
     EXPECT_EQ(msgs.last_text(), "Succeed fold the optional parameters from file.");
     EXPECT_EQ(w->Label_tr_count->text(), "");
+
+    // Both requests in one tick: the load first, then the save, on the one
+    // name accepted last; the file is written back as it was read.
+    const std::string saved = test_support::Read_All(path);
+    Open_File_Req = Save_File_Req = true;
+    msgs.clear();
+    clk->advance(500);
+    EXPECT_EQ(msgs.texts(), (std::vector<std::string>{"Succeed fold the optional parameters from file.",
+                                                      "Complete storing optional parameters."}));
+    EXPECT_EQ(test_support::Read_All(path), saved);
 
     const AdjTable before = Adj_Work;
     File_Name = path + ".missing";

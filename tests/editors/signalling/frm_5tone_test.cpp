@@ -7,6 +7,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QHeaderView>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
@@ -95,6 +96,15 @@ class Frm5Tone : public ::testing::Test {
         for (const auto& f : radio.transcript())
             if (!f.from_radio && f.bytes.size() >= 4 && f.bytes[f.bytes.size() - 4] == 0x53)
                 out.push_back(f.bytes[f.bytes.size() - 3] << 8 | f.bytes[f.bytes.size() - 2]);
+        return out;
+    }
+
+    // Addresses of the row frames the radio got, in order.
+    std::vector<int> Writes() const {
+        std::vector<int> out;
+        for (const auto& f : radio.transcript())
+            if (!f.from_radio && f.bytes.size() == 20 && f.bytes[0] == 0x58)
+                out.push_back(f.bytes[1] << 8 | f.bytes[2]);
         return out;
     }
 
@@ -209,6 +219,12 @@ TEST_F(Frm5Tone, StandardsGridShowsAndStoresPicks) {
     MemTable expected = before;
     expected[578][0] = 18;
     expected[578][1] = 15;
+    // The header row holds no standard: a click there opens nothing.
+    QHeaderView* head = w->MSF_Chann->horizontalHeader();
+    QTest::mouseClick(head->viewport(), Qt::LeftButton, {},
+                      QPoint(head->sectionViewportPosition(1) + 5, head->height() / 2));
+    EXPECT_FALSE(w->Combo_edit->isVisible());
+    EXPECT_EQ(w->Combo_stxh->currentText(), "PCCIR");
     EXPECT_TRUE(Same_Outside(expected, Radio_Mem, -1, -1));
     // Typing into a list picks nothing.
     QTest::keyClicks(w->Combo_stxh, "Z");
@@ -332,6 +348,9 @@ TEST_F(Frm5Tone, WriteSendsTheWholeArea) {
     Radio_Mem[600][3] = 0x42;
     QTest::mouseClick(w->Command_Write, Qt::LeftButton);
     Run();
+    std::vector<int> want = {0x3B90};  // Fixed_Block first
+    for (int n = 0; n < 96; ++n) want.push_back(0x2000 + 16 * n);
+    EXPECT_EQ(Writes(), want);
     for (int r = mem::kTone5TabFirst; r <= mem::kTone5Last; ++r)
         for (int c = 0; c < 16; ++c)
             ASSERT_EQ(radio.memory[16 * r + c], Radio_Mem[r][c]) << r << "," << c;

@@ -22,6 +22,7 @@ inline constexpr int kDecCodeRow = 112;  // rows 112..126: decode codes, standar
 inline constexpr int kDecFuncRow = 128;  // rows 128..142: reply codes, functions, flags
 inline constexpr int kResetRow = 143;
 inline constexpr int kNone = 255;
+static_assert(kSettingsFileRow == kSigImageRow + kSigImageRows - 1);
 
 Sig_File_Result Result(FileError e, const Text2& loading) {
     switch (e) {
@@ -147,5 +148,4 @@ void Sig_Image_Build(Sig_Table& buf) {
     buf[kResetRow].fill(0);
     buf[kResetRow][0] = settings[kDecReset];
     buf[kResetRow][3] = kNone;  // reply delay: the decode page has none
-    static_assert(kSettingsFileRow == kSigImageRow + kSigImageRows - 1);
 }

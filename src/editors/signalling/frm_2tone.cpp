@@ -99,6 +99,7 @@ void frm_2tone::Build_Encode() {
         timing->addWidget(list, row++, 1);
     }
     timing->setRowStretch(row, 1);
+    timing->setColumnStretch(2, 1);
     auto* enc = new QHBoxLayout(Frame_Encode);
     enc->addWidget(MSF_Encode, 0, Qt::AlignTop);
     enc->addSpacing(24);

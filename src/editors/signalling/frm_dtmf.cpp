@@ -88,10 +88,6 @@ void frm_dtmf::Build() {
     Text_MID = new QLineEdit(Frame_Ctrl);
     Label_SID = new QLabel(Frame_Ctrl);
     Text_SID = new QLineEdit(Frame_Ctrl);
-    // Room for a whole 16-digit ID.
-    const int id_width = Text_MID->fontMetrics().horizontalAdvance("0000000000000000") + 12;
-    Text_MID->setMinimumWidth(id_width);
-    Text_SID->setMinimumWidth(id_width);
     Label_PID->setAlignment(Qt::AlignCenter);
     Label_SID->setAlignment(Qt::AlignCenter);
     auto* ctrl = new QGridLayout(Frame_Ctrl);
@@ -153,6 +149,12 @@ void frm_dtmf::Build() {
     dec->addWidget(Frame_jm);
     dec->addStretch(1);
     dec->addLayout(lists);
+
+    // Room for a whole code of 16 digits in every code box.
+    const int code_width = fontMetrics().horizontalAdvance("0000000000000000") + 12;
+    for (QLineEdit* box : Text_tx_Encode) box->setMinimumWidth(code_width);
+    for (QLineEdit* box : {Text_MID, Text_SID, Text_XC, Text_JT, Text_BJ, Text_YY, Text_YB, Text_KJ})
+        box->setMinimumWidth(code_width);
 
     auto* frames = new QHBoxLayout;
     frames->addWidget(Frame_Encode, 1);

@@ -22,22 +22,13 @@ const Finish_Texts kTone2Texts = {
     {"信令参数写入完毕 ！", "Complete Written Signal parameters "}};
 constexpr Text2 Msg_Read_Done{"从对讲机中读取数据完毕 ！", "Complete reading the data from transceiver."};
 
-comm::Plan Common_Plan() {
-    comm::Plan p;
-    p.port_err = comm::Msg_Port_Err_Short;
-    p.watchdog_byte_ms = 2000;
-    p.watchdog_last_ms = 1000;
-    p.pause_ms = 3000;
-    p.retries = 3;
-    return p;
-}
-
 // The base block twice, then the area in blocks of 64 bytes; the label and
 // the bar count the blocks from 2 as each next request goes out.  At the
 // finish the bar shows 100 and the label its text before the message box.
 comm::Plan Area_Read_Plan(int base, int first_row, int rows, const Finish_Texts& t) {
     const int blocks = rows / 4;
-    comm::Plan p = Common_Plan();
+    comm::Plan p;  // the engine's timings: 2000/1000 ms watchdog, 3000 ms pause, 3 retries
+    p.port_err = comm::Msg_Port_Err_Short;
     p.steps = comm::Read_Steps(base, blocks, true);
     comm::Number_Steps(p.steps, 1, 1, blocks + 1);
     p.store = {{&Radio_Mem[first_row], base, rows}};
@@ -51,7 +42,8 @@ comm::Plan Area_Read_Plan(int base, int first_row, int rows, const Finish_Texts&
 // Fixed_Block, then one frame per row; the label counts the frames from 0,
 // the bar keeps its last value at the finish, the label follows the box.
 comm::Plan Area_Write_Plan(int base, int first_row, int rows, const Finish_Texts& t) {
-    comm::Plan p = Common_Plan();
+    comm::Plan p;
+    p.port_err = comm::Msg_Port_Err_Short;
     p.write = true;
     p.fixed_block = true;
     p.steps = comm::Write_Steps(base, &Radio_Mem[first_row], rows);

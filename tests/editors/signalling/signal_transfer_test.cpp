@@ -73,6 +73,10 @@ class Signal_Transfer : public ::testing::TestWithParam<Area_Case> {
         sim = std::make_unique<signal_test::Sim_Radio>();
         w.reset(GetParam().make());
         w->show();
+        // Every label and bar value the engine shows, in order.
+        comm::Engine_View& view = w->engine().view;
+        view.label = [this, shown = view.label](const std::string& s) { labels.push_back(s), shown(s); };
+        view.progress = [this, shown = view.progress](int v) { bars.push_back(v), shown(v); };
     }
     // Until the transfer is over, the retry pauses included.
     void Run() {
@@ -83,6 +87,8 @@ class Signal_Transfer : public ::testing::TestWithParam<Area_Case> {
     test_support::MessageRecorder messages;
     std::unique_ptr<signal_test::Sim_Radio> sim;
     std::unique_ptr<Signal_Window> w;
+    std::vector<std::string> labels;
+    std::vector<int> bars;
 };
 
 TEST_P(Signal_Transfer, ReadStoresTheAreaAtTheFinishAndShowsIt) {
@@ -105,6 +111,15 @@ TEST_P(Signal_Transfer, ReadStoresTheAreaAtTheFinishAndShowsIt) {
     EXPECT_EQ(w->Label_tr_count->text(), c.read_ok);
     EXPECT_EQ(w->ProgressBar1->value(), 100);
     EXPECT_EQ(c.shown(w.get()), c.image());
+    // The label counts the blocks 2..n+1 as the next requests go out, the bar
+    // follows up to 100.
+    const int blocks = c.rows / 4;
+    ASSERT_EQ(labels.size(), blocks + 2u);
+    EXPECT_EQ(labels[1], "Reading 2 Data Block");
+    EXPECT_EQ(labels[blocks], "Reading " + std::to_string(blocks + 1) + " Data Block");
+    ASSERT_EQ(bars.size(), blocks + 2u);
+    EXPECT_EQ(bars[1], 200 / (blocks + 1));
+    EXPECT_EQ(bars[blocks], 100);
 }
 
 TEST_P(Signal_Transfer, WriteSendsTheFixedBlockThenTheAreaRowByRow) {
@@ -124,6 +139,12 @@ TEST_P(Signal_Transfer, WriteSendsTheFixedBlockThenTheAreaRowByRow) {
     EXPECT_EQ(messages.messages().back().title, "Operate Prompt");
     EXPECT_EQ(w->Label_tr_count->text(), c.write_ok);
     EXPECT_EQ(w->ProgressBar1->value(), c.write_progress);
+    // Connecting, one label per frame from 0, the finish text.
+    ASSERT_EQ(labels.size(), c.rows + 2u);
+    EXPECT_EQ(labels[1], "Writing  0  Data Block");
+    EXPECT_EQ(labels[c.rows], "Writing  " + std::to_string(c.rows - 1) + "  Data Block");
+    EXPECT_EQ(bars[1], 0);
+    EXPECT_EQ(bars.back(), c.write_progress);
 }
 
 TEST_P(Signal_Transfer, ButtonsRefuseWhileATransferRunsAndClosingEndsIt) {

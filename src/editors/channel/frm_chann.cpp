@@ -400,7 +400,6 @@ void frm_chann::Open_List(int col) {
     for (const std::string& item : Chann_List_Items(col)) Combo_edit->addItem(QString::fromStdString(item));
     if (tone) {
         Combo_edit->setCompleter(nullptr);
-        Combo_edit->lineEdit()->installEventFilter(this);
         Combo_edit->setCurrentIndex(-1);
         Combo_edit->setEditText("");
     } else {
@@ -545,13 +544,12 @@ bool frm_chann::eventFilter(QObject* watched, QEvent* e) {
         Text_Edit_KeyPress_Enter();
         return true;
     }
-    const bool in_list = watched == Combo_edit || (Combo_edit->lineEdit() && watched == Combo_edit->lineEdit());
-    if (!in_list) return QWidget::eventFilter(watched, e);
+    // The list keeps the focus and passes typing on to its text itself.
+    if (watched != Combo_edit) return QWidget::eventFilter(watched, e);
     if (Is_Enter(key)) {
         Combo_edit_KeyPress_Enter();
         return true;
     }
-    if (watched == Combo_edit->lineEdit() && (Edit_Col == Col_Rx_Tone || Edit_Col == Col_Tx_Tone))
-        return Combo_edit_Tone_Key(key);
+    if (Edit_Col == Col_Rx_Tone || Edit_Col == Col_Tx_Tone) return Combo_edit_Tone_Key(key);
     return false;
 }

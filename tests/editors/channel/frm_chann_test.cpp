@@ -1,0 +1,337 @@
+// The channel editor driven with real clicks and keys, offscreen, inside a
+// main-window area as the program opens it.
+#include "editors/channel/frm_chann.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "channel_test_util.h"
+#include "editors/channel/channel_defaults.h"
+#include "editors/channel/channel_records.h"
+#include "main/file_dialog.h"
+#include "main/forms.h"
+#include "main/image_file.h"
+#include "main/mem_rows.h"
+#include "platform/screen.h"
+#include "platform/twips.h"
+#include "support/recorder.h"
+
+using namespace channel_test;
+using platform::Twips_To_Px;
+
+namespace {
+
+class ChannelEditor : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Fresh_Image();
+        Chann_Default_Load();
+        area.resize(1280, 800);
+        area.show();
+        Forms_Set_Area(&area);
+        Load_Form("frm_chann");
+        f = qobject_cast<frm_chann*>(Loaded_Form("frm_chann"));
+        ASSERT_NE(f, nullptr);
+        QApplication::setActiveWindow(&area);
+    }
+    void TearDown() override {
+        Forms_Close_Children();
+        Forms_Set_Area(nullptr);
+    }
+
+    // A real click on cell (r, c) of the grid, scrolled into view first.
+    void Click(int r, int c) {
+        const QModelIndex idx = f->MSF_Chann->model()->index(r - 1, c);
+        f->MSF_Chann->scrollTo(idx);
+        QTest::mouseClick(f->MSF_Chann->viewport(), Qt::LeftButton, {},
+                          f->MSF_Chann->visualRect(idx).center());
+    }
+    void Type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+    void Key(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+    void Press(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+    std::string Cell(int r, int c) { return f->MSF_Chann->textMatrix(r, c); }
+    std::pair<int, int> Current() { return {f->MSF_Chann->row(), f->MSF_Chann->col()}; }
+
+    platform::ScopedScreenSize screen{{1280, 800}};
+    test_support::MessageRecorder messages;
+    QMdiArea area;
+    frm_chann* f = nullptr;
+};
+
+const std::string kDefault0 = "00 25 50 15 00 25 50 15 9E 02 9E 02 00 00 00 04";
+
+}  // namespace
+
+TEST_F(ChannelEditor, OpensWithTheDefaultChannelsLaidOutFromTheMainWindow) {
+    // A main window as large as the screen gives the designed 14500 x 9500 twips.
+    EXPECT_EQ(f->parentWidget()->size(), QSize(Twips_To_Px(14500), Twips_To_Px(9500)));
+    EXPECT_EQ(f->windowTitle(), "Channel Information");
+    EXPECT_EQ(f->Command_read->y(), Twips_To_Px(8000));
+    EXPECT_EQ(f->Command_close->y(), Twips_To_Px(8000));
+    EXPECT_EQ(f->ProgressBar1->y(), Twips_To_Px(7200));
+    EXPECT_FALSE(f->ProgressBar1->isVisible());
+    EXPECT_FALSE(f->Text_Edit->isVisible());
+    EXPECT_FALSE(f->Combo_edit->isVisible());
+    const char* captions[] = {"Read", "Write", "Clear", "Default", "Save", "Open", "Close"};
+    QPushButton* buttons[] = {f->Command_read, f->Command_Write, f->Command_Clear, f->Command_def,
+                              f->Command_save, f->Command_open,  f->Command_close};
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(buttons[i]->text(), captions[i]);
+
+    EXPECT_EQ(f->MSF_Chann->rows(), 201);
+    EXPECT_EQ(Cell(0, 1), "  Band  ");
+    EXPECT_EQ(Cell(0, 15), "CH-Name");
+    EXPECT_EQ(Cell(1, 0), "0");
+    EXPECT_EQ(Cell(200, 0), "199");
+    const char* row1[] = {"0",   "VHF/UHF ", "155.02500", "155.02500", "67.0", "67.0", "HIGH", "W",
+                          "OFF", "OFF",      "ON",        "1",         "OFF",  "QT",   "OFF",  ""};
+    for (int c = 0; c < 16; ++c) EXPECT_EQ(Cell(1, c), row1[c]) << c;
+    EXPECT_EQ(Cell(7, 4), "D754I");
+    EXPECT_EQ(Cell(8, 1), "");
+    EXPECT_EQ(Cell(200, 2), "480.62500");
+}
+
+TEST_F(ChannelEditor, TypingFrequenciesWithEnterMakesANewChannel) {
+    Click(8, 2);  // channel 7, empty
+    ASSERT_TRUE(f->Text_Edit->isVisible());
+    Type("145");  // no decimal point: still 145 MHz
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Row(7), "00 00 50 14 00 00 50 14 00 00 00 00 00 00 00 04");
+    EXPECT_EQ(Cell(8, 1), "VHF/UHF ");
+    EXPECT_EQ(Cell(8, 2), "145.00000");
+    EXPECT_EQ(Cell(8, 10), "ON");
+    EXPECT_EQ(Current(), std::make_pair(8, 3));
+    EXPECT_TRUE(f->Text_Edit->isVisible());
+    EXPECT_EQ(f->Text_Edit->text(), "145.00000");
+
+    f->Text_Edit->selectAll();
+    Type("150.5");
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Row(7), "00 00 50 14 00 00 05 15 00 00 00 00 00 00 00 04");
+    EXPECT_EQ(Cell(8, 3), "150.50000");
+    EXPECT_EQ(Current(), std::make_pair(8, 4));
+    EXPECT_TRUE(f->Combo_edit->isVisible());
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+TEST_F(ChannelEditor, EnterOnTheTransmitCellOfAnEmptyRowGoesToTheNextBand) {
+    Click(9, 3);
+    Type("145");
+    Key(Qt::Key_Return);
+    EXPECT_EQ(messages.texts(),
+              std::vector<std::string>{"Please input the receive frequency in advance."});
+    EXPECT_EQ(messages.messages()[0].title, "Operate prompt");
+    EXPECT_EQ(Row(8), kFF);
+    EXPECT_EQ(Current(), std::make_pair(10, 1));
+    EXPECT_TRUE(f->Combo_edit->isVisible());
+}
+
+TEST_F(ChannelEditor, ArrowKeysAndUntouchedEditorsChangeNoByte) {
+    Set_Row(0, "00 25 50 15 00 00 60 15 9E 02 E8 03 00 00 00 04");  // split frequencies
+    Set_Row(256, "41 FF 42 FF FF FF FF FF FF FF FF FF FF FF FF FF");  // a name with a gap
+    f->Form_Activate();
+    const MemTable before = Radio_Mem;
+
+    Click(1, 0);
+    f->MSF_Chann->setFocus();
+    for (int i = 0; i < 15; ++i) Key(Qt::Key_Right);
+    Key(Qt::Key_Down);
+    for (int i = 0; i < 15; ++i) Key(Qt::Key_Left);
+    // Open every kind of editor and leave it as it opened.
+    for (int c : {2, 3, 15, 4, 5, 6, 13, 1, 2}) Click(1, c);
+    Click(2, 0);
+    EXPECT_TRUE(Radio_Mem == before);
+    EXPECT_TRUE(messages.messages().empty());
+    EXPECT_EQ(Cell(1, 3), "156.00000");
+}
+
+TEST_F(ChannelEditor, LeavingByAClickCommitsAndOutOfRangeTakesTheLowerLimit) {
+    Set_Row(0, "00 25 50 15 00 00 60 15 9E 02 E8 03 00 00 00 04");
+    f->Form_Activate();
+    Click(1, 2);
+    f->Text_Edit->selectAll();
+    Type("600");
+    Click(2, 2);
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"Over the range of receive frequency ."});
+    EXPECT_EQ(Row(0), "00 00 60 13 00 00 60 15 9E 02 E8 03 00 00 00 04");  // transmit kept
+    EXPECT_EQ(Cell(1, 2), "136.00000");
+    EXPECT_EQ(Current(), std::make_pair(2, 2));
+
+    // A blank receive frequency empties the channel and its name.
+    Set_Row(257, "41 42 FF FF FF FF FF FF FF FF FF FF FF FF FF FF");
+    f->Text_Edit->clear();
+    Click(3, 2);
+    EXPECT_EQ(Row(1), kFF);
+    EXPECT_EQ(Row(257), kFF);
+    for (int c = 1; c < 16; ++c) EXPECT_EQ(Cell(2, c), "") << c;
+}
+
+TEST_F(ChannelEditor, EnterInTheNameBoxStoresTheNameAsTheBytesHoldIt) {
+    Click(1, 15);
+    Type("ab-1cd2ef");
+    Key(Qt::Key_Return);
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"A channel name holds at most 8 characters ."});
+    EXPECT_EQ(Row(256), "41 42 FF 31 43 44 32 45 FF FF FF FF FF FF FF FF");
+    EXPECT_EQ(Cell(1, 15), "AB1CD2E");
+    EXPECT_FALSE(f->Text_Edit->isVisible());
+    EXPECT_EQ(Current(), std::make_pair(1, 15));
+
+    // A row without a band keeps no name.
+    Click(9, 15);
+    Type("XY");
+    Click(10, 15);
+    EXPECT_EQ(Row(264), kFF);
+    EXPECT_EQ(Cell(9, 15), "");
+}
+
+TEST_F(ChannelEditor, TonesAreTypedOrChosenAndListsStoreAtOnce) {
+    Click(1, 4);
+    ASSERT_TRUE(f->Combo_edit->isVisible());
+    EXPECT_EQ(f->Combo_edit->count(), 261);
+    EXPECT_EQ(f->Combo_edit->currentText(), "");
+    Type("d023n!");
+    Key(Qt::Key_Backspace);  // typing is filtered; Backspace too
+    EXPECT_EQ(f->Combo_edit->currentText(), "D023N");
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Row(0).substr(24, 11), "01 00 01 00");  // the transmit tone follows
+    EXPECT_EQ(Cell(1, 4), "D023N");
+    EXPECT_EQ(Cell(1, 5), "D023N");
+    EXPECT_EQ(Current(), std::make_pair(1, 5));
+
+    Type("76.75");
+    Click(1, 6);
+    EXPECT_EQ(Row(0).substr(24, 11), "01 00 00 03");  // 767.5 rounds to the word 768
+    EXPECT_EQ(Cell(1, 5), "76.8");
+
+    // A fixed list stores the choice at once and shows it on leaving.
+    EXPECT_EQ(f->Combo_edit->currentText(), "HIGH");
+    Key(Qt::Key_Down);
+    EXPECT_EQ(Row(0).substr(42, 2), "01");
+    Click(1, 0);
+    EXPECT_EQ(Cell(1, 6), "MID");
+    EXPECT_FALSE(f->Combo_edit->isVisible());
+
+    // A receive tone chosen from the list.
+    Click(2, 4);
+    Key(Qt::Key_Down);  // "OFF", the first item
+    EXPECT_EQ(Row(1).substr(24, 11), "00 00 00 00");
+    Key(Qt::Key_Down);
+    EXPECT_EQ(Row(1).substr(24, 11), "9E 02 9E 02");
+    EXPECT_EQ(Cell(2, 5), "67.0");
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+TEST_F(ChannelEditor, CellsThatOpenNoEditorHideBothAndScrollingHidesTheTextBox) {
+    Click(8, 1);
+    EXPECT_TRUE(f->Combo_edit->isVisible());
+    Click(8, 6);  // no band: no list here
+    EXPECT_FALSE(f->Combo_edit->isVisible());
+    EXPECT_FALSE(f->Text_Edit->isVisible());
+    Click(1, 2);
+    EXPECT_TRUE(f->Text_Edit->isVisible());
+    f->MSF_Chann->verticalScrollBar()->setValue(5);
+    EXPECT_FALSE(f->Text_Edit->isVisible());
+    Click(1, 0);
+    Click(1, 7);
+    f->MSF_Chann->verticalScrollBar()->setValue(10);
+    EXPECT_TRUE(f->Combo_edit->isVisible());
+}
+
+TEST_F(ChannelEditor, ClearEmptiesBothAreasAndDefaultBringsBackTheFactoryChannels) {
+    Set_Row(256, "41 42 FF FF FF FF FF FF FF FF FF FF FF FF FF FF");
+    const MemTable before = Radio_Mem;
+    Press(f->Command_Clear);
+    for (int ch = 0; ch < 200; ++ch) {
+        EXPECT_EQ(Row(ch), kFF);
+        EXPECT_EQ(Row(256 + ch), kFF);
+    }
+    EXPECT_TRUE(test_support::Same_Outside(before, Radio_Mem, 0, 455));
+    for (int r = 1; r <= 200; r += 199) {
+        EXPECT_EQ(Cell(r, 0), std::to_string(r - 1));
+        for (int c = 1; c < 16; ++c) EXPECT_EQ(Cell(r, c), "") << r << "," << c;
+    }
+
+    Set_Row(256, "41 42 FF FF FF FF FF FF FF FF FF FF FF FF FF FF");
+    Press(f->Command_def);
+    EXPECT_EQ(Row(0), kDefault0);
+    EXPECT_EQ(Cell(1, 2), "155.02500");
+    EXPECT_EQ(Cell(1, 15), "AB");  // names stay
+    EXPECT_EQ(Cell(200, 2), "480.62500");
+    EXPECT_EQ(Current(), std::make_pair(200, 0));
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+TEST_F(ChannelEditor, NothingIsEditedWhileTheTransferRuns) {
+    f->Reading = true;
+    const MemTable before = Radio_Mem;
+    Click(1, 2);
+    Click(1, 6);
+    EXPECT_FALSE(f->Text_Edit->isVisible());
+    EXPECT_FALSE(f->Combo_edit->isVisible());
+    for (QPushButton* b : {f->Command_def, f->Command_read, f->Command_Write, f->Command_open,
+                           f->Command_save, f->Command_Clear, f->Command_close})
+        Press(b);
+    const std::string busy = "Read-write operating with transceiver .";
+    EXPECT_EQ(messages.texts(),
+              (std::vector<std::string>{busy, busy, busy, busy, busy,
+                                        "Read-write operating，don't clear operate .,",
+                                        "Read-write operating，don't close the window. ,"}));
+    EXPECT_TRUE(Radio_Mem == before);
+    EXPECT_EQ(Loaded_Form("frm_chann"), f);
+    EXPECT_EQ(Loaded_Form("Form_open_chann"), nullptr);
+
+    // Closing it another way is not refused.
+    messages.clear();
+    f->parentWidget()->close();
+    EXPECT_EQ(messages.texts(),
+              std::vector<std::string>{"Read-write operating，don't close the window.,"});
+    EXPECT_EQ(Loaded_Form("frm_chann"), nullptr);
+}
+
+TEST_F(ChannelEditor, WriteAndCloseFirstCommitAnEditStillOpen) {
+    Click(1, 15);
+    Type("xy");
+    Press(f->Command_Write);
+    EXPECT_EQ(Row(256).substr(0, 8), "58 59 FF");
+    EXPECT_FALSE(f->Text_Edit->isVisible());
+
+    Click(2, 2);
+    f->Text_Edit->selectAll();
+    Type("146");
+    Press(f->Command_close);
+    EXPECT_EQ(Row(1).substr(0, 23), "00 00 60 14 00 00 60 14");
+    EXPECT_EQ(Loaded_Form("frm_chann"), nullptr);
+}
+
+TEST_F(ChannelEditor, AnImageLoadedThroughTheOpenDialogShowsOnReturn) {
+    QTemporaryDir tmp;
+    Set_Row(10, "00 00 60 14 00 00 60 14 E8 03 E8 03 00 00 00 04");
+    Set_Row(266, "48 49 FF FF FF FF FF FF FF FF FF FF FF FF FF FF");
+    ASSERT_TRUE(Image_File_Save((tmp.path() + "/image.dat").toStdString()).ok());
+    Chann_Default_Load();
+    Rows_Fill(Radio_Mem, 266, 266, 0xFF);
+    f->Form_Activate();
+    EXPECT_EQ(Cell(11, 2), "");
+
+    Press(f->Command_open);
+    auto* open = qobject_cast<File_Dialog*>(Loaded_Form("Form_open_chann"));
+    ASSERT_NE(open, nullptr);
+    ASSERT_TRUE(open->Dir1->set_path(tmp.path()));
+    open->Text1->setText("image.dat");
+    QTest::mouseClick(open->Command_enter, Qt::LeftButton);
+    EXPECT_EQ(Loaded_Form("Form_open_chann"), nullptr);
+    EXPECT_EQ(Cell(11, 2), "146.00000");
+    EXPECT_EQ(Cell(11, 4), "100.0");
+    EXPECT_EQ(Cell(11, 15), "HI");
+}

@@ -26,15 +26,16 @@ constexpr int kDesignWidth = 4200, kDesignHeight = 2400;
 
 QString q(const Text2& t) { return QString::fromStdString(Tr(t)); }
 
+using Pw_Slot = std::array<std::int16_t, 17>;  // Old_PassWord, New_PassWord
+
 // Slot := the codes of the trimmed text, blanks after it.
-template <class Slot>
-void Fill_Slot(Slot& slot, const QLineEdit* box) {
+void Fill_Slot(Pw_Slot& slot, const QLineEdit* box) {
     const std::string s = platform::Trim(box->text().toStdString());
     for (int i = 0; i < kPwLen; ++i)
         slot[i] = static_cast<std::int16_t>(i < int(s.size()) ? static_cast<std::uint8_t>(s[i]) : kBlank);
 }
 
-bool Slot_Equal(const std::array<std::int16_t, 17>& typed, int first) {
+bool Slot_Equal(const Pw_Slot& typed, int first) {
     for (int i = 0; i < kPwLen; ++i)
         if (typed[i] != PassWord_Block[first + i]) return false;
     return true;

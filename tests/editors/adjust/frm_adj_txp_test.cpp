@@ -11,41 +11,31 @@
 #include <functional>
 
 #include "editors/adjust/adj_file.h"
-#include "link/link_monitor.h"
 #include "main/forms.h"
 #include "main/shared_state.h"
 #include "main/status_panels.h"
-#include "platform/port_map.h"
-#include "platform/virtual_clock.h"
-#include "sim/radio_sim.h"
-#include "sim/sim_cable.h"
 #include "support/file_text.h"
 #include "support/recorder.h"
+#include "support/sim_radio.h"
 
 namespace {
 
-constexpr int kSimPort = 5;
-
-class AdjWindow : public ::testing::Test {
-  protected:
-    AdjWindow() {
+// The table as start-up leaves it, before the radio is plugged in.
+struct Start_State {
+    Start_State() {
         Shared_State_Reset();
-        Status_Reset();
-        Start_Cmd_Load();
         Adj_Default_Load();
         Adj_Work_From_Default();
-        for (int p = platform::kFirstPort; p <= platform::kLastPort; ++p)
-            platform::Port_Map_Set(p, "/nonexistent/tty" + std::to_string(p));
-        platform::Port_Map_Set(kSimPort, "sim:radio");
-        Comm_Port = kSimPort;
+    }
+};
+
+class AdjWindow : public ::testing::Test, Start_State {
+  protected:
+    AdjWindow() {
         w = std::make_unique<frm_Adj_Txp>();
         w->show();
         w->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
-    }
-    ~AdjWindow() override {
-        w.reset();
-        platform::Port_Map_Reset();
     }
 
     void Tab(int i) {
@@ -72,27 +62,13 @@ class AdjWindow : public ::testing::Test {
         return out;
     }
     void Run_Transfer() {
-        clk->run_until([this] { return !w->engine.Busy() &&
-                                       w->engine.state() == comm::Engine::State::Comm_Idle; },
-                       600000);
-        clk->advance(100);
-    }
-    // Radio addresses of the frames the program sent that start with cmd.
-    std::vector<int> Sent(std::uint8_t cmd) const {
-        std::vector<int> out;
-        for (const auto& f : radio.transcript()) {
-            if (f.from_radio) continue;
-            const std::size_t at = !f.bytes.empty() && f.bytes[0] == 0x06 ? 1 : 0;
-            if (f.bytes.size() > at + 3 && f.bytes[at] == cmd)
-                out.push_back(f.bytes[at + 1] * 256 + f.bytes[at + 2]);
-        }
-        return out;
+        sim.Run([this] { return w->engine.state() != comm::Engine::State::Comm_Idle; });
     }
 
-    platform::ScopedVirtualClock clk;
     test_support::MessageRecorder msgs;
-    sim::Radio_Sim radio;
-    sim::Sim_Cable cable{radio, "sim:radio"};
+    test_support::Sim_Radio sim;  // before the window: its timers run on this clock
+    platform::VirtualClock& clk = sim.clk.get();
+    sim::Radio_Sim& radio = sim.radio;
     std::unique_ptr<frm_Adj_Txp> w;
 };
 
@@ -351,9 +327,9 @@ TEST_F(AdjWindow, ThePollServesFileRequestsAndReportsRefusals) {
     Adj_Work[0][0] = 33;
     File_Name = path;
     Save_File_Req = true;
-    clk->advance(499);
+    clk.advance(499);
     EXPECT_TRUE(Save_File_Req);
-    clk->advance(1);
+    clk.advance(1);
     EXPECT_FALSE(Save_File_Req);
     EXPECT_EQ(msgs.texts(), std::vector<std::string>{"Complete storing optional parameters."});
     EXPECT_EQ(msgs.messages()[0].title, "Operate Prompt");
@@ -362,7 +338,7 @@ TEST_F(AdjWindow, ThePollServesFileRequestsAndReportsRefusals) {
     Tab(0);
     Open_File_Req = true;
     w->Label_tr_count->setText("old");
-    clk->advance(500);
+    clk.advance(500);
     EXPECT_EQ(Adj_Work[0][0], 33);
     EXPECT_EQ(w->Text_TXP_VHF[0]->text(), "33");
     EXPECT_EQ(msgs.last_text(), "Succeed fold the optional parameters from file.");
@@ -373,7 +349,7 @@ TEST_F(AdjWindow, ThePollServesFileRequestsAndReportsRefusals) {
     const std::string saved = test_support::Read_All(path);
     Open_File_Req = Save_File_Req = true;
     msgs.clear();
-    clk->advance(500);
+    clk.advance(500);
     EXPECT_EQ(msgs.texts(), (std::vector<std::string>{"Succeed fold the optional parameters from file.",
                                                       "Complete storing optional parameters."}));
     EXPECT_EQ(test_support::Read_All(path), saved);
@@ -381,7 +357,7 @@ TEST_F(AdjWindow, ThePollServesFileRequestsAndReportsRefusals) {
     const AdjTable before = Adj_Work;
     File_Name = path + ".missing";
     Open_File_Req = true;
-    clk->advance(500);
+    clk.advance(500);
     EXPECT_FALSE(Open_File_Req);
     EXPECT_EQ(Adj_Work, before);
     EXPECT_EQ(msgs.last_text(),
@@ -402,8 +378,8 @@ TEST_F(AdjWindow, ReadFillsTheWholeAreaAndShowsIt) {
     Run_Transfer();
     for (int i = 0; i < 512; ++i) ASSERT_EQ(Adj_Work[i / 16][i % 16], radio.memory[0x3C00 + i]) << i;
     EXPECT_EQ(w->Text_TXP_VHF[1]->text(), QString::number(radio.memory[0x3C01]));
-    EXPECT_EQ(Sent(0x53), (std::vector<int>{0x3C00, 0x3C40, 0x3C80, 0x3CC0, 0x3D00, 0x3D40,
-                                             0x3D80, 0x3DC0}));
+    EXPECT_EQ(sim.Sent(), (std::vector<std::string>{"S 3C00", "S 3C40", "S 3C80", "S 3CC0",
+                                                     "S 3D00", "S 3D40", "S 3D80", "S 3DC0"}));
     EXPECT_EQ(bar, (std::vector<int>{0, 33, 44, 55, 66, 77, 88, 100, 100}));
     EXPECT_EQ(w->Label_tr_count->text(), "Read optional parameters in gear. ");
     EXPECT_EQ(msgs.texts(), std::vector<std::string>{"Complete reading the data from transceiver."});
@@ -417,8 +393,7 @@ TEST_F(AdjWindow, WriteSendsTheFourBandRowsOnly) {
         for (int c = 0; c < 16; ++c) Adj_Work[r][c] = static_cast<std::int16_t>(r * 3 + c);
     QTest::mouseClick(w->Command_Write, Qt::LeftButton);
     Run_Transfer();
-    EXPECT_EQ(Sent(0x58), (std::vector<int>{0x3D80, 0x3D90, 0x3DA0, 0x3DB0}));
-    EXPECT_TRUE(Sent(0x53).empty());
+    EXPECT_EQ(sim.Sent(), (std::vector<std::string>{"W 3D80", "W 3D90", "W 3DA0", "W 3DB0"}));
     for (int a = 0; a < sim::Radio_Sim::kMemSize; ++a) {
         const int r = (a - 0x3C00) / 16;
         const int want = a >= 0x3D80 && a < 0x3DC0 ? Adj_Work[r][a % 16] : memory[a];
@@ -447,20 +422,20 @@ TEST_F(AdjWindow, WhileBusyDefaultCloseAndFileRequestsWait) {
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(Adj_Work, before);
     Save_File_Req = true;
-    clk->advance(600);
+    clk.advance(600);
     EXPECT_TRUE(Save_File_Req) << "no file work during a transfer";
 
     // Silence: four attempts, then the give-up in the model panel only.
     msgs.clear();
-    const auto t0 = clk->now_ms();
-    clk->run_until([this] { return Status_Get(Panel_Model) == "Communication fault."; }, 600000);
-    EXPECT_EQ(clk->now_ms() - t0, 4 * (15 + 1000 + 2000) - 600);
+    const auto t0 = clk.now_ms();
+    clk.run_until([this] { return Status_Get(Panel_Model) == "Communication fault."; }, 600000);
+    EXPECT_EQ(clk.now_ms() - t0, 4 * (15 + 1000 + 2000) - 600);
     int attempts = 0;
     const comm::Bytes start(Start_Cmd.begin(), Start_Cmd.end());
     for (const auto& f : radio.transcript()) attempts += !f.from_radio && f.bytes == start;
     EXPECT_EQ(attempts, 4);
     EXPECT_EQ(Adj_Work, before);
-    clk->advance(500);  // now the file request is served
+    clk.advance(500);  // now the file request is served
     EXPECT_FALSE(Save_File_Req);
     EXPECT_EQ(msgs.texts(), std::vector<std::string>{"Complete storing optional parameters."});
 }

@@ -1,5 +1,6 @@
 #include "editors/adjust/adj_entry.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "main/codecs.h"

@@ -8,6 +8,7 @@
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "editors/adjust/adj_entry.h"
 #include "editors/adjust/adj_file.h"

@@ -2,14 +2,11 @@
 
 #include <QGridLayout>
 #include <QHeaderView>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QStackedWidget>
 
 #include "editors/signalling/signal_plans.h"
 #include "editors/signalling/tone2_area.h"
 #include "editors/signalling/tone2_cells.h"
-#include "main/forms.h"
 #include "main/lang_texts.h"
 #include "main/mem_rows.h"
 #include "platform/control_events.h"
@@ -206,12 +203,11 @@ void frm_2tone::Form_Load() {
     Grid_Fit(MSF_Encode);
     Grid_Fit(MSF_Decode);
     Place(1.2, 1.25);
-    // The image may have changed while another window was active (an image
-    // file opened, a whole read): show it afresh when this one is active again.
-    if (QMdiArea* area = Forms_Area())
-        connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
-            if (sub && sub->widget() == this && !enc_open_ && !dec_open_) Data_Show();
-        });
+}
+
+void frm_2tone::Form_Activate() {
+    // An open cell editor keeps its cell until it is left.
+    if (!enc_open_ && !dec_open_) Data_Show();
 }
 
 void frm_2tone::Captions() {

@@ -22,6 +22,7 @@ class frm_2tone : public Signal_Window {
     ~frm_2tone() override;
 
     void Data_Show() override;
+    void Form_Activate() override;
     // The tones of decode code x + 1 in the four tone boxes.
     void Edata_Load(int x);
     void TabStrip1_Click(int tab);

@@ -1,8 +1,6 @@
 #include "editors/signalling/frm_dtmf.h"
 
 #include <QGridLayout>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 
 #include "editors/signalling/dtmf_area.h"
 #include "editors/signalling/dtmf_codes.h"
@@ -228,12 +226,6 @@ void frm_dtmf::Form_Load() {
     Combo_List_Init();
     Data_Show();
     Place(1.4, 1.55);
-    // Shown afresh whenever it becomes the active window again, e.g. after
-    // an image file was opened.
-    if (QMdiArea* area = Forms_Area())
-        connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
-            if (sub && sub->widget() == this) Data_Show();
-        });
 }
 
 void frm_dtmf::Captions() {

@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <algorithm>
 
 #include "main/forms.h"
@@ -70,6 +71,9 @@ void Signal_Window::Place(double width_div, double height_div) {
                     std::max(least.height(), int(main->frameGeometry().height() / height_div)));
     resize(placed_);
     move(std::max(0, (area->width() - width()) / 2), std::max(0, (area->height() - height()) / 2));
+    connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+        if (sub && sub->widget() == this) Form_Activate();
+    });
 }
 
 QSize Signal_Window::sizeHint() const { return QWidget::sizeHint().expandedTo(placed_); }

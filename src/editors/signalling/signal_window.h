@@ -42,6 +42,9 @@ class Signal_Window : public QWidget {
 
     // Every control from the image.
     virtual void Data_Show() = 0;
+    // The window became the active one again: the image may have changed
+    // meanwhile (an image file opened, a whole read), so show it afresh.
+    virtual void Form_Activate() { Data_Show(); }
 
     // The size Place chose: the main window's sub-window takes its first
     // size from the hint.
@@ -53,7 +56,8 @@ class Signal_Window : public QWidget {
     // The progress line and the button row, to go under the window's frames.
     void Add_Bottom(QBoxLayout* layout);
     void Button_Captions();
-    // Size as a share of the main window, centred in its window area.
+    // Size as a share of the main window, centred in its window area; from
+    // then on Form_Activate runs whenever the window is activated there.
     void Place(double width_div, double height_div);
 
     // The Default button's work once the busy test has passed.

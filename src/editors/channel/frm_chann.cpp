@@ -198,10 +198,14 @@ void frm_chann::showEvent(QShowEvent* e) {
 // the open dialog, a bulk read, another editor) and when it stops being so.
 void frm_chann::Watch_Activation(QMdiArea* area) {
     if (!area) return;
+    Active = area->activeSubWindow() && area->activeSubWindow()->widget() == this;
     connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
         const bool mine = sub && sub->widget() == this;
-        if (Handling > 0 || mine == Active) return;
+        if (mine == Active) return;
         Active = mine;
+        // A message box or a dialog of this window's own handler: nothing
+        // to commit, nothing new to show.
+        if (Handling > 0) return;
         if (mine) {
             Form_Activate();
         } else {

@@ -335,3 +335,20 @@ TEST_F(ChannelEditor, AnImageLoadedThroughTheOpenDialogShowsOnReturn) {
     EXPECT_EQ(Cell(11, 4), "100.0");
     EXPECT_EQ(Cell(11, 15), "HI");
 }
+
+TEST_F(ChannelEditor, AnotherWindowTakingOverSeesAnEditStillOpen) {
+    auto* mine = qobject_cast<QMdiSubWindow*>(f->parentWidget());
+    area.setActiveSubWindow(mine);
+    Click(1, 15);
+    Type("qq");
+    QMdiSubWindow* other = area.addSubWindow(new QLabel("other"));
+    other->show();
+    area.setActiveSubWindow(other);
+    EXPECT_EQ(Row(256).substr(0, 8), "51 51 FF");
+
+    Set_Row(1, "00 00 60 14 00 00 60 14 E8 03 E8 03 00 00 00 04");  // changed meanwhile
+    area.setActiveSubWindow(mine);
+    EXPECT_EQ(Cell(1, 15), "QQ");
+    EXPECT_EQ(Cell(2, 2), "146.00000");
+    EXPECT_FALSE(f->Text_Edit->isVisible());
+}

@@ -10,19 +10,19 @@ namespace platform {
 namespace {
 
 class Event_Hook : public QObject {
-public:
+  public:
     Event_Hook(QWidget* w, QEvent::Type type, std::function<bool(QEvent*)> act)
         : QObject(w), type_(type), act_(std::move(act)) {
         w->installEventFilter(this);
     }
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (e->type() == type_) return act_(e);
         return QObject::eventFilter(watched, e);
     }
 
-private:
+  private:
     QEvent::Type type_;
     std::function<bool(QEvent*)> act_;
 };
@@ -31,14 +31,19 @@ private:
 
 int Key_Ascii(const QKeyEvent& e) {
     switch (e.key()) {
-        case Qt::Key_Backspace: return 8;
+        case Qt::Key_Backspace:
+            return 8;
         case Qt::Key_Return:
-        case Qt::Key_Enter: return 13;
-        case Qt::Key_Escape: return 27;
+        case Qt::Key_Enter:
+            return 13;
+        case Qt::Key_Escape:
+            return 27;
         case Qt::Key_Tab:
         case Qt::Key_Backtab:
-        case Qt::Key_Delete: return 0;
-        default: break;
+        case Qt::Key_Delete:
+            return 0;
+        default:
+            break;
     }
     const Qt::KeyboardModifiers mods = e.modifiers();
     if ((mods & Qt::ControlModifier) && !(mods & Qt::AltModifier) && e.key() >= Qt::Key_A &&

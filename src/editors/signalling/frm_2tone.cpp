@@ -21,10 +21,10 @@ constexpr int kTimingCount = 101, kResetCount = 200;
 
 // The English title carries a stray double quote; it is the program's own.
 void Range_Message() {
-    platform::Msg_Box({Lang_Chn ? "频率范围在 300.0 HZ - 3000.0 HZ 之间  ！"
-                                : "Frequency range 300Hz to 3000Hz",
-                       Lang_Chn ? "操作提示" : "Operate Prompt\"", platform::MsgIcon::Exclamation,
-                       platform::MsgButtons::Ok});
+    platform::Msg_Box(
+        {Lang_Chn ? "频率范围在 300.0 HZ - 3000.0 HZ 之间  ！" : "Frequency range 300Hz to 3000Hz",
+         Lang_Chn ? "操作提示" : "Operate Prompt\"", platform::MsgIcon::Exclamation,
+         platform::MsgButtons::Ok});
 }
 
 // Decode grid columns 1..12: group (c - 1) / 3, kind (c - 1) % 3.
@@ -45,7 +45,7 @@ void Fill_Dec_List(QComboBox* list, int kind) {
 int Dec_Value(int kind, int index) { return kind == tone2::kDecAlert ? index + 1 : index; }
 int Dec_Index(int kind, int value) {
     const int index = kind == tone2::kDecAlert ? value - 1 : value;
-    const int count = kind == tone2::kDecPair ? kPairCount
+    const int count = kind == tone2::kDecPair       ? kPairCount
                       : kind == tone2::kDecResponse ? kRespCount
                                                     : kAlertCount;
     return index >= 0 && index < count ? index : -1;
@@ -90,8 +90,9 @@ void frm_2tone::Build_Encode() {
     Combo_enc_ys3 = new QComboBox(Frame_Encode);
     auto* timing = new QGridLayout;
     int row = 0;
-    for (auto [label, list] : {std::pair{Label_1st, Combo_Enc_ys1}, std::pair{Label_2nd, Combo_Enc_ys2},
-                               std::pair{Label_gap, Combo_enc_ys3}}) {
+    for (auto [label, list] :
+         {std::pair{Label_1st, Combo_Enc_ys1}, std::pair{Label_2nd, Combo_Enc_ys2},
+          std::pair{Label_gap, Combo_enc_ys3}}) {
         timing->addWidget(label, row, 0);
         timing->addWidget(list, row++, 1);
     }
@@ -115,8 +116,10 @@ void frm_2tone::Build_Decode() {
         QLabel*& label;
         QLineEdit*& box;
     };
-    const Tone boxes[] = {{Label_A_tone, Text_A}, {Label_B_Tone, Text_B},
-                          {Label_C_Tone, Text_C}, {Label_D_Tone, Text_D}};
+    const Tone boxes[] = {{Label_A_tone, Text_A},
+                          {Label_B_Tone, Text_B},
+                          {Label_C_Tone, Text_C},
+                          {Label_D_Tone, Text_D}};
     for (int s = 0; s < tone2::kSetSlots; ++s) {
         boxes[s].label = new QLabel(Frame_Dec_xx);
         boxes[s].box = new QLineEdit(Frame_Dec_xx);
@@ -189,7 +192,8 @@ void frm_2tone::Form_Load() {
     Button_Captions();
     for (QComboBox* list : {Combo_Enc_ys1, Combo_Enc_ys2, Combo_enc_ys3})
         for (int k = 0; k < kTimingCount; ++k) list->addItem(QString::number(10 * k));
-    for (int k = 0; k < kResetCount; ++k) Combo_Dec_Res_Time->addItem(QString::number(100 * (k + 1)));
+    for (int k = 0; k < kResetCount; ++k)
+        Combo_Dec_Res_Time->addItem(QString::number(100 * (k + 1)));
     for (platform::CellGrid* grid : {MSF_Encode, MSF_Decode}) {
         // Hiding a floating editor hands the focus on; with tab navigation
         // the grid would take that as a Tab and move its current cell.
@@ -332,7 +336,8 @@ void frm_2tone::Enc_Commit() {
         Range_Message();
     } else {
         const int col = c == 1 ? tone2::kEncFirstTone : tone2::kEncSecondTone;
-        Word_Put(Radio_Mem, tone2::kEncRow + r - 1, col, entry.kind == Tone_Entry::Tone ? entry.hz : 0);
+        Word_Put(Radio_Mem, tone2::kEncRow + r - 1, col,
+                 entry.kind == Tone_Entry::Tone ? entry.hz : 0);
     }
     Data_Show();
 }
@@ -358,7 +363,8 @@ void frm_2tone::Dec_Cell_Edit() {
 void frm_2tone::Combo_Decode_Click(int index) {
     const int r = MSF_Decode->row(), c = MSF_Decode->col();
     if (!dec_open_ || r < 1 || c < 1 || index < 0) return;
-    Radio_Mem[tone2::kDecRow + r - 1][c - 1] = static_cast<std::int16_t>(Dec_Value(Dec_Kind(c), index));
+    Radio_Mem[tone2::kDecRow + r - 1][c - 1] =
+        static_cast<std::int16_t>(Dec_Value(Dec_Kind(c), index));
     MSF_Decode->setTextMatrix(r, c, Combo_Decode->itemText(index).toStdString());
 }
 
@@ -368,7 +374,8 @@ void frm_2tone::MSF_Decode_LeaveCell() {
         MSF_Decode->setTextMatrix(r, c, Combo_Decode->currentText().toStdString());
     // A response or alert of a group without a pair means nothing: shown
     // empty until the next refresh, its byte kept.
-    if (c > 0 && Dec_Kind(c) != tone2::kDecPair && MSF_Decode->textMatrix(r, Dec_Pair_Col(c)).empty())
+    if (c > 0 && Dec_Kind(c) != tone2::kDecPair &&
+        MSF_Decode->textMatrix(r, Dec_Pair_Col(c)).empty())
         MSF_Decode->setTextMatrix(r, c, "");
     Combo_Decode->hide();
     dec_open_ = false;

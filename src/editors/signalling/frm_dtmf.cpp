@@ -17,10 +17,14 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 // A caption of any captioned control.
 void Set_Caption(QWidget* w, const Text2& t) {
     const QString text = q(Tr(t));
-    if (auto* l = qobject_cast<QLabel*>(w)) l->setText(text);
-    else if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(text);
-    else if (auto* c = qobject_cast<QCheckBox*>(w)) c->setText(text);
-    else w->setWindowTitle(text);
+    if (auto* l = qobject_cast<QLabel*>(w))
+        l->setText(text);
+    else if (auto* g = qobject_cast<QGroupBox*>(w))
+        g->setTitle(text);
+    else if (auto* c = qobject_cast<QCheckBox*>(w))
+        c->setText(text);
+    else
+        w->setWindowTitle(text);
 }
 
 // The lists' entries: count numbers from first on, step apart.
@@ -151,7 +155,8 @@ void frm_dtmf::Build() {
     // Room for a whole code of 16 digits in every code box.
     const int code_width = fontMetrics().horizontalAdvance("0000000000000000") + 12;
     for (QLineEdit* box : Text_tx_Encode) box->setMinimumWidth(code_width);
-    for (QLineEdit* box : {Text_MID, Text_SID, Text_XC, Text_JT, Text_BJ, Text_YY, Text_YB, Text_KJ})
+    for (QLineEdit* box :
+         {Text_MID, Text_SID, Text_XC, Text_JT, Text_BJ, Text_YY, Text_YB, Text_KJ})
         box->setMinimumWidth(code_width);
 
     auto* frames = new QHBoxLayout;
@@ -254,7 +259,8 @@ void frm_dtmf::Captions() {
         {Frame_Ctrl, {"控制ID码及控制权限", "Control ID code and control right"}},
         {Label_xcjtyyybkj_2, {"", "      Inspection             Stun                 Revive "}},
         {Label_xcjtyyybkj_1,
-         {"巡查      监听     遥晕     遥毙      开机 ", "              Monitor                Kill"}},
+         {"巡查      监听     遥晕     遥毙      开机 ",
+          "              Monitor                Kill"}},
         {Check_Ctrl_En, {"接受主副ID控制", "Function Control by master and vice ID code"}},
         {Label_PID, {"主控ID码", "Master Control ID"}},
         {Label_SID, {"副控ID码", "Vice Control ID"}},

@@ -5,7 +5,7 @@
 namespace {
 
 constexpr int kDtmfBase = 0x2900, kTone2Base = 0x2D00;
-constexpr int kDtmfRows = mem::kDtmfLast - mem::kDtmfFirst + 1;    // 32
+constexpr int kDtmfRows = mem::kDtmfLast - mem::kDtmfFirst + 1;     // 32
 constexpr int kTone2Rows = mem::kTone2Last - mem::kTone2First + 1;  // 48
 
 // Each area's own wording of the finish texts.
@@ -14,13 +14,15 @@ struct Finish_Texts {
 };
 const Finish_Texts kDtmfTexts = {
     {"DTMF 信令参数读出正常 ！", "Read DTMF Signal parameters in gear. "},
-    {"向对讲机写入 DTMF 信令参数完毕 ！", "Complete Written DTMF Signal parameters to the transceiver."},
+    {"向对讲机写入 DTMF 信令参数完毕 ！",
+     "Complete Written DTMF Signal parameters to the transceiver."},
     {"DTMF 信令参数写入完毕 ！", "Complete Written DTMF Signal parameters "}};
 const Finish_Texts kTone2Texts = {
     {"信令参数读出正常 ！", "Read Signal parameters in gear. "},
     {"向对讲机写入信令参数完毕 ！", "Complete Written Signal parameters to the transceiver."},
     {"信令参数写入完毕 ！", "Complete Written Signal parameters "}};
-constexpr Text2 Msg_Read_Done{"从对讲机中读取数据完毕 ！", "Complete reading the data from transceiver."};
+constexpr Text2 Msg_Read_Done{"从对讲机中读取数据完毕 ！",
+                              "Complete reading the data from transceiver."};
 
 // The base block twice, then the area in blocks of 64 bytes; the label and
 // the bar count the blocks from 2 as each next request goes out.  At the
@@ -56,8 +58,12 @@ comm::Plan Area_Write_Plan(int base, int first_row, int rows, const Finish_Texts
 
 }  // namespace
 
-comm::Plan Dtmf_Read_Plan() { return Area_Read_Plan(kDtmfBase, mem::kDtmfFirst, kDtmfRows, kDtmfTexts); }
-comm::Plan Dtmf_Write_Plan() { return Area_Write_Plan(kDtmfBase, mem::kDtmfFirst, kDtmfRows, kDtmfTexts); }
+comm::Plan Dtmf_Read_Plan() {
+    return Area_Read_Plan(kDtmfBase, mem::kDtmfFirst, kDtmfRows, kDtmfTexts);
+}
+comm::Plan Dtmf_Write_Plan() {
+    return Area_Write_Plan(kDtmfBase, mem::kDtmfFirst, kDtmfRows, kDtmfTexts);
+}
 comm::Plan Tone2_Read_Plan() {
     return Area_Read_Plan(kTone2Base, mem::kTone2First, kTone2Rows, kTone2Texts);
 }

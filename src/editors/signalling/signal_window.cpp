@@ -35,7 +35,9 @@ Signal_Window::Signal_Window(QWidget* parent) : QWidget(parent) {
         ProgressBar1->show();
     };
     engine_.view.hide_progress = [this] { ProgressBar1->hide(); };
-    engine_.view.label = [this](const std::string& s) { Label_tr_count->setText(QString::fromStdString(s)); };
+    engine_.view.label = [this](const std::string& s) {
+        Label_tr_count->setText(QString::fromStdString(s));
+    };
 
     connect(Command_read, &QPushButton::clicked, this, [this] { Command_read_Click(); });
     connect(Command_Write, &QPushButton::clicked, this, [this] { Command_Write_Click(); });
@@ -56,7 +58,8 @@ void Signal_Window::Add_Bottom(QBoxLayout* layout) {
 }
 
 void Signal_Window::Button_Captions() {
-    for (const Button_Text& b : kButtons) (this->*b.button)->setText(QString::fromStdString(Tr(b.text)));
+    for (const Button_Text& b : kButtons)
+        (this->*b.button)->setText(QString::fromStdString(Tr(b.text)));
 }
 
 void Signal_Window::Place(double width_div, double height_div) {

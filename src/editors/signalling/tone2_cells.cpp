@@ -8,8 +8,8 @@
 #include "platform/numbers.h"
 
 namespace {
-const std::array<const char*, kPairCount> kPairNames = {
-    "A-B", "A-C", "A-D", "B-A", "B-C", "B-D", "C-A", "C-B", "C-D", "D-A", "D-B", "D-C"};
+const std::array<const char*, kPairCount> kPairNames = {"A-B", "A-C", "A-D", "B-A", "B-C", "B-D",
+                                                        "C-A", "C-B", "C-D", "D-A", "D-B", "D-C"};
 
 bool In_Range(double v) { return v >= kToneMin && v <= kToneMax; }
 }  // namespace
@@ -32,9 +32,7 @@ std::string Tone_Text(int hz) { return std::to_string(hz) + ".0"; }
 
 std::string Enc_Tone_Text(int word) { return In_Range(word) ? Tone_Text(word) : ""; }
 
-std::string Dec_Tone_Text(int word) {
-    return word == 0 || word == 0xFFFF ? "" : Tone_Text(word);
-}
+std::string Dec_Tone_Text(int word) { return word == 0 || word == 0xFFFF ? "" : Tone_Text(word); }
 
 Tone_Entry Enc_Tone_Entry(const std::string& text) {
     if (platform::Trim(text).empty()) return {Tone_Entry::Empty, 0};

@@ -56,8 +56,8 @@ TEST_F(Tone2Window, ShowsTheDefaultArea) {
     EXPECT_EQ(w->MSF_Encode->textMatrix(15, 0), "15");
     EXPECT_EQ(w->Combo_Enc_ys1->currentText(), "600");
     EXPECT_EQ(w->Combo_enc_ys3->currentText(), "300");
-    const char* row1[] = {"A-B", "1.Alert", "1", "B-C", "2.Transpond", "2",
-                          "C-D", "3.Alert+Transpond", "3", "D-A", "0.None", "4"};
+    const char* row1[] = {"A-B", "1.Alert",           "1", "B-C", "2.Transpond", "2",
+                          "C-D", "3.Alert+Transpond", "3", "D-A", "0.None",      "4"};
     for (int c = 1; c <= 12; ++c) EXPECT_EQ(w->MSF_Decode->textMatrix(1, c), row1[c - 1]) << c;
     EXPECT_EQ(w->MSF_Decode->textMatrix(3, 1), "");
     EXPECT_EQ(w->MSF_Decode->textMatrix(15, 1), "D-A");
@@ -98,17 +98,18 @@ TEST_F(Tone2Window, EncodeCellsStoreAcceptedTonesAndKeepTheOldOneOnARefusal) {
     const Case cases[] = {
         {"2999.5", 0xB8, 0x0B, false},
         {"300", 0x2C, 0x01, false},
-        {"299.6", 0x2C, 0x01, true},   // refused: 300 stays
+        {"299.6", 0x2C, 0x01, true},  // refused: 300 stays
         {"3000.4", 0x2C, 0x01, true},
         {"2a0b0c0", 0xD0, 0x07, false},  // letters cannot be typed: 2000
-        {"", 0x00, 0x00, false},       // emptied: no tone
+        {"", 0x00, 0x00, false},         // emptied: no tone
     };
     for (const Case& c : cases) {
         messages.clear();
         Enc_Enter(5, 1, c.keys);
         EXPECT_EQ(Radio_Mem[724][0], c.lo) << c.keys;
         EXPECT_EQ(Radio_Mem[724][1], c.hi) << c.keys;
-        EXPECT_EQ(messages.texts(), c.message ? std::vector<std::string>{kRange} : std::vector<std::string>{})
+        EXPECT_EQ(messages.texts(),
+                  c.message ? std::vector<std::string>{kRange} : std::vector<std::string>{})
             << c.keys;
     }
     EXPECT_EQ(messages.messages().size(), 0u);
@@ -149,10 +150,8 @@ TEST_F(Tone2Window, ToneBoxesStoreFrequencyAndPeriodOfTheCurrentCode) {
         bool message;
     };
     const Case cases[] = {
-        {"1000", "E8 03 10 27", false},
-        {"299.6", "2C 01 35 82", false},
-        {"3000.4", "B8 0B 05 0D", false},
-        {"3000.6", "B8 0B 05 0D", true},  // refused: 3000 stays
+        {"1000", "E8 03 10 27", false},   {"299.6", "2C 01 35 82", false},
+        {"3000.4", "B8 0B 05 0D", false}, {"3000.6", "B8 0B 05 0D", true},  // refused: 3000 stays
         {"", "FF FF FF FF", false},
     };
     for (const Case& c : cases) {
@@ -164,7 +163,8 @@ TEST_F(Tone2Window, ToneBoxesStoreFrequencyAndPeriodOfTheCurrentCode) {
         w->Text_B->setFocus();
         const std::string hex = Hex(752).substr(0, 5) + Hex(752).substr(23, 6);
         EXPECT_EQ(hex, c.hex) << c.keys;
-        EXPECT_EQ(messages.texts(), c.message ? std::vector<std::string>{kRange} : std::vector<std::string>{})
+        EXPECT_EQ(messages.texts(),
+                  c.message ? std::vector<std::string>{kRange} : std::vector<std::string>{})
             << c.keys;
         if (c.message) {
             EXPECT_EQ(messages.messages()[0].title, "Operate Prompt\"");

@@ -9,13 +9,14 @@
 #include <QMdiSubWindow>
 #include <memory>
 
+#include "editors/signalling/frm_2tone.h"
 #include "main/forms.h"
 #include "main/mdi_main.h"
 #include "main/status_panels.h"
 #include "platform/screen.h"
+#include "signal_test_util.h"
 #include "support/image_checks.h"
 #include "support/recorder.h"
-#include "signal_test_util.h"
 
 using test_support::Row_Hex;
 
@@ -52,8 +53,8 @@ TEST_F(DtmfWindow, ShowsTheDefaultArea) {
     EXPECT_EQ(w->Combo_Enc_ys1->currentText(), "80");
     EXPECT_EQ(w->Combo_Enc_ys2->currentText(), "80");
     const std::pair<QLineEdit*, const char*> codes[] = {
-        {w->Text_XC, "202"}, {w->Text_JT, "303"},   {w->Text_BJ, "119"},   {w->Text_YY, "505"},
-        {w->Text_YB, "666"}, {w->Text_KJ, "777"},   {w->Text_MID, "60606"}, {w->Text_SID, "70707"}};
+        {w->Text_XC, "202"}, {w->Text_JT, "303"}, {w->Text_BJ, "119"},    {w->Text_YY, "505"},
+        {w->Text_YB, "666"}, {w->Text_KJ, "777"}, {w->Text_MID, "60606"}, {w->Text_SID, "70707"}};
     for (auto [box, text] : codes) EXPECT_EQ(box->text(), text);
     for (int k = 0; k < 5; ++k) {
         EXPECT_TRUE(w->Check_M[k]->isChecked()) << k;
@@ -150,7 +151,8 @@ TEST_F(DtmfWindow, CheckBoxesChangeOnlyTheirBit) {
     EXPECT_EQ(Radio_Mem[687][0], 0);
     EXPECT_FALSE(w->Text_MID->isEnabled());
     EXPECT_FALSE(w->Text_SID->isEnabled());
-    for (int k = 0; k < 5; ++k) EXPECT_FALSE(w->Check_M[k]->isEnabled() || w->Check_S[k]->isEnabled());
+    for (int k = 0; k < 5; ++k)
+        EXPECT_FALSE(w->Check_M[k]->isEnabled() || w->Check_S[k]->isEnabled());
     EXPECT_EQ(Radio_Mem[685], before[685]);
     EXPECT_EQ(Radio_Mem[686], before[686]);
     EXPECT_EQ(Radio_Mem[687][1], before[687][1]);
@@ -166,11 +168,11 @@ TEST_F(DtmfWindow, ListsStoreTheirChoiceAndIgnoreTyping) {
         int row, col, value;
     };
     const Case cases[] = {
-        {w->Combo_Enc_ys1, 3, 671, 0, 3},         // 80 ms
-        {w->Combo_Enc_ys2, 195, 671, 1, 195},     // 2000 ms
-        {w->Combo_Dec_qh, 2, 687, 4, 12},         // "A"
-        {w->Combo_Dec_Space_Code, 1, 687, 5, 11}, // "#"
-        {w->Combo_Dec_Proc_Ys, 4, 687, 6, 4},     // 500 ms
+        {w->Combo_Enc_ys1, 3, 671, 0, 3},          // 80 ms
+        {w->Combo_Enc_ys2, 195, 671, 1, 195},      // 2000 ms
+        {w->Combo_Dec_qh, 2, 687, 4, 12},          // "A"
+        {w->Combo_Dec_Space_Code, 1, 687, 5, 11},  // "#"
+        {w->Combo_Dec_Proc_Ys, 4, 687, 6, 4},      // 500 ms
         {w->Combo_Dec_Res_Time, 199, 687, 7, 199},
     };
     for (const Case& c : cases) {
@@ -221,7 +223,7 @@ TEST_F(DtmfWindow, DefaultRestoresTheAreaAndCloseUnloads) {
     EXPECT_FALSE(w->isVisible());
 }
 
-TEST(DtmfInMainWindow, MenuOpensOneWindowThatShowsTheImageWhenActivatedAgain) {
+TEST(SignalWindowsInMainWindow, MenuOpensOneWindowEachThatShowsTheImageWhenActivatedAgain) {
     signal_test::Start_State();
     Status_Reset();
     Forms_Reset_Table();
@@ -234,12 +236,17 @@ TEST(DtmfInMainWindow, MenuOpensOneWindowThatShowsTheImageWhenActivatedAgain) {
     ASSERT_NE(dtmf, nullptr);
     main.Menu_Item("Sig_dtmf")->trigger();
     EXPECT_EQ(Loaded_Form("frm_dtmf"), dtmf);
-
-    // An image changed elsewhere (a file opened) shows once the window is active again.
     main.Menu_Item("Sig_2tone")->trigger();
+    auto* two = qobject_cast<frm_2tone*>(Loaded_Form("frm_2tone"));
+    ASSERT_NE(two, nullptr);
+
+    // An image changed elsewhere (a file opened) shows once a window is active again.
     Row_Put(Radio_Mem, 672, 0, {4, 4, 0xFF});
+    Word_Put(Radio_Mem, 720, 0, 1500);
     main.Area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(dtmf->parentWidget()));
     EXPECT_EQ(dtmf->Text_XC->text(), "44");
+    main.Area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(two->parentWidget()));
+    EXPECT_EQ(two->MSF_Encode->textMatrix(1, 1), "1500.0");
 
     main.Toolbar_Button("edit_dtmf")->trigger();
     EXPECT_EQ(Loaded_Form("frm_chann"), nullptr);

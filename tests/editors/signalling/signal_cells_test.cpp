@@ -73,10 +73,10 @@ TEST(Tone2Cells, DecodeCellsShowTheirNamesAndNothingForUnknownCodes) {
         const char *pair, *resp, *alert;
     };
     const Case cases[] = {
-        {0, "A-B", "0.None", "0"},     {3, "B-A", "3.Alert+Transpond", "3"},
-        {4, "B-C", "", "4"},           {7, "C-B", "", "7"},
-        {11, "D-C", "", "11"},         {12, "", "", "12"},
-        {16, "", "", "16"},            {17, "", "", ""},
+        {0, "A-B", "0.None", "0"}, {3, "B-A", "3.Alert+Transpond", "3"},
+        {4, "B-C", "", "4"},       {7, "C-B", "", "7"},
+        {11, "D-C", "", "11"},     {12, "", "", "12"},
+        {16, "", "", "16"},        {17, "", "", ""},
         {255, "", "", ""},
     };
     for (const Case& c : cases) {
@@ -92,8 +92,12 @@ TEST(Tone2Cells, ToneWordsShownByTheirRules) {
         const char *enc, *dec;
     };
     const Case cases[] = {
-        {300, "300.0", "300.0"}, {3000, "3000.0", "3000.0"}, {299, "", "299.0"},
-        {3001, "", "3001.0"},    {0, "", ""},                {0xFFFF, "", ""},
+        {300, "300.0", "300.0"},
+        {3000, "3000.0", "3000.0"},
+        {299, "", "299.0"},
+        {3001, "", "3001.0"},
+        {0, "", ""},
+        {0xFFFF, "", ""},
         {0x00FF, "", "255.0"},
     };
     for (const Case& c : cases) {

@@ -1,13 +1,13 @@
 #pragma once
 // What the widget tests of the signalling editors share: a start state with
 // the area defaults, choosing from a list as a user does, typing and leaving.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QTest>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "editors/signalling/dtmf_area.h"
 #include "editors/signalling/tone2_area.h"

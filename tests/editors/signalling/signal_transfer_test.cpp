@@ -75,14 +75,18 @@ class Signal_Transfer : public ::testing::TestWithParam<Area_Case> {
         w->show();
         // Every label and bar value the engine shows, in order.
         comm::Engine_View& view = w->engine().view;
-        view.label = [this, shown = view.label](const std::string& s) { labels.push_back(s), shown(s); };
+        view.label = [this, shown = view.label](const std::string& s) {
+            labels.push_back(s), shown(s);
+        };
         view.progress = [this, shown = view.progress](int v) { bars.push_back(v), shown(v); };
     }
     // Until the transfer is over, the retry pauses included.
     void Run() {
         sim->Run([this] { return w->engine().state() != comm::Engine::State::Comm_Idle; });
     }
-    bool Area_Row(int r) const { return r >= GetParam().first_row && r < GetParam().first_row + GetParam().rows; }
+    bool Area_Row(int r) const {
+        return r >= GetParam().first_row && r < GetParam().first_row + GetParam().rows;
+    }
 
     test_support::MessageRecorder messages;
     std::unique_ptr<signal_test::Sim_Radio> sim;
@@ -106,7 +110,8 @@ TEST_P(Signal_Transfer, ReadStoresTheAreaAtTheFinishAndShowsIt) {
             ASSERT_EQ(Radio_Mem[r][col], stored ? sim->radio.memory[16 * r + col] : before[r][col])
                 << r << "," << col;
         }
-    EXPECT_EQ(messages.texts(), std::vector<std::string>{"Complete reading the data from transceiver."});
+    EXPECT_EQ(messages.texts(),
+              std::vector<std::string>{"Complete reading the data from transceiver."});
     EXPECT_EQ(messages.messages().back().title, "Operate Prompt");
     EXPECT_EQ(w->Label_tr_count->text(), c.read_ok);
     EXPECT_EQ(w->ProgressBar1->value(), 100);
@@ -125,7 +130,8 @@ TEST_P(Signal_Transfer, ReadStoresTheAreaAtTheFinishAndShowsIt) {
 TEST_P(Signal_Transfer, WriteSendsTheFixedBlockThenTheAreaRowByRow) {
     const Area_Case& c = GetParam();
     for (int r = c.first_row; r < c.first_row + c.rows; ++r)
-        for (int col = 0; col < 16; ++col) Radio_Mem[r][col] = static_cast<std::int16_t>((r + 5 * col) & 0xFF);
+        for (int col = 0; col < 16; ++col)
+            Radio_Mem[r][col] = static_cast<std::int16_t>((r + 5 * col) & 0xFF);
     const MemTable before = Radio_Mem;
     QTest::mouseClick(w->Command_Write, Qt::LeftButton);
     Run();
@@ -155,13 +161,15 @@ TEST_P(Signal_Transfer, ButtonsRefuseWhileATransferRunsAndClosingEndsIt) {
     for (QPushButton* b : {w->Command_read, w->Command_Write, w->Command_def, w->Command_open,
                            w->Command_save, w->Command_close})
         QTest::mouseClick(b, Qt::LeftButton);
-    EXPECT_EQ(messages.texts(), std::vector<std::string>(6, "Read-write operating with transceiver ."));
+    EXPECT_EQ(messages.texts(),
+              std::vector<std::string>(6, "Read-write operating with transceiver ."));
     EXPECT_EQ(messages.messages().back().title, "Operate prompt");
     EXPECT_TRUE(w->isVisible());
 
     messages.clear();
     w->close();
-    EXPECT_EQ(messages.texts(), std::vector<std::string>{"Read-write operating，don't close the window.,"});
+    EXPECT_EQ(messages.texts(),
+              std::vector<std::string>{"Read-write operating，don't close the window.,"});
     EXPECT_FALSE(w->engine().Busy());
     EXPECT_FALSE(w->engine().MSC().isOpen());
     sim->clk->run_until_idle(10000);

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <memory>
 
+#include "editors/signalling/frm_dtmf.h"
 #include "signal_test_util.h"
 #include "support/image_checks.h"
 #include "support/recorder.h"
@@ -274,6 +275,39 @@ TEST_F(Tone2Window, PagesListsAndDefault) {
     EXPECT_EQ(Radio_Mem[767][0], 59);
     EXPECT_EQ(w->MSF_Encode->textMatrix(1, 1), "1981.0");
     EXPECT_EQ(w->Combo_enc_ys3->currentText(), "300");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SignalWindowsInChinese, CaptionsListsAndMessagesFollowTheLanguage) {
+    signal_test::Start_State();
+    Lang_Chn = true;
+    Lang_Texts_Load();
+    test_support::MessageRecorder messages;
+    frm_dtmf dtmf;
+    EXPECT_EQ(dtmf.windowTitle(), "DTMF 编解码参数编辑");
+    EXPECT_EQ(dtmf.Command_Write->text(), "写  入");
+    EXPECT_EQ(dtmf.Label_xcjtyyybkj_2->text(), "");
+
+    frm_2tone two;
+    signal_test::Show_Active(&two);
+    EXPECT_EQ(two.windowTitle(), "2 TONE 编解码参数编辑");
+    EXPECT_EQ(two.TabStrip1->tabText(1), "解码");
+    EXPECT_EQ(two.MSF_Decode->textMatrix(1, 2), "1.提醒");
+    EXPECT_EQ(two.Frame_Dec_xx->title(), " 1 解码信息两音频率");
+    two.TabStrip1_Click(1);
+    two.Text_B->setFocus();
+    two.Text_B->selectAll();
+    QTest::keyClick(two.Text_B, Qt::Key_Delete);
+    QTest::keyClicks(two.Text_B, "5000");
+    two.Text_C->setFocus();
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_EQ(messages.messages()[0].text, "频率范围在 300.0 HZ - 3000.0 HZ 之间  ！");
+    EXPECT_EQ(messages.messages()[0].title, "操作提示");
+    Lang_Chn = false;
+    Lang_Texts_Load();
 }
 
 }  // namespace

@@ -14,8 +14,8 @@
 #include "editors/channel/channel_records.h"
 #include "main/forms.h"
 #include "main/lang.h"
-#include "main/tone_tables.h"
 #include "main/shared_state.h"
+#include "main/tone_tables.h"
 #include "platform/numbers.h"
 #include "platform/screen.h"
 #include "platform/twips.h"
@@ -67,7 +67,6 @@ struct Handler_Scope {
 
 frm_chann::frm_chann(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QString::fromStdString(Tr(Title)));
-    setAttribute(Qt::WA_DeleteOnClose);
     // The designed 8-point face, so that the 16 columns fit the designed width.
     QFont f = font();
     f.setPixelSize(11);
@@ -236,10 +235,9 @@ void frm_chann::Set_Cell(int r, int c, const std::string& text) { MSF_Chann->set
 void frm_chann::Row_Show(int r) {
     const int ch = r - 1;
     if (Chann_Empty(ch)) {
-        // An empty channel keeps nothing, its name included.
-        Set_Cell(r, Col_Rx_Freq, "");
-        Set_Cell(r, Col_Tx_Freq, "");
-        Chann_Clear(r);
+        // Showing never writes: whatever else an empty channel's bytes and
+        // its name record hold stays until the user edits the channel.
+        for (int c = Col_Band; c <= Col_Name; ++c) Set_Cell(r, c, "");
         return;
     }
     const Chann_Cells cells = Chann_Cell_Texts(ch);
@@ -252,8 +250,7 @@ void frm_chann::Rx_Name_Decode(int block, int r, int offset) {
 }
 
 void frm_chann::Chann_Clear(int r) {
-    Set_Cell(r, Col_Band, "");
-    for (int c = Col_Rx_Tone; c <= Col_Name; ++c) Set_Cell(r, c, "");
+    for (int c = Col_Band; c <= Col_Name; ++c) Set_Cell(r, c, "");
     Chann_Clear_Rec(r - 1);
 }
 
@@ -264,24 +261,16 @@ void frm_chann::Chann_Clear_All(int r) {
 
 // ---- buttons ----
 
-void frm_chann::Command_read_Click() {
-    if (Transfer_Runs()) return Prompt_Lower(Msg_Busy);
-    Commit_Pending();
-    Retry_Left = 3;
-    Read_Start();
-    if (Port_Err == 0 && Transfer_Runs()) {
-        Blk_Toggle = false;
-        ProgressBar1->setValue(0);
-        ProgressBar1->show();
-        Label_tr_count->setText(QString::fromStdString(Tr(Msg_Connecting)));
-    }
-}
+void frm_chann::Command_read_Click() { Transfer_Begin(3, &frm_chann::Read_Start); }
 
-void frm_chann::Command_Write_Click() {
+// A write retries once, where a read retries three times.
+void frm_chann::Command_Write_Click() { Transfer_Begin(1, &frm_chann::Write_Start); }
+
+void frm_chann::Transfer_Begin(int retries, void (frm_chann::*start)()) {
     if (Transfer_Runs()) return Prompt_Lower(Msg_Busy);
     Commit_Pending();
-    Retry_Left = 1;
-    Write_Start();
+    Retry_Left = retries;
+    (this->*start)();
     if (Port_Err == 0 && Transfer_Runs()) {
         Blk_Toggle = false;
         ProgressBar1->setValue(0);
@@ -296,11 +285,7 @@ void frm_chann::Command_Clear_Click() {
     ProgressBar1->setValue(0);
     Label_tr_count->clear();
     ProgressBar1->hide();
-    for (int i = 1; i <= Chann_Num; ++i) {
-        Set_Cell(i, Col_Rx_Freq, "");
-        Set_Cell(i, Col_Tx_Freq, "");
-        Chann_Clear(i);
-    }
+    for (int i = 1; i <= Chann_Num; ++i) Chann_Clear(i);
 }
 
 void frm_chann::Command_def_Click() {

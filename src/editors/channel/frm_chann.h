@@ -77,6 +77,7 @@ private:
     void Command_save_Click();
     void Command_open_Click();
     void Command_close_Click();
+    void Transfer_Begin(int retries, void (frm_chann::*start)());
 
     void MSF_Chann_Click();
     void MSF_Chann_LeaveCell();

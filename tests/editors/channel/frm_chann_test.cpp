@@ -137,11 +137,14 @@ TEST_F(ChannelEditor, EnterOnTheTransmitCellOfAnEmptyRowGoesToTheNextBand) {
     EXPECT_TRUE(f->Combo_edit->isVisible());
 }
 
-TEST_F(ChannelEditor, ArrowKeysAndUntouchedEditorsChangeNoByte) {
+TEST_F(ChannelEditor, ShowingAndArrowKeysAndUntouchedEditorsChangeNoByte) {
     Set_Row(0, "00 25 50 15 00 00 60 15 9E 02 E8 03 00 00 00 04");  // split frequencies
     Set_Row(256, "41 FF 42 FF FF FF FF FF FF FF FF FF FF FF FF FF");  // a name with a gap
-    f->Form_Activate();
+    Set_Row(20, "FF 12 34 56 00 00 00 00 00 00 00 00 00 00 00 04");  // empty, as a file had it
+    Set_Row(276, "41 42 FF FF FF FF FF FF FF FF FF FF FF FF FF FF");
     const MemTable before = Radio_Mem;
+    f->Form_Activate();
+    for (int c = 1; c < 16; ++c) EXPECT_EQ(Cell(21, c), "") << c;
 
     Click(1, 0);
     f->MSF_Chann->setFocus();
@@ -351,4 +354,35 @@ TEST_F(ChannelEditor, AnotherWindowTakingOverSeesAnEditStillOpen) {
     EXPECT_EQ(Cell(1, 15), "QQ");
     EXPECT_EQ(Cell(2, 2), "146.00000");
     EXPECT_FALSE(f->Text_Edit->isVisible());
+}
+
+// Read and Write count their retries and show the start once the port opened.
+TEST(ChannelEditorTransfer, ReadAndWriteStartWithTheirRetriesAndShowTheStart) {
+    struct Fake_Transfer : frm_chann {
+        bool port_opens = true;
+        void Read_Start() override { Start(Reading); }
+        void Write_Start() override { Start(Writing); }
+        void Start(bool& flag) {
+            Port_Err = port_opens ? 0 : -1;
+            flag = port_opens;
+        }
+    };
+    Fresh_Image();
+    test_support::MessageRecorder messages;
+    Fake_Transfer w;
+    w.show();
+    w.port_opens = false;
+    QTest::mouseClick(w.Command_read, Qt::LeftButton);
+    EXPECT_EQ(w.Retry_Left, 3);
+    EXPECT_FALSE(w.ProgressBar1->isVisible());
+    EXPECT_EQ(w.Label_tr_count->text(), "");
+
+    w.port_opens = true;
+    QTest::mouseClick(w.Command_Write, Qt::LeftButton);
+    EXPECT_EQ(w.Retry_Left, 1);
+    EXPECT_TRUE(w.Writing);
+    EXPECT_TRUE(w.ProgressBar1->isVisible());
+    EXPECT_EQ(w.ProgressBar1->value(), 0);
+    EXPECT_EQ(w.Label_tr_count->text(), "Connecting with transceiver. ");
+    EXPECT_TRUE(messages.messages().empty());
 }

@@ -13,7 +13,7 @@ namespace {
 // by code, passes through here: raise LeaveCell first, while the old cell is
 // still current.  (The view's own currentChanged comes after the change.)
 class LeaveCellSelection : public QItemSelectionModel {
-public:
+  public:
     LeaveCellSelection(QAbstractItemModel* model, CellGrid* grid)
         : QItemSelectionModel(model, grid), grid_(grid) {}
 
@@ -23,7 +23,7 @@ public:
         QItemSelectionModel::setCurrentIndex(index, command);
     }
 
-private:
+  private:
     CellGrid* grid_;
 };
 
@@ -108,7 +108,8 @@ std::string CellGrid::textMatrix(int row, int col) const {
 
 void CellGrid::setTextMatrix(int row, int col, const std::string& text) {
     if (row == 0) {
-        if (QTableWidgetItem* h = horizontalHeaderItem(col)) h->setText(QString::fromStdString(text));
+        if (QTableWidgetItem* h = horizontalHeaderItem(col))
+            h->setText(QString::fromStdString(text));
         return;
     }
     itemAt(row, col)->setText(QString::fromStdString(text));

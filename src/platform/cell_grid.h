@@ -16,7 +16,7 @@ namespace platform {
 
 class CellGrid : public QTableWidget {
     Q_OBJECT
-public:
+  public:
     explicit CellGrid(QWidget* parent = nullptr);
 
     // One field per column, separated by "|": the header text, led by "^" to
@@ -46,12 +46,12 @@ public:
     // The current cell's place and size in this widget's coordinates.
     QRect cellRect() const;
 
-signals:
+  signals:
     void Click();
     void LeaveCell();
     void Scroll();
 
-private:
+  private:
     void moveTo(int row, int col);
     QTableWidgetItem* itemAt(int row, int col);
 

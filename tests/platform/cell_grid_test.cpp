@@ -53,7 +53,7 @@ TEST_F(GridFixture, FormatStringSetsHeadersAlignmentAndWidths) {
 TEST_F(GridFixture, LeaveCellComesBeforeEveryMoveWhileTheOldCellIsCurrent) {
     EXPECT_EQ(grid.row(), 1);
     EXPECT_EQ(grid.col(), 0);
-    grid.setCol(2);   // by code
+    grid.setCol(2);  // by code
     grid.setRow(4);
     grid.setCell(4, 2);  // no change: no event
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, center(2, 1));

@@ -178,26 +178,37 @@ void Chann_Clear_Rec(int ch) {
 
 Chann_Cells Chann_Default_Cells() {
     Chann_Cells c;
-    const char* texts[] = {"OFF", "OFF", "HIGH", "W", "OFF", "OFF", "ON", "1", "OFF", "QT", "OFF", ""};
+    const char* texts[] = {"OFF", "OFF", "HIGH", "W",  "OFF", "OFF",
+                           "ON",  "1",   "OFF",  "QT", "OFF", ""};
     for (int col = Col_Rx_Tone; col <= Col_Name; ++col) c[col] = texts[col - Col_Rx_Tone];
     return c;
 }
 
 std::vector<std::string> Chann_List_Items(int col) {
     switch (col) {
-        case Col_Band: return kBand;
+        case Col_Band:
+            return kBand;
         case Col_Rx_Tone:
-        case Col_Tx_Tone: return {Tone_Name.begin(), Tone_Name.end()};
-        case Col_Power: return kPower;
-        case Col_Width: return kWidth;
-        case Col_Ptt_Id: return kPttId;
+        case Col_Tx_Tone:
+            return {Tone_Name.begin(), Tone_Name.end()};
+        case Col_Power:
+            return kPower;
+        case Col_Width:
+            return kWidth;
+        case Col_Ptt_Id:
+            return kPttId;
         case Col_Busy_Lock:
         case Col_Scan_Add:
-        case Col_Scrambler: return kOffOn;
-        case Col_Sig_Code: return Sig_Codes();
-        case Col_Opt_Sig: return kOptSig;
-        case Col_Mute: return kMute;
-        default: return {};
+        case Col_Scrambler:
+            return kOffOn;
+        case Col_Sig_Code:
+            return Sig_Codes();
+        case Col_Opt_Sig:
+            return kOptSig;
+        case Col_Mute:
+            return kMute;
+        default:
+            return {};
     }
 }
 
@@ -212,20 +223,41 @@ void Chann_Choice_Store(int ch, int col, int i) {
     switch (col) {
         case Col_Rx_Tone:
         case Col_Tx_Tone: {
-            const int word = i == 0 ? 0 : i <= kCtcssLast ? Tone_Word_Of(Val(Tone_Name[i])) : i - kCtcssLast;
+            const int word = i == 0            ? 0
+                             : i <= kCtcssLast ? Tone_Word_Of(Val(Tone_Name[i]))
+                                               : i - kCtcssLast;
             Store_Tone_Word(ch, col, word);
             break;
         }
-        case Col_Power: Set_Byte(ch, 14, (b14 & 0xFC) + i); break;
-        case Col_Width: Set_Byte(ch, 15, i == 0 ? (b15 & 0xBF) : (b15 | 0x40)); break;
-        case Col_Ptt_Id: Set_Byte(ch, 15, (b15 & 0xFC) + i); break;
-        case Col_Busy_Lock: Set_Byte(ch, 15, (b15 & 0xF7) + 8 * i); break;
-        case Col_Scan_Add: Set_Byte(ch, 15, i > 0 ? (b15 | 0x04) : (b15 & 0xFB)); break;
-        case Col_Sig_Code: Set_Byte(ch, 12, (b12 & 0xF0) + i); break;
-        case Col_Opt_Sig: Set_Byte(ch, 13, (b13 & 0xF0) + i); break;
-        case Col_Mute: Set_Byte(ch, 13, (b13 & 0x0F) + 16 * i); break;
-        case Col_Scrambler: Set_Byte(ch, 14, (b14 & 0x0F) + 16 * i); break;
-        default: break;
+        case Col_Power:
+            Set_Byte(ch, 14, (b14 & 0xFC) + i);
+            break;
+        case Col_Width:
+            Set_Byte(ch, 15, i == 0 ? (b15 & 0xBF) : (b15 | 0x40));
+            break;
+        case Col_Ptt_Id:
+            Set_Byte(ch, 15, (b15 & 0xFC) + i);
+            break;
+        case Col_Busy_Lock:
+            Set_Byte(ch, 15, (b15 & 0xF7) + 8 * i);
+            break;
+        case Col_Scan_Add:
+            Set_Byte(ch, 15, i > 0 ? (b15 | 0x04) : (b15 & 0xFB));
+            break;
+        case Col_Sig_Code:
+            Set_Byte(ch, 12, (b12 & 0xF0) + i);
+            break;
+        case Col_Opt_Sig:
+            Set_Byte(ch, 13, (b13 & 0xF0) + i);
+            break;
+        case Col_Mute:
+            Set_Byte(ch, 13, (b13 & 0x0F) + 16 * i);
+            break;
+        case Col_Scrambler:
+            Set_Byte(ch, 14, (b14 & 0x0F) + 16 * i);
+            break;
+        default:
+            break;
     }
 }
 

@@ -34,7 +34,8 @@ constexpr Text2 Msg_Busy_Clear{"正在进行读写操作,请勿进行清除操�
                                "Read-write operating，don't clear operate .,"};
 constexpr Text2 Msg_Connecting{"正在与对讲机联络 ！", "Connecting with transceiver. "};
 constexpr Text2 Msg_Rx_Range{"接收频率超出范围 ！", "Over the range of receive frequency ."};
-constexpr Text2 Msg_Rx_First{"请先输入接收频率 ！", "Please input the receive frequency in advance."};
+constexpr Text2 Msg_Rx_First{"请先输入接收频率 ！",
+                             "Please input the receive frequency in advance."};
 constexpr Text2 Msg_Tx_Range{"发射频率超出范围 ！", "Over the range of transmit frequency ."};
 constexpr Text2 Msg_Name_Len{"信道名称的字符个数最大为 8 位 ！",
                              "A channel name holds at most 8 characters ."};
@@ -54,7 +55,9 @@ constexpr int kButtonWidth = 855, kButtonHeight = 495;
 
 void Prompt_Lower(const Text2& t) { Prompt(t, PromptTitle::Lower); }
 
-bool Is_Enter(const QKeyEvent* k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
+bool Is_Enter(const QKeyEvent* k) {
+    return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+}
 
 }  // namespace
 
@@ -77,9 +80,9 @@ frm_chann::frm_chann(QWidget* parent) : QWidget(parent) {
     MSF_Chann->setFixedCols(1);
     MSF_Chann->setFormatString(Lang_Chn ? Format_Chn : Format_Eng);
     // Columns as wide as their headers, and wide enough for their texts.
-    const char* widest[kChannCols] = {"199",   "VHF/UHF", "000.00000", "000.00000", "D754N", "D754N",
-                                      "HIGH",  "W",       "BOTH",      "OFF",       "OFF",   "15",
-                                      "5TONE", "AND",     "OFF",       "WWWWWWWW"};
+    const char* widest[kChannCols] = {
+        "199",  "VHF/UHF", "000.00000", "000.00000", "D754N", "D754N", "HIGH", "W",
+        "BOTH", "OFF",     "OFF",       "15",        "5TONE", "AND",   "OFF",  "WWWWWWWW"};
     for (int c = 0; c < kChannCols; ++c) MSF_Chann->fitColumnTo(c, widest[c]);
     Text_Edit = new QLineEdit(this);
     Combo_edit = new QComboBox(this);
@@ -149,7 +152,8 @@ void frm_chann::Form_Layout() {
     const QSize screen_px(screen.width, screen.height);
     const QSize main_px = area ? area->window()->size() : screen_px;
     const QSize inner_px = area ? area->size() : screen_px;
-    double wf = screen_px.width() * 15.0 / kDesignWidth, hf = screen_px.height() * 15.0 / kDesignHeight;
+    double wf = screen_px.width() * 15.0 / kDesignWidth,
+           hf = screen_px.height() * 15.0 / kDesignHeight;
     if (wf == 0) wf = 1;
     if (hf == 0) hf = 1;
     Window_Width = static_cast<int>(main_px.width() * 15 / wf);
@@ -230,7 +234,9 @@ void frm_chann::Form_Activate() {
 // ---- records into cells ----
 
 std::string frm_chann::Cell(int r, int c) const { return MSF_Chann->textMatrix(r, c); }
-void frm_chann::Set_Cell(int r, int c, const std::string& text) { MSF_Chann->setTextMatrix(r, c, text); }
+void frm_chann::Set_Cell(int r, int c, const std::string& text) {
+    MSF_Chann->setTextMatrix(r, c, text);
+}
 
 void frm_chann::Row_Show(int r) {
     const int ch = r - 1;
@@ -386,7 +392,8 @@ void frm_chann::Open_List(int col) {
     Combo_edit->blockSignals(true);
     Combo_edit->clear();
     Combo_edit->setEditable(tone);
-    for (const std::string& item : Chann_List_Items(col)) Combo_edit->addItem(QString::fromStdString(item));
+    for (const std::string& item : Chann_List_Items(col))
+        Combo_edit->addItem(QString::fromStdString(item));
     if (tone) {
         Combo_edit->setCompleter(nullptr);
         Combo_edit->setCurrentIndex(-1);

@@ -16,7 +16,7 @@ class QPushButton;
 
 class frm_chann : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit frm_chann(QWidget* parent = nullptr);
     ~frm_chann() override;
 
@@ -51,7 +51,7 @@ public:
     // bytes offset + 5 .. offset + 12 of reply row block of Rx_Buf2.
     void Rx_Name_Decode(int block, int r, int offset);
 
-protected:
+  protected:
     // The window's own transfer of the channel and name areas.  Each start
     // opens the port, sets Reading or Writing and Port_Err; Transfer_Stop
     // closes the port and stops the timers.
@@ -65,7 +65,7 @@ protected:
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
-private:
+  private:
     void Form_Layout();
     void Place_Controls();
     void Watch_Activation(QMdiArea* area);

@@ -10,7 +10,7 @@ using namespace channel_test;
 namespace {
 
 class ChannelRecords : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Fresh_Image(); }
 };
 
@@ -27,7 +27,8 @@ std::string Cells(int ch) {
 TEST_F(ChannelRecords, RecordBytesGiveTheCellTexts) {
     const struct {
         const char* rec;
-        const char* cells;  // band|rx|tx|rx tone|tx tone|power|W/N|PTT-ID|busy|scan|sig|opt|mute|scr
+        const char*
+            cells;  // band|rx|tx|rx tone|tx tone|power|W/N|PTT-ID|busy|scan|sig|opt|mute|scr
     } cases[] = {
         {"50 12 60 14 00 00 55 15 9E 02 E8 03 00 00 00 04",
          "VHF/UHF |146.01250|155.50000|67.0|100.0|HIGH|W|OFF|OFF|ON|1|OFF|QT|OFF"},
@@ -107,7 +108,8 @@ TEST_F(ChannelRecords, TypedTonesStoreTheWordRoundedWhole) {
     } cases[] = {
         {Col_Rx_Tone, "100", "100.0", "E8 03 E8 03"},
         {Col_Rx_Tone, " 67.0 ", "67.0", "9E 02 9E 02"},
-        {Col_Rx_Tone, "76.75", "76.8", "00 03 00 03"},  // 767.5 rounds to 768, not a low byte of 256
+        {Col_Rx_Tone, "76.75", "76.8", "00 03 00 03"},  // 767.5 rounds to 768, not a low byte of
+                                                        // 256
         {Col_Tx_Tone, "259.9", "259.9", "11 11 27 0A"},
         {Col_Tx_Tone, "60", "60.0", "11 11 58 02"},
         {Col_Rx_Tone, "260", "", "11 11 11 11"},
@@ -137,15 +139,23 @@ TEST_F(ChannelRecords, FrequencyCommitsInsideAndOutsideTheBandWindows) {
         Freq_Commit result;
         std::string rec, name;
     } cases[] = {
-        {false, true, "145.5", Freq_Commit::Stored, "00 00 55 14 00 00 55 14 00 00 00 00 00 00 00 04", kFF},
-        {true, true, "147", Freq_Commit::Stored, "00 00 70 14 00 00 70 14 9E 02 E8 03 32 10 21 4C", kName},
-        {true, true, "174.99", Freq_Commit::Stored, "00 90 49 17 00 90 49 17 9E 02 E8 03 32 10 21 4C", kName},
-        {true, true, "175", Freq_Commit::Out_Of_Range, "00 00 60 13 00 00 50 15 9E 02 E8 03 32 10 21 4C", kName},
-        {false, true, "600", Freq_Commit::Out_Of_Range, "00 00 60 13 00 00 60 13 00 00 00 00 00 00 00 04", kFF},
+        {false, true, "145.5", Freq_Commit::Stored,
+         "00 00 55 14 00 00 55 14 00 00 00 00 00 00 00 04", kFF},
+        {true, true, "147", Freq_Commit::Stored, "00 00 70 14 00 00 70 14 9E 02 E8 03 32 10 21 4C",
+         kName},
+        {true, true, "174.99", Freq_Commit::Stored,
+         "00 90 49 17 00 90 49 17 9E 02 E8 03 32 10 21 4C", kName},
+        {true, true, "175", Freq_Commit::Out_Of_Range,
+         "00 00 60 13 00 00 50 15 9E 02 E8 03 32 10 21 4C", kName},
+        {false, true, "600", Freq_Commit::Out_Of_Range,
+         "00 00 60 13 00 00 60 13 00 00 00 00 00 00 00 04", kFF},
         {true, true, "  ", Freq_Commit::Cleared, kFF, kFF},
-        {true, false, "160", Freq_Commit::Stored, "50 12 60 14 00 00 00 16 9E 02 E8 03 32 10 21 4C", kName},
-        {true, false, "", Freq_Commit::Cleared, "50 12 60 14 FF FF FF FF 9E 02 FF FF 32 10 21 4C", kName},
-        {true, false, "600", Freq_Commit::Out_Of_Range, "50 12 60 14 00 00 60 13 9E 02 FF FF 32 10 21 4C", kName},
+        {true, false, "160", Freq_Commit::Stored, "50 12 60 14 00 00 00 16 9E 02 E8 03 32 10 21 4C",
+         kName},
+        {true, false, "", Freq_Commit::Cleared, "50 12 60 14 FF FF FF FF 9E 02 FF FF 32 10 21 4C",
+         kName},
+        {true, false, "600", Freq_Commit::Out_Of_Range,
+         "50 12 60 14 00 00 60 13 9E 02 FF FF 32 10 21 4C", kName},
         {false, false, "145", Freq_Commit::Rx_First, kFF, kFF},
     };
     for (const auto& c : cases) {
@@ -162,7 +172,7 @@ TEST_F(ChannelRecords, EnterTextAndLowerLimitText) {
     const struct {
         const char* in;
         const char* out;
-    } cases[] = {{"145", "145.00000"}, {" 145 ", "145.00000"}, {"145.5", "145.50000"},
+    } cases[] = {{"145", "145.00000"}, {" 145 ", "145.00000"},     {"145.5", "145.50000"},
                  {"50.5", "50.50000"}, {"146.00625", "146.00625"}, {"", ""}};
     for (const auto& c : cases) EXPECT_EQ(Enter_Freq_Text(c.in), c.out) << c.in;
     EXPECT_EQ(Lower_Limit_Text(), "136.00000");

@@ -34,7 +34,7 @@ using platform::Twips_To_Px;
 namespace {
 
 class ChannelEditor : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Fresh_Image();
         Chann_Default_Load();
@@ -138,9 +138,9 @@ TEST_F(ChannelEditor, EnterOnTheTransmitCellOfAnEmptyRowGoesToTheNextBand) {
 }
 
 TEST_F(ChannelEditor, ShowingAndArrowKeysAndUntouchedEditorsChangeNoByte) {
-    Set_Row(0, "00 25 50 15 00 00 60 15 9E 02 E8 03 00 00 00 04");  // split frequencies
+    Set_Row(0, "00 25 50 15 00 00 60 15 9E 02 E8 03 00 00 00 04");    // split frequencies
     Set_Row(256, "41 FF 42 FF FF FF FF FF FF FF FF FF FF FF FF FF");  // a name with a gap
-    Set_Row(20, "FF 12 34 56 00 00 00 00 00 00 00 00 00 00 00 04");  // empty, as a file had it
+    Set_Row(20, "FF 12 34 56 00 00 00 00 00 00 00 00 00 00 00 04");   // empty, as a file had it
     Set_Row(276, "41 42 FF FF FF FF FF FF FF FF FF FF FF FF FF FF");
     const MemTable before = Radio_Mem;
     f->Form_Activate();
@@ -184,7 +184,8 @@ TEST_F(ChannelEditor, EnterInTheNameBoxStoresTheNameAsTheBytesHoldIt) {
     Click(1, 15);
     Type("ab-1cd2ef");
     Key(Qt::Key_Return);
-    EXPECT_EQ(messages.texts(), std::vector<std::string>{"A channel name holds at most 8 characters ."});
+    EXPECT_EQ(messages.texts(),
+              std::vector<std::string>{"A channel name holds at most 8 characters ."});
     EXPECT_EQ(Row(256), "41 42 FF 31 43 44 32 45 FF FF FF FF FF FF FF FF");
     EXPECT_EQ(Cell(1, 15), "AB1CD2E");
     EXPECT_FALSE(f->Text_Edit->isVisible());
@@ -385,4 +386,19 @@ TEST(ChannelEditorTransfer, ReadAndWriteStartWithTheirRetriesAndShowTheStart) {
     EXPECT_EQ(w.ProgressBar1->value(), 0);
     EXPECT_EQ(w.Label_tr_count->text(), "Connecting with transceiver. ");
     EXPECT_TRUE(messages.messages().empty());
+}
+
+TEST(ChannelEditorCaptions, ChineseCaptionsAndHeaders) {
+    Fresh_Image();
+    Lang_Chn = true;
+    frm_chann w;
+    Lang_Chn = false;
+    EXPECT_EQ(w.windowTitle(), "信道参数编辑");
+    EXPECT_EQ(w.Command_def->text(), "出厂值");
+    EXPECT_EQ(w.Command_close->text(), "关 闭");
+    EXPECT_EQ(w.MSF_Chann->textMatrix(0, 2), "接收频率(MHZ)");
+    EXPECT_EQ(w.MSF_Chann->textMatrix(0, 15), "信 道 名 称");
+    EXPECT_EQ(w.MSF_Chann->horizontalHeaderItem(15)->textAlignment(),
+              int(Qt::AlignLeft | Qt::AlignVCenter));
+    EXPECT_EQ(w.MSF_Chann->horizontalHeaderItem(1)->textAlignment(), int(Qt::AlignCenter));
 }

@@ -176,14 +176,6 @@ void Chann_Clear_Rec(int ch) {
     Rows_Fill(Radio_Mem, Name_Row(ch), Name_Row(ch), 0xFF);
 }
 
-Chann_Cells Chann_Default_Cells() {
-    Chann_Cells c;
-    const char* texts[] = {"OFF", "OFF", "HIGH", "W",  "OFF", "OFF",
-                           "ON",  "1",   "OFF",  "QT", "OFF", ""};
-    for (int col = Col_Rx_Tone; col <= Col_Name; ++col) c[col] = texts[col - Col_Rx_Tone];
-    return c;
-}
-
 std::vector<std::string> Chann_List_Items(int col) {
     switch (col) {
         case Col_Band:

@@ -63,9 +63,6 @@ void Chann_Default_Rec(int ch);
 // The channel and its name record all 0xFF.
 void Chann_Clear_Rec(int ch);
 
-// The cell texts of a new channel, columns 4..15.
-Chann_Cells Chann_Default_Cells();
-
 // The items of a list column (1 and 4..14), in index order.
 std::vector<std::string> Chann_List_Items(int col);
 

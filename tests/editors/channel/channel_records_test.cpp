@@ -228,10 +228,6 @@ TEST_F(ChannelRecords, NewAndClearedChannels) {
     EXPECT_EQ(Row(5), "50 12 60 14 00 00 50 15 00 00 00 00 00 00 00 04");
     EXPECT_EQ(Row(261), kFF);
     EXPECT_EQ(Cells(5), "VHF/UHF |146.01250|155.00000|OFF|OFF|HIGH|W|OFF|OFF|ON|1|OFF|QT|OFF");
-    const Chann_Cells d = Chann_Default_Cells();
-    for (int col = Col_Rx_Tone; col <= Col_Scrambler; ++col)
-        EXPECT_EQ(d[col], Chann_Cell_Texts(5)[col]) << col;
-    EXPECT_EQ(d[Col_Name], "");
     Set_Row(261, "41 42 FF FF FF FF FF FF 00 00 00 00 00 00 00 00");
     Chann_Clear_Rec(5);
     EXPECT_EQ(Row(5), kFF);

@@ -88,9 +88,6 @@ constexpr Tab_Def kTabs[] = {
 };
 constexpr int kOtherPage = 4;
 
-constexpr Text2 Msg_Busy_Close_Adj{"正在进行读写操作,请勿关窗口 ！,",
-                                   "Read-write operating，don't close the window.,"};
-
 QString q(const char* s) { return QString::fromUtf8(s); }
 QString q(const std::string& s) { return QString::fromStdString(s); }
 QString qt(const Text2& t) { return q(Tr(t)); }
@@ -648,7 +645,7 @@ void frm_Adj_Txp::Command_close_Click() { Unload_Me(this); }
 void frm_Adj_Txp::closeEvent(QCloseEvent* event) {
     // However the window is closed, never in the middle of a transfer.
     if (engine.Busy()) {
-        Prompt(Msg_Busy_Close_Adj, PromptTitle::Lower);
+        Prompt(comm::Msg_Busy_Close_Unload, PromptTitle::Lower);
         event->ignore();
         return;
     }

@@ -21,11 +21,6 @@ constexpr int kGridRows = fm::kChannels + 1;  // the header and channels 1..16
 constexpr int kColNo = 0, kColFreq = 1, kColName = 2;
 constexpr char kPassWordAtLoad[] = "739514";
 
-// The close box's warning differs from the Close button's by one blank.
-constexpr Text2 Msg_Busy_Close_Box{"正在进行读写操作,请勿关窗口 ！,",
-                                   "Read-write operating，don't close the window.,"};
-constexpr Text2 Msg_Busy_Clear{"正在进行读写操作,请勿进行清除操作 ！,",
-                               "Read-write operating，don't clear operate .,"};
 constexpr Text2 Msg_Freq_Range{"接收频率超出范围 ！", "Over the range of receive frequency ."};
 constexpr Text2 Msg_Name_Long{"信道名称的字符个数最大为 6 位 ！",
                               "The letter of channel name max 6 bit . "};
@@ -248,7 +243,7 @@ void frm_FM::Command_def_Click() {
 }
 
 void frm_FM::Command_Clear_Click() {
-    if (Busy()) return Prompt(Msg_Busy_Clear, PromptTitle::Lower);
+    if (Busy()) return Prompt(comm::Msg_Busy_Clear, PromptTitle::Lower);
     ProgressBar1->setValue(0);
     Label_tr_count->setText("");
     ProgressBar1->hide();
@@ -282,7 +277,8 @@ void frm_FM::closeEvent(QCloseEvent* event) {
     // The warning says not to close: a half-done write would leave the
     // radio's FM area part old, part new, so the window stays.
     if (Busy()) {
-        Prompt(Msg_Busy_Close_Box, PromptTitle::Lower);
+        // The close box's warning differs from the Close button's by one blank.
+        Prompt(comm::Msg_Busy_Close_Unload, PromptTitle::Lower);
         event->ignore();
         return;
     }

@@ -30,9 +30,6 @@
 namespace {
 
 // Texts of the window's own messages and labels.
-// This window's wording (other windows have a blank before the comma).
-constexpr Text2 Msg_Busy_Close{"正在进行读写操作,请勿关窗口 ！,",
-                               "Read-write operating，don't close the window.,"};
 constexpr Text2 Msg_Freq_Long{"频率超出范围 ！", "Over the range of  frequency ."};
 // The band message has no English wording and always the Chinese title.
 const platform::Message Msg_Freq_Band{"当前工作频率超出范围 ！", "操作提示"};
@@ -686,14 +683,14 @@ void frm_option::Command_save_Click() {
 }
 
 void frm_option::Command_close_Click() {
-    if (Busy()) return Prompt(Msg_Busy_Close, PromptTitle::Lower);
+    if (Busy()) return Prompt(comm::Msg_Busy_Close_Unload, PromptTitle::Lower);
     Unload_Me(this);
 }
 
 void frm_option::closeEvent(QCloseEvent* event) {
     // The window closes all the same; its transfer ends with it, storing
     // nothing, and its port closes.
-    if (Busy()) Prompt(Msg_Busy_Close, PromptTitle::Lower);
+    if (Busy()) Prompt(comm::Msg_Busy_Close_Unload, PromptTitle::Lower);
     engine_.Stop();
     event->accept();
 }

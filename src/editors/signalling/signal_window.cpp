@@ -117,7 +117,7 @@ void Signal_Window::Command_close_Click() {
 void Signal_Window::closeEvent(QCloseEvent* e) {
     // Closing is never refused, but a transfer cut short is told: a write
     // may have reached the radio only in part.
-    if (engine_.Busy()) Prompt(Msg_Busy_Close, PromptTitle::Lower);
+    if (engine_.Busy()) Prompt(comm::Msg_Busy_Close_Unload, PromptTitle::Lower);
     engine_.Stop();
     e->accept();
 }

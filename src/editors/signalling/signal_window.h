@@ -11,9 +11,6 @@
 #include "link/engine.h"
 #include "main/lang.h"
 
-inline constexpr Text2 Msg_Busy_Close{"正在进行读写操作,请勿关窗口 ！,",
-                                      "Read-write operating，don't close the window.,"};
-
 class QBoxLayout;
 
 class Signal_Window : public QWidget {

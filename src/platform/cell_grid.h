@@ -7,7 +7,7 @@
 // a key or code, first raises LeaveCell while the old cell is still current.
 // A click raises LeaveCell (when the cell changes) and then Click.  Moving the
 // current cell from code does not scroll the grid; moving it with the mouse or
-// the keyboard does.
+// the keyboard does.  Tab moves the focus out of the grid, not the cell.
 #include <QTableWidget>
 #include <string>
 #include <vector>

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
 
@@ -81,4 +83,36 @@ TEST_F(GridFixture, MovesByCodeDoNotScrollButKeysDoAndScrollIsReported) {
     const QRect r = grid.cellRect();
     EXPECT_EQ(grid.childAt(r.center()), grid.viewport());
     EXPECT_EQ(grid.indexAt(grid.viewport()->mapFrom(&grid, r.center())).row(), 48);
+}
+
+// A floating editor that has the focus and is hidden hands the focus on; the
+// grid must not take that as a Tab and move its current cell (the editor's
+// commit would then land in the next cell).  Tab leaves the grid as well.
+TEST_F(GridFixture, HidingAFocusedEditorOrTabDoesNotMoveTheCurrentCell) {
+    QWidget window;
+    window.resize(500, 400);
+    CellGrid* g = new CellGrid(&window);
+    g->setFormatString("A|B|C");
+    g->setRows(5);
+    g->resize(400, 300);
+    QWidget after(&window);  // something to take the focus after the grid
+    after.setFocusPolicy(Qt::StrongFocus);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    g->setCell(2, 1);
+    int leaves = 0;
+    QObject::connect(g, &CellGrid::LeaveCell, [&] { ++leaves; });
+    // Editors float on the grid, on its viewport or beside it.
+    for (QWidget* parent : {static_cast<QWidget*>(g), g->viewport(), &window}) {
+        QLineEdit editor(parent);
+        editor.show();
+        editor.setFocus();
+        ASSERT_TRUE(editor.hasFocus());
+        editor.hide();
+    }
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_Tab);
+    EXPECT_EQ(g->row(), 2);
+    EXPECT_EQ(g->col(), 1);
+    EXPECT_EQ(leaves, 0);
 }

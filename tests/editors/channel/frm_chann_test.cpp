@@ -181,9 +181,15 @@ TEST_F(ChannelEditor, LeavingByAClickCommitsAndOutOfRangeTakesTheLowerLimit) {
 }
 
 TEST_F(ChannelEditor, EnterInTheNameBoxStoresTheNameAsTheBytesHoldIt) {
+    const MemTable before = Radio_Mem;
     Click(1, 15);
     Type("ab-1cd2ef");
     Key(Qt::Key_Return);
+    // The box hid with the focus in it: the commit went to its own cell only,
+    // and the grid's current cell stays, also through a Tab.
+    EXPECT_TRUE(test_support::Same_Outside(before, Radio_Mem, 256, 256));
+    f->MSF_Chann->setFocus();
+    Key(Qt::Key_Tab);
     EXPECT_EQ(messages.texts(),
               std::vector<std::string>{"A channel name holds at most 8 characters ."});
     EXPECT_EQ(Row(256), "41 42 FF 31 43 44 32 45 FF FF FF FF FF FF FF FF");

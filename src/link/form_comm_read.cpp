@@ -14,4 +14,4 @@ Form_Comm_Read::Form_Comm_Read() : Transfer_Dialog(kLook), plan_(comm::Bulk_Read
     connect(Command_read, &QPushButton::clicked, this, [this] { Command_read_Click(); });
 }
 
-void Form_Comm_Read::Command_read_Click() { engine_.Command_Start(plan_); }
+void Form_Comm_Read::Command_read_Click() { engine().Command_Start(plan_); }

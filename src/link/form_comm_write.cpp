@@ -16,11 +16,8 @@ Form_Comm_Write::Form_Comm_Write() : Transfer_Dialog(kLook), plan_(comm::Bulk_Wr
 }
 
 void Form_Comm_Write::Command_Write_Click() {
-    if (engine_.Busy()) {
-        Prompt(comm::Msg_Busy, PromptTitle::Lower);
-        return;
-    }
+    if (!Idle_Or_Tell()) return;
     // The radio always gets the built-in tone tables, whatever the image held.
     Tone5_Table_Load();
-    engine_.Command_Start(plan_);
+    engine().Command_Start(plan_);
 }

@@ -130,17 +130,14 @@ void Form_Write_PassWord::Form_Load() {
 void Form_Write_PassWord::Text_Old_PassWord_Change() { Fill_Slot(Old_PassWord, Text_Old_PassWord); }
 
 void Form_Write_PassWord::Command_Write_Click() {
-    if (engine_.Busy()) {
-        Prompt(comm::Msg_Busy, PromptTitle::Lower);
-        return;
-    }
+    if (!Idle_Or_Tell()) return;
     if (platform::Trim(Text_New_Password_1->text().toStdString()) !=
         platform::Trim(Text_New_PassWord_2->text().toStdString())) {
         Prompt(Msg_Pw_Mismatch, PromptTitle::Lower);
         return;
     }
     Fill_Slot(New_PassWord, Text_New_Password_1);
-    engine_.Start(plan_);
+    engine().Start(plan_);
 }
 
 // The 64 bytes from 0x3DC0 have come: the last 16 are the password record.
@@ -155,7 +152,7 @@ bool Form_Write_PassWord::Step_Check(const std::uint8_t* data) {
 
 // The radio has answered the password frame.
 void Form_Write_PassWord::Step_Answer() {
-    if (engine_.last_answer() != comm::Ack_Byte) {
+    if (engine().last_answer() != comm::Ack_Byte) {
         Prompt(comm::Msg_Link_Fail, PromptTitle::Lower);
         return;
     }

@@ -38,12 +38,7 @@ Transfer_Dialog::Transfer_Dialog(const Transfer_Look& look) : Link_Dialog(look.c
     setTabOrder(start_, Command_Cancel);
     setTabOrder(Command_Cancel, Command_Help);
 
-    engine_.view.progress = [this](int v) {
-        ProgressBar1->setVisible(true);
-        ProgressBar1->setValue(v);
-    };
-    engine_.view.hide_progress = [this] { ProgressBar1->setVisible(false); };
-    engine_.view.label = [this](const std::string& s) { Label_tr_count->setText(QString::fromStdString(s)); };
+    Show_Transfer_In(ProgressBar1, Label_tr_count);
 
     connect(Command_Cancel, &QPushButton::clicked, this, [this] { Command_Cancel_Click(); });
     Form_Load(look);

@@ -1,6 +1,5 @@
 #include "editors/adjust/frm_adj_txp.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -130,8 +129,9 @@ bool Is_Char_Key(const QEvent* e) {
 
 }  // namespace
 
+// However the window is closed, never in the middle of a transfer.
 frm_Adj_Txp::frm_Adj_Txp(QWidget* parent)
-    : QWidget(parent), Timer4([this] { Timer4_Timer(); }) {
+    : Link_Window(parent, {comm::Msg_Busy_Close_Unload, true}), Timer4([this] { Timer4_Timer(); }) {
     setObjectName("frm_Adj_Txp");
     setWindowFlag(Qt::Window);
     txp_ = {&Text_TXP_VHF, &Text_TXP_UHF0, &Text_TXP_UHF1, &Text_TXP_UHF2};
@@ -143,12 +143,7 @@ frm_Adj_Txp::frm_Adj_Txp(QWidget* parent)
     sq_ofs_labels_ = {&Label_Sq_Offset_Vhf, &Label_Sq_Offset_UHF0, &Label_Sq_Offset_UHF1,
                       &Label_Sq_Offset_UHF2};
     Controls_Create();
-    engine.view.progress = [this](int v) {
-        ProgressBar1->setValue(v);
-        ProgressBar1->show();
-    };
-    engine.view.hide_progress = [this] { ProgressBar1->hide(); };
-    engine.view.label = [this](const std::string& s) { Label_tr_count->setText(q(s)); };
+    Show_Transfer_In(ProgressBar1, Label_tr_count);
     Timer4.setInterval(500);  // the file-request poll runs as long as the window exists
     Form_Load();
 }
@@ -616,48 +611,32 @@ bool frm_Adj_Txp::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-bool frm_Adj_Txp::Busy_Refused() {
-    if (!engine.Busy()) return false;
-    Prompt(comm::Msg_Busy, PromptTitle::Lower);
-    return true;
-}
-
 void frm_Adj_Txp::Command_def_Click() {
-    if (Busy_Refused()) return;
-    ProgressBar1->hide();
-    ProgressBar1->setValue(0);
-    Label_tr_count->clear();
+    if (!Idle_Or_Tell()) return;
+    Transfer_Clear();
     Adj_Default_Load();
     Adj_Work_From_Default();
     Data_Show();
 }
 
 void frm_Adj_Txp::Command_open_Click() {
-    if (!Busy_Refused()) Load_Form("Form_open_adj");
+    if (Idle_Or_Tell()) Load_Form("Form_open_adj");
 }
 
 void frm_Adj_Txp::Command_save_Click() {
-    if (!Busy_Refused()) Load_Form("Form_save_adj");
+    if (Idle_Or_Tell()) Load_Form("Form_save_adj");
 }
 
 void frm_Adj_Txp::Command_close_Click() { Unload_Me(this); }
 
-void frm_Adj_Txp::closeEvent(QCloseEvent* event) {
-    // However the window is closed, never in the middle of a transfer.
-    if (engine.Busy()) {
-        Prompt(comm::Msg_Busy_Close_Unload, PromptTitle::Lower);
-        event->ignore();
-        return;
-    }
-    engine.Stop();
+void frm_Adj_Txp::Closing() {
     Unload_Form("Form_open_menu");
     Unload_Form("Form_save_menu");
-    event->accept();
 }
 
 void frm_Adj_Txp::Transfer(comm::Plan plan) {
     plan.after_store = [this] { Data_Show(); };
-    engine.Command_Start(plan);
+    engine().Command_Start(plan);
 }
 
 void frm_Adj_Txp::Command_read_Click() { Transfer(adj::Adj_Read_Plan()); }
@@ -666,7 +645,7 @@ void frm_Adj_Txp::Command_Write_Click() { Transfer(adj::Adj_Write_Plan()); }
 void frm_Adj_Txp::Timer4_Timer() {
     // A file request waits while a transfer runs: a load in the middle of
     // a write would send band rows from two different tables.
-    if (engine.Busy()) return;
+    if (Busy()) return;
     if (Open_File_Req) {
         Open_File_Req = false;
         File_Load();
@@ -682,9 +661,7 @@ void frm_Adj_Txp::File_Load() {
     if (r.ok()) Data_Show();
     Prompt(r.message, PromptTitle::Capital);
     if (!r.ok()) return;
-    ProgressBar1->hide();
-    ProgressBar1->setValue(0);
-    Label_tr_count->clear();
+    Transfer_Clear();
 }
 
 void frm_Adj_Txp::File_Save() { Prompt(Adj_File_Save(File_Name).message, PromptTitle::Capital); }

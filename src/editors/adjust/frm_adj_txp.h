@@ -13,14 +13,13 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabBar>
-#include <QWidget>
 #include <array>
 
 #include "editors/adjust/adj_area.h"
-#include "link/engine.h"
+#include "link/link_window.h"
 #include "platform/timer.h"
 
-class frm_Adj_Txp : public QWidget {
+class frm_Adj_Txp : public Link_Window {
     Q_OBJECT
   public:
     explicit frm_Adj_Txp(QWidget* parent = nullptr);
@@ -47,9 +46,6 @@ class frm_Adj_Txp : public QWidget {
     void Text_Freq_L_LostFocus(int index);
     void Text_Freq_H_LostFocus(int index);
     void Text_PassWord_Change(int slot);
-
-    bool Reading() const { return engine.Reading(); }
-    bool Writing() const { return engine.Writing(); }
 
     int Adj_Page = 4;
     std::array<int, adj::kBands> Band_Min{}, Band_Max{};
@@ -95,10 +91,9 @@ class frm_Adj_Txp : public QWidget {
     QLineEdit *Text_user_PassWord, *Text_Super_PassWord;
 
     platform::Timer Timer4;
-    comm::Engine engine;  // MSC and Timer1..Timer3
 
   protected:
-    void closeEvent(QCloseEvent* event) override;
+    void Closing() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -112,7 +107,6 @@ class frm_Adj_Txp : public QWidget {
     void Frames_Show(QGroupBox* shown);
     void Place_From_Main();
     void Transfer(comm::Plan plan);
-    bool Busy_Refused();
     void Limit_Commit(int index, bool upper_box);
 
     // Band-indexed views of the named control arrays.

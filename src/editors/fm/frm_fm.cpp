@@ -1,6 +1,6 @@
 #include "editors/fm/frm_fm.h"
 
-#include <QCloseEvent>
+#include <QEvent>
 #include <QMdiArea>
 #include <QScrollBar>
 
@@ -52,7 +52,10 @@ fm::Record Mem_Record(int row) { return fm::Record(Radio_Mem[row].data(), 16); }
 
 }  // namespace
 
-frm_FM::frm_FM(QWidget* parent) : QWidget(parent) {
+// The close box's warning differs from the Close button's by one blank.  The
+// window stays: a half-done write would leave the radio's FM area part old,
+// part new.
+frm_FM::frm_FM(QWidget* parent) : Link_Window(parent, {comm::Msg_Busy_Close_Unload, true}) {
     setObjectName("frm_FM");
     MSF_Chann = new platform::CellGrid(this);
     MSF_Chann->setObjectName("MSF_Chann");
@@ -101,14 +104,7 @@ frm_FM::frm_FM(QWidget* parent) : QWidget(parent) {
     connect(Command_open, &QPushButton::clicked, this, [this] { Command_open_Click(); });
     connect(Command_close, &QPushButton::clicked, this, [this] { Command_close_Click(); });
     connect(Text_PassWord, &QLineEdit::textChanged, this, [this] { Text_PassWord_Change(); });
-    Link.view.progress = [this](int v) {
-        ProgressBar1->setValue(v);
-        ProgressBar1->show();
-    };
-    Link.view.hide_progress = [this] { ProgressBar1->hide(); };
-    Link.view.label = [this](const std::string& s) {
-        Label_tr_count->setText(QString::fromStdString(s));
-    };
+    Show_Transfer_In(ProgressBar1, Label_tr_count);
     Form_Load();
     connect(MSF_Chann, &platform::CellGrid::LeaveCell, this, [this] { MSF_Chann_LeaveCell(); });
     connect(MSF_Chann, &platform::CellGrid::Click, this, [this] { MSF_Chann_Click(); });
@@ -244,9 +240,7 @@ void frm_FM::Command_def_Click() {
 
 void frm_FM::Command_Clear_Click() {
     if (Busy()) return Prompt(comm::Msg_Busy_Clear, PromptTitle::Lower);
-    ProgressBar1->setValue(0);
-    Label_tr_count->setText("");
-    ProgressBar1->hide();
+    Transfer_Clear();
     for (int row = mem::kFmFirst; row <= mem::kFmLast; ++row)
         for (int i = 0; i < 16; ++i) Radio_Mem[row][i] = 0;
     Text_Edit->clear();
@@ -257,33 +251,18 @@ void frm_FM::Command_Clear_Click() {
 }
 
 void frm_FM::Command_open_Click() {
-    if (Busy()) return Prompt(comm::Msg_Busy, PromptTitle::Lower);
-    Reload_Form("Form_open_chann");
+    if (Idle_Or_Tell()) Reload_Form("Form_open_chann");
 }
 
 void frm_FM::Command_save_Click() {
-    if (Busy()) return Prompt(comm::Msg_Busy, PromptTitle::Lower);
-    Reload_Form("Form_save_chann");
+    if (Idle_Or_Tell()) Reload_Form("Form_save_chann");
 }
 
 void frm_FM::Command_close_Click() {
-    if (Busy()) return Prompt(comm::Msg_Busy_Close, PromptTitle::Lower);
+    if (!Close_Ready(comm::Msg_Busy_Close)) return;
     Unload_Me(this);
     Unload_Form("Form_open_chann");
     Unload_Form("Form_save_chann");
-}
-
-void frm_FM::closeEvent(QCloseEvent* event) {
-    // The warning says not to close: a half-done write would leave the
-    // radio's FM area part old, part new, so the window stays.
-    if (Busy()) {
-        // The close box's warning differs from the Close button's by one blank.
-        Prompt(comm::Msg_Busy_Close_Unload, PromptTitle::Lower);
-        event->ignore();
-        return;
-    }
-    Link.Stop();
-    event->accept();
 }
 
 void frm_FM::changeEvent(QEvent* event) {
@@ -297,11 +276,11 @@ void frm_FM::Text_PassWord_Change() {
 }
 
 void frm_FM::Command_read_Click() {
-    Link.Command_Start(fm::Read_Plan([this] { Data_Show(); }));
+    engine().Command_Start(fm::Read_Plan([this] { Data_Show(); }));
 }
 
 void frm_FM::Command_Write_Click() {
     if (!Busy())
         for (int ch = 0; ch < fm::kChannels; ++ch) write_rows_[ch] = Radio_Mem[fm::kRow + ch];
-    Link.Command_Start(fm::Write_Plan(write_rows_));
+    engine().Command_Start(fm::Write_Plan(write_rows_));
 }

@@ -9,13 +9,12 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QWidget>
 
 #include "editors/fm/fm_area.h"
-#include "link/engine.h"
+#include "link/link_window.h"
 #include "platform/cell_grid.h"
 
-class frm_FM : public QWidget {
+class frm_FM : public Link_Window {
     Q_OBJECT
   public:
     explicit frm_FM(QWidget* parent = nullptr);
@@ -57,14 +56,7 @@ class frm_FM : public QWidget {
     int FM_Base = 0;
     int FM_Low = 0, FM_High = 0;  // MHz a frequency cell accepts
 
-    // The window's own link to the radio (port, timers, busy flags).
-    comm::Engine Link;
-    bool Writing() const { return Link.Writing(); }
-    bool Reading() const { return Link.Reading(); }
-    bool Busy() const { return Link.Busy(); }
-
   protected:
-    void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
   private:

@@ -1,6 +1,5 @@
 #include "editors/option/frm_option.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -236,7 +235,12 @@ bool Is_Character_Key(const QString& text) {
 
 }  // namespace
 
-frm_option::frm_option(QWidget* parent) : QWidget(parent) { Form_Load(); }
+// The window closes even during a transfer, after the warning; the transfer
+// ends with it, storing nothing, and its port closes.
+frm_option::frm_option(QWidget* parent)
+    : Link_Window(parent, {comm::Msg_Busy_Close_Unload, false}) {
+    Form_Load();
+}
 
 void frm_option::Form_Load() {
     Build_Controls();
@@ -252,12 +256,7 @@ void frm_option::Form_Load() {
     if (const QMdiArea* area = Forms_Area())
         move(std::max(0, (area->width() - width()) / 2),
              std::max(0, (area->height() - height()) / 2));
-    engine_.view.progress = [this](int v) {
-        ProgressBar1->setValue(v);
-        ProgressBar1->show();
-    };
-    engine_.view.hide_progress = [this] { ProgressBar1->hide(); };
-    engine_.view.label = [this](const std::string& s) { Label_tr_count->setText(Q(s)); };
+    Show_Transfer_In(ProgressBar1, Label_tr_count);
     Combo_List_Init();
     Connect_Handlers();
     Data_Show();
@@ -657,42 +656,29 @@ bool frm_option::eventFilter(QObject* watched, QEvent* event) {
 void frm_option::Command_read_Click() {
     comm::Plan plan = Option_Read_Plan();
     plan.after_store = [this] { Data_Show(); };
-    engine_.Command_Start(plan);
+    engine().Command_Start(plan);
 }
 
-void frm_option::Command_Write_Click() { engine_.Command_Start(Option_Write_Plan()); }
+void frm_option::Command_Write_Click() { engine().Command_Start(Option_Write_Plan()); }
 
 void frm_option::Command_def_Click() {
-    if (Busy()) return Prompt(comm::Msg_Busy, PromptTitle::Lower);
-    ProgressBar1->hide();
-    ProgressBar1->setValue(0);
-    Label_tr_count->setText("");
+    if (!Idle_Or_Tell()) return;
+    Transfer_Clear();
     Chann_Num = 200;
     Option_Default_Load();
     Data_Show();
 }
 
 void frm_option::Command_open_Click() {
-    if (Busy()) return Prompt(comm::Msg_Busy, PromptTitle::Lower);
-    Load_Form("Form_open_chann");
+    if (Idle_Or_Tell()) Load_Form("Form_open_chann");
 }
 
 void frm_option::Command_save_Click() {
-    if (Busy()) return Prompt(comm::Msg_Busy, PromptTitle::Lower);
-    Reload_Form("Form_save_chann");
+    if (Idle_Or_Tell()) Reload_Form("Form_save_chann");
 }
 
 void frm_option::Command_close_Click() {
-    if (Busy()) return Prompt(comm::Msg_Busy_Close_Unload, PromptTitle::Lower);
-    Unload_Me(this);
-}
-
-void frm_option::closeEvent(QCloseEvent* event) {
-    // The window closes all the same; its transfer ends with it, storing
-    // nothing, and its port closes.
-    if (Busy()) Prompt(comm::Msg_Busy_Close_Unload, PromptTitle::Lower);
-    engine_.Stop();
-    event->accept();
+    if (Close_Ready(comm::Msg_Busy_Close_Unload)) Unload_Me(this);
 }
 
 void frm_option::Form_Activate() { Data_Show(); }

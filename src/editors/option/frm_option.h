@@ -5,10 +5,9 @@
 // image when it loads and each time it is activated, and writes every edit
 // the user makes straight into Radio_Mem; showing never writes, so bytes the
 // editor cannot show stay as they are until the user changes them.
-#include <QWidget>
 #include <array>
 
-#include "link/engine.h"
+#include "link/link_window.h"
 #include "platform/message.h"
 
 class QComboBox;
@@ -19,7 +18,7 @@ class QProgressBar;
 class QPushButton;
 class QRadioButton;
 
-class frm_option : public QWidget {
+class frm_option : public Link_Window {
     Q_OBJECT
   public:
     explicit frm_option(QWidget* parent = nullptr);
@@ -37,9 +36,6 @@ class frm_option : public QWidget {
     void Data_Show();
     void Vfo_A_Show();
     void Vfo_B_Show();
-
-    // The window's own transfer of the option area (busy flags, port, timers).
-    comm::Engine& engine() { return engine_; }
 
     QGroupBox *Frame5, *Frame_A, *Frame_B, *Frame4, *Frame6, *Frame_Pon_Msg, *Frame2;
 
@@ -96,7 +92,6 @@ class frm_option : public QWidget {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
 
   private:
@@ -113,8 +108,6 @@ class frm_option : public QWidget {
     void Set_Captions();
     void Combo_List_Init();
     void Connect_Handlers();
-
-    bool Busy() const { return engine_.Busy(); }
 
     int Panel_Rec(int p) const;
     void Vfo_Show(int p);
@@ -133,6 +126,5 @@ class frm_option : public QWidget {
     void Watch_Activation();
 
     std::array<Vfo_Panel, 2> panels_{};
-    comm::Engine engine_;
     QWidget* watched_sub_ = nullptr;
 };

@@ -1,7 +1,6 @@
 #include "editors/signalling/frm_5tone.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -95,7 +94,8 @@ void Digits_Prompt(const Text2& text) {
 
 }  // namespace
 
-frm_5tone::frm_5tone(QWidget* parent) : QWidget(parent) {
+// Closing in the middle of a write would leave the radio half written.
+frm_5tone::frm_5tone(QWidget* parent) : Link_Window(parent, {comm::Msg_Busy, true}) {
     setObjectName("frm_5tone");
     Layout_Build();
     Form_Load();
@@ -144,12 +144,7 @@ void frm_5tone::Layout_Build() {
     connect(Command_open, &QPushButton::clicked, this, [this] { Command_open_Click(); });
     connect(Command_close, &QPushButton::clicked, this, [this] { Command_close_Click(); });
     Timer4.setHandler([this] { Timer4_Timer(); });
-    engine.view.progress = [this](int v) {
-        ProgressBar1->setValue(v);
-        ProgressBar1->show();
-    };
-    engine.view.hide_progress = [this] { ProgressBar1->hide(); };
-    engine.view.label = [this](const std::string& s) { Label_tr_count->setText(q(s)); };
+    Show_Transfer_In(ProgressBar1, Label_tr_count);
 }
 
 void frm_5tone::Std_Page_Build() {
@@ -528,15 +523,9 @@ bool frm_5tone::eventFilter(QObject* watched, QEvent* event) {
 
 // ---- Buttons ----
 
-bool frm_5tone::Idle_Or_Tell() {
-    if (!engine.Busy()) return true;
-    Prompt(comm::Msg_Busy, PromptTitle::Lower);
-    return false;
-}
-
 void frm_5tone::Transfer(comm::Plan plan) {
     plan.after_store = [this] { Data_Show(); };
-    engine.Command_Start(plan);
+    engine().Command_Start(plan);
 }
 
 void frm_5tone::Command_read_Click() { Transfer(tone5::Tone5_Read_Plan()); }
@@ -545,9 +534,7 @@ void frm_5tone::Command_Write_Click() { Transfer(tone5::Tone5_Write_Plan()); }
 
 void frm_5tone::Command_def_Click() {
     if (!Idle_Or_Tell()) return;
-    ProgressBar1->hide();
-    ProgressBar1->setValue(0);
-    Label_tr_count->clear();
+    Transfer_Clear();
     Tone5_Default_Load();
     Data_Show();
 }
@@ -569,23 +556,14 @@ void frm_5tone::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-void frm_5tone::closeEvent(QCloseEvent* event) {
-    // Closing in the middle of a write would leave the radio half written.
-    if (!Idle_Or_Tell()) {
-        event->ignore();
-        return;
-    }
-    engine.Stop();
-    Timer4.setEnabled(false);
-    event->accept();
-}
+void frm_5tone::Closing() { Timer4.setEnabled(false); }
 
 // ---- Signalling file ----
 
 void frm_5tone::Timer4_Timer() {
     // A file request waits until the window's own transfer has ended, retries
     // included: a load in the middle of a write would send rows of two areas.
-    if (engine.state() != comm::Engine::State::Comm_Idle) return;
+    if (engine().state() != comm::Engine::State::Comm_Idle) return;
     if (Open_Sig_Req) {
         Open_Sig_Req = false;
         File_Load();
@@ -601,9 +579,7 @@ void frm_5tone::File_Load() {
     if (r.ok()) Data_Show();
     Prompt(r.message);
     if (!r.ok()) return;
-    ProgressBar1->hide();
-    ProgressBar1->setValue(0);
-    Label_tr_count->clear();
+    Transfer_Clear();
 }
 
 void frm_5tone::File_Save() { Prompt(Sig_File_Save(File_Name).message); }

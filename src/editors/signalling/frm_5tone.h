@@ -22,14 +22,13 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabBar>
-#include <QWidget>
 #include <array>
 
-#include "link/engine.h"
+#include "link/link_window.h"
 #include "platform/cell_grid.h"
 #include "platform/timer.h"
 
-class frm_5tone : public QWidget {
+class frm_5tone : public Link_Window {
     Q_OBJECT
   public:
     explicit frm_5tone(QWidget* parent = nullptr);
@@ -118,15 +117,10 @@ class frm_5tone : public QWidget {
     QLabel* Label_tr_count;
 
     platform::Timer Timer4;
-    comm::Engine engine;  // MSC and Timer1..Timer3
-
-    // Busy flags of the window's own transfer.
-    bool Writing() const { return engine.Writing(); }
-    bool Reading() const { return engine.Reading(); }
 
   protected:
     void changeEvent(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    void Closing() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -141,8 +135,6 @@ class frm_5tone : public QWidget {
     void Layout_Build();
     void Std_Page_Build();
     void Encode_Page_Build();
-    // Msg_Busy while a transfer runs; true when the caller may go on.
-    bool Idle_Or_Tell();
     void Transfer(comm::Plan plan);
     bool Text_Encode_Key(int key, const QString& text);
     void Place_Over(QWidget* editor, platform::CellGrid* grid) const;

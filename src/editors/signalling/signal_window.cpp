@@ -1,7 +1,6 @@
 #include "editors/signalling/signal_window.h"
 
 #include <QBoxLayout>
-#include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <algorithm>
@@ -23,21 +22,17 @@ const Button_Text kButtons[] = {
 };
 }  // namespace
 
-Signal_Window::Signal_Window(QWidget* parent) : QWidget(parent) {
+// Closing is never refused, but a transfer cut short is told: a write may
+// have reached the radio only in part.
+Signal_Window::Signal_Window(QWidget* parent)
+    : Link_Window(parent, {comm::Msg_Busy_Close_Unload, false}) {
     for (const Button_Text& b : kButtons) this->*b.button = new QPushButton(this);
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
     ProgressBar1->hide();
     Label_tr_count = new QLabel(this);
-    engine_.view.progress = [this](int v) {
-        ProgressBar1->setValue(v);
-        ProgressBar1->show();
-    };
-    engine_.view.hide_progress = [this] { ProgressBar1->hide(); };
-    engine_.view.label = [this](const std::string& s) {
-        Label_tr_count->setText(QString::fromStdString(s));
-    };
+    Show_Transfer_In(ProgressBar1, Label_tr_count);
 
     connect(Command_read, &QPushButton::clicked, this, [this] { Command_read_Click(); });
     connect(Command_Write, &QPushButton::clicked, this, [this] { Command_Write_Click(); });
@@ -81,45 +76,30 @@ void Signal_Window::Place(double width_div, double height_div) {
 
 QSize Signal_Window::sizeHint() const { return QWidget::sizeHint().expandedTo(placed_); }
 
-bool Signal_Window::Idle_Test() {
-    if (!engine_.Busy()) return true;
-    Prompt(comm::Msg_Busy, PromptTitle::Lower);
-    return false;
-}
-
 void Signal_Window::Command_read_Click() {
     comm::Plan plan = Read_Plan();
     plan.after_store = [this] { Data_Show(); };
-    engine_.Command_Start(plan);
+    engine().Command_Start(plan);
 }
 
-void Signal_Window::Command_Write_Click() { engine_.Command_Start(Write_Plan()); }
+void Signal_Window::Command_Write_Click() { engine().Command_Start(Write_Plan()); }
 
 void Signal_Window::Command_def_Click() {
-    if (Idle_Test()) Default_Click();
+    if (Idle_Or_Tell()) Default_Click();
 }
 
 void Signal_Window::Command_open_Click() {
-    if (Idle_Test()) Load_Form("Form_open_chann");
+    if (Idle_Or_Tell()) Load_Form("Form_open_chann");
 }
 
 void Signal_Window::Command_save_Click() {
-    if (Idle_Test()) Load_Form("Form_save_chann");
+    if (Idle_Or_Tell()) Load_Form("Form_save_chann");
 }
 
 void Signal_Window::Command_close_Click() {
-    if (!Idle_Test()) return;
-    engine_.Stop();
+    if (!Close_Ready(comm::Msg_Busy)) return;
     Close_Extras();
     Unload_Me(this);
-}
-
-void Signal_Window::closeEvent(QCloseEvent* e) {
-    // Closing is never refused, but a transfer cut short is told: a write
-    // may have reached the radio only in part.
-    if (engine_.Busy()) Prompt(comm::Msg_Busy_Close_Unload, PromptTitle::Lower);
-    engine_.Stop();
-    e->accept();
 }
 
 void Signal_Window::Focus_Release() {

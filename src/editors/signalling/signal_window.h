@@ -1,19 +1,18 @@
 #pragma once
 // What the DTMF and 2-tone editor windows share: the row of six buttons
 // (Read, Write, Default, Save, Open, Close), the progress bar and transfer
-// label, the window's own transfer engine whose busy flags every button
-// tests, and the closing rules.
+// label, and placing the window inside the main window.  The engine, the
+// busy test and the closing rules are those of every transferring window.
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QWidget>
 
-#include "link/engine.h"
+#include "link/link_window.h"
 #include "main/lang.h"
 
 class QBoxLayout;
 
-class Signal_Window : public QWidget {
+class Signal_Window : public Link_Window {
     Q_OBJECT
   public:
     QPushButton* Command_read;
@@ -24,11 +23,6 @@ class Signal_Window : public QWidget {
     QPushButton* Command_close;
     QProgressBar* ProgressBar1;
     QLabel* Label_tr_count;
-
-    // The busy flags of the window's own transfer.
-    bool Writing() const { return engine_.Writing(); }
-    bool Reading() const { return engine_.Reading(); }
-    comm::Engine& engine() { return engine_; }
 
     void Command_read_Click();
     void Command_Write_Click();
@@ -66,14 +60,10 @@ class Signal_Window : public QWidget {
     virtual comm::Plan Read_Plan() const = 0;
     virtual comm::Plan Write_Plan() const = 0;
 
-    void closeEvent(QCloseEvent* e) override;
     // For the windows' destructors: a box losing the focus runs a handler of
     // the window, so it must happen while the window is still whole.
     void Focus_Release();
 
   private:
-    comm::Engine engine_;
     QSize placed_;
-    // Msg_Busy while a transfer runs; true when the button may act.
-    bool Idle_Test();
 };

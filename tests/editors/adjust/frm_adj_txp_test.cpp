@@ -62,7 +62,7 @@ class AdjWindow : public ::testing::Test, Start_State {
         return out;
     }
     void Run_Transfer() {
-        sim.Run([this] { return w->engine.state() != comm::Engine::State::Comm_Idle; });
+        sim.Run([this] { return w->engine().state() != comm::Engine::State::Comm_Idle; });
     }
 
     test_support::MessageRecorder msgs;
@@ -367,7 +367,7 @@ TEST_F(AdjWindow, ThePollServesFileRequestsAndReportsRefusals) {
 TEST_F(AdjWindow, ReadFillsTheWholeAreaAndShowsIt) {
     for (int i = 0; i < 512; ++i) radio.memory[0x3C00 + i] = static_cast<std::uint8_t>(i * 5 + 1);
     std::vector<int> bar;
-    w->engine.view.progress = [this, &bar](int v) {
+    w->engine().view.progress = [this, &bar](int v) {
         bar.push_back(v);
         w->ProgressBar1->setValue(v);
         w->ProgressBar1->show();

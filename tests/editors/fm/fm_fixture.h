@@ -74,7 +74,7 @@ class Fm_Test : public ::testing::Test {
 
     // Runs the clock until the window's transfer is over and the cable quiet.
     void Run() {
-        clk->run_until([this] { return w->Link.state() == comm::Engine::State::Comm_Idle; },
+        clk->run_until([this] { return w->engine().state() == comm::Engine::State::Comm_Idle; },
                        600000);
         clk->run_until_idle(10000);
     }

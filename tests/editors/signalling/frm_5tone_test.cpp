@@ -84,7 +84,7 @@ class Frm5Tone : public ::testing::Test {
     void Run() {
         clk->run_until(
             [this] {
-                return !w->engine.Busy() && w->engine.state() == comm::Engine::State::Comm_Idle;
+                return !w->engine().Busy() && w->engine().state() == comm::Engine::State::Comm_Idle;
             },
             600000);
         clk->run_until_idle(10000);

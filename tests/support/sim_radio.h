@@ -15,6 +15,15 @@
 
 namespace test_support {
 
+// Shared state at its start-up values and every image byte 0xFF; a fixture
+// derives from it so that this comes before its Sim_Radio member is built.
+struct Blank_State {
+    Blank_State() {
+        Shared_State_Reset();
+        for (auto& row : Radio_Mem) row.fill(255);
+    }
+};
+
 // A simulated radio on COM5 under the virtual clock, the other ports absent.
 class Sim_Radio {
   public:

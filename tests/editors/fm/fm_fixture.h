@@ -9,36 +9,18 @@
 
 #include "editors/fm/fm_area.h"
 #include "editors/fm/frm_fm.h"
-#include "link/link_monitor.h"
-#include "main/shared_state.h"
-#include "main/status_panels.h"
-#include "platform/port_map.h"
 #include "platform/screen.h"
-#include "platform/virtual_clock.h"
-#include "sim/radio_sim.h"
-#include "sim/sim_cable.h"
 #include "support/image_checks.h"
 #include "support/recorder.h"
+#include "support/sim_radio.h"
 
-class Fm_Test : public ::testing::Test {
+class Fm_Test : public ::testing::Test, test_support::Blank_State {
   protected:
-    static constexpr int kSimPort = 5;
-
     Fm_Test() {
-        Shared_State_Reset();
-        Status_Reset();
-        Start_Cmd_Load();
-        for (auto& row : Radio_Mem) row.fill(255);
         FM_Default_Load();
-        for (int p = platform::kFirstPort; p <= platform::kLastPort; ++p)
-            platform::Port_Map_Set(p, "/nonexistent/tty" + std::to_string(p));
-        platform::Port_Map_Set(kSimPort, "sim:radio");
-        Comm_Port = kSimPort;
+        radio.memory.fill(0);  // an empty radio; each test writes what it needs
     }
-    ~Fm_Test() override {
-        w.reset();
-        platform::Port_Map_Reset();
-    }
+    ~Fm_Test() override { w.reset(); }
 
     frm_FM& Open() {
         w = std::make_unique<frm_FM>();
@@ -74,15 +56,13 @@ class Fm_Test : public ::testing::Test {
 
     // Runs the clock until the window's transfer is over and the cable quiet.
     void Run() {
-        clk->run_until([this] { return w->engine().state() == comm::Engine::State::Comm_Idle; },
-                       600000);
-        clk->run_until_idle(10000);
+        sim.Run([this] { return w->engine().state() != comm::Engine::State::Comm_Idle; });
     }
 
     platform::ScopedScreenSize screen{{1280, 800}};
-    platform::ScopedVirtualClock clk;
+    test_support::Sim_Radio sim;
+    platform::ScopedVirtualClock& clk = sim.clk;
+    sim::Radio_Sim& radio = sim.radio;
     test_support::MessageRecorder box;
-    sim::Radio_Sim radio;
-    sim::Sim_Cable cable{radio, "sim:radio"};
     std::unique_ptr<frm_FM> w;
 };

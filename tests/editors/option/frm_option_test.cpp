@@ -22,12 +22,9 @@
 #include "main/startup_data.h"
 #include "main/status_panels.h"
 #include "main/tone_tables.h"
-#include "platform/port_map.h"
-#include "platform/virtual_clock.h"
-#include "sim/radio_sim.h"
-#include "sim/sim_cable.h"
 #include "support/image_checks.h"
 #include "support/recorder.h"
+#include "support/sim_radio.h"
 
 using test_support::Row_Hex;
 
@@ -428,20 +425,13 @@ TEST_F(Option_Window, LoadedByNameAndClosed) {
 // The window's own transfer against the simulated radio.
 class Option_Transfer : public Option_Window {
   protected:
-    static constexpr int kSimPort = 5;
     Option_Transfer() {
-        for (int p = platform::kFirstPort; p <= platform::kLastPort; ++p)
-            platform::Port_Map_Set(p, "/nonexistent/tty" + std::to_string(p));
-        platform::Port_Map_Set(kSimPort, "sim:radio");
-        Comm_Port = kSimPort;
         for (int i = 0; i < sim::Radio_Sim::kMemSize; ++i)
             radio.memory[i] = static_cast<std::uint8_t>((i * 7 + i / 256) % 3);
     }
-    ~Option_Transfer() override { platform::Port_Map_Reset(); }
 
     void Run() {
-        clk->run_until([this] { return !w->engine().Busy(); }, 600000);
-        clk->run_until_idle(10000);
+        sim.Run([this] { return w->engine().Busy(); });
     }
     int Requests() const {
         int n = 0;
@@ -450,9 +440,9 @@ class Option_Transfer : public Option_Window {
         return n;
     }
 
-    platform::ScopedVirtualClock clk;
-    sim::Radio_Sim radio;
-    sim::Sim_Cable cable{radio, "sim:radio"};
+    test_support::Sim_Radio sim;
+    platform::ScopedVirtualClock& clk = sim.clk;
+    sim::Radio_Sim& radio = sim.radio;
 };
 
 TEST_F(Option_Transfer, ReadStoresRows224To251AndShowsThem) {

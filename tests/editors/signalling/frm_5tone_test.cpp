@@ -15,23 +15,16 @@
 
 #include "editors/signalling/tone5_area.h"
 #include "editors/signalling/tone5_sig_file.h"
-#include "link/link_monitor.h"
 #include "main/forms.h"
 #include "main/lang_texts.h"
-#include "main/status_panels.h"
-#include "platform/port_map.h"
-#include "platform/virtual_clock.h"
-#include "sim/radio_sim.h"
-#include "sim/sim_cable.h"
 #include "support/image_checks.h"
 #include "support/recorder.h"
+#include "support/sim_radio.h"
 
 namespace fs = std::filesystem;
 using test_support::Same_Outside;
 
 namespace {
-
-constexpr int kSimPort = 5;
 
 void Click_Cell(platform::CellGrid* grid, int row, int col) {
     const QRect r = grid->visualRect(grid->model()->index(row - 1, col));
@@ -53,28 +46,15 @@ void Pick(QComboBox* list, int i) {
     list->hidePopup();
 }
 
-class Frm5Tone : public ::testing::Test {
+class Frm5Tone : public ::testing::Test, test_support::Blank_State {
   protected:
     Frm5Tone() {
-        Shared_State_Reset();
-        Status_Reset();
-        Start_Cmd_Load();
-        for (auto& row : Radio_Mem) row.fill(255);
         Lang_Texts_Load();
         Tone5_Default_Load();
-        for (int p = platform::kFirstPort; p <= platform::kLastPort; ++p)
-            platform::Port_Map_Set(p, "/nonexistent/tty" + std::to_string(p));
-        platform::Port_Map_Set(kSimPort, "sim:radio");
-        Comm_Port = kSimPort;
-        for (int i = 0; i < sim::Radio_Sim::kMemSize; ++i)
-            radio.memory[i] = static_cast<std::uint8_t>((i * 7 + i / 256) & 0xFF);
         w = std::make_unique<frm_5tone>();
         w->show();
     }
-    ~Frm5Tone() override {
-        w.reset();
-        platform::Port_Map_Reset();
-    }
+    ~Frm5Tone() override { w.reset(); }
 
     void Encode_Page() {
         QTest::mouseClick(w->TabStrip1, Qt::LeftButton, {}, w->TabStrip1->tabRect(1).center());
@@ -82,12 +62,7 @@ class Frm5Tone : public ::testing::Test {
     }
 
     void Run() {
-        clk->run_until(
-            [this] {
-                return !w->engine().Busy() && w->engine().state() == comm::Engine::State::Comm_Idle;
-            },
-            600000);
-        clk->run_until_idle(10000);
+        sim.Run([this] { return w->engine().state() != comm::Engine::State::Comm_Idle; });
     }
 
     // Addresses of the read requests the radio got, in order.
@@ -110,10 +85,10 @@ class Frm5Tone : public ::testing::Test {
 
     std::string Cell(platform::CellGrid* g, int r, int c) { return g->textMatrix(r, c); }
 
-    platform::ScopedVirtualClock clk;
+    test_support::Sim_Radio sim;
+    platform::ScopedVirtualClock& clk = sim.clk;
+    sim::Radio_Sim& radio = sim.radio;
     test_support::MessageRecorder msgs;
-    sim::Radio_Sim radio;
-    sim::Sim_Cable cable{radio, "sim:radio"};
     std::unique_ptr<frm_5tone> w;
 };
 

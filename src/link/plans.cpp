@@ -29,6 +29,40 @@ void Number_Steps(std::vector<Step>& steps, std::size_t from, int n_offset, int 
     }
 }
 
+namespace {
+// The editors' wording; the bulk read's own box words it differently.
+constexpr Text2 Msg_Area_Read_Done{"从对讲机中读取数据完毕 ！",
+                                   "Complete reading the data from transceiver."};
+}  // namespace
+
+// Both keep the engine's timings: 2000/1000 ms watchdog, 3000 ms pause, 3 retries.
+Plan Area_Read_Plan(int base, int blocks, Table_Row* first_row, int rows, const Text2& read_ok) {
+    Plan p;
+    p.port_err = Msg_Port_Err_Short;
+    p.steps = Read_Steps(base, blocks, true);
+    Number_Steps(p.steps, 1, 1, blocks + 1);
+    p.store = {{first_row, base, rows}};
+    p.ok = read_ok;
+    p.ok_first = true;
+    p.finish_progress = 100;
+    p.done = Msg_Text{Msg_Area_Read_Done, PromptTitle::Capital};
+    return p;
+}
+
+Plan Area_Write_Plan(int base, const Table_Row* first_row, int rows, const Text2& write_done,
+                     const Text2& write_ok) {
+    Plan p;
+    p.port_err = Msg_Port_Err_Short;
+    p.write = true;
+    p.fixed_block = true;
+    p.steps = Write_Steps(base, first_row, rows);
+    Number_Steps(p.steps, 0, 0, rows);
+    p.step_n = Msg_Writing_N;
+    p.done = Msg_Text{write_done, PromptTitle::Capital};
+    p.ok = write_ok;
+    return p;
+}
+
 Plan Identity_Plan() {
     Plan p;
     p.sender = Sender_Form::Byte_Per_Tick;

@@ -15,6 +15,17 @@ std::vector<Step> Write_Steps(int base, const Table_Row* first_row, int rows);
 // and Int(n * 100 / denom) in the progress bar.
 void Number_Steps(std::vector<Step>& steps, std::size_t from, int n_offset, int denom);
 
+// An editor's area from the radio: the base block twice, then `blocks`
+// blocks of 64 bytes; the label and the bar count the blocks from 2 as each
+// next request goes out.  `rows` rows from `first_row` are stored at the
+// finish, when the bar shows 100 and the label `read_ok` before the box.
+Plan Area_Read_Plan(int base, int blocks, Table_Row* first_row, int rows, const Text2& read_ok);
+// An editor's area to the radio: Fixed_Block, then one frame per row; the
+// label counts the frames from 0, the bar keeps its last value at the
+// finish, and the label `write_ok` follows the box `write_done`.
+Plan Area_Write_Plan(int base, const Table_Row* first_row, int rows, const Text2& write_done,
+                     const Text2& write_ok);
+
 // The main window's identity query: one byte per tick, long waits, no data.
 Plan Identity_Plan();
 // The whole image from the radio: 201 requests from 0, rows 0..787 stored.

@@ -10,6 +10,7 @@
 #include "editors/fm/fm_area.h"
 #include "editors/fm/frm_fm.h"
 #include "platform/screen.h"
+#include "support/grid_clicks.h"
 #include "support/image_checks.h"
 #include "support/recorder.h"
 #include "support/sim_radio.h"
@@ -29,13 +30,9 @@ class Fm_Test : public ::testing::Test, test_support::Blank_State {
     }
 
     QPoint Cell_Center(int row, int col) {
-        const QModelIndex i = w->MSF_Chann->model()->index(row - 1, col);
-        w->MSF_Chann->scrollTo(i);
-        return w->MSF_Chann->visualRect(i).center();
+        return test_support::Cell_Center(w->MSF_Chann, row, col);
     }
-    void Click(int row, int col) {
-        QTest::mouseClick(w->MSF_Chann->viewport(), Qt::LeftButton, {}, Cell_Center(row, col));
-    }
+    void Click(int row, int col) { test_support::Click_Cell(w->MSF_Chann, row, col); }
     // Replaces the editor's text by typing, as a user would.
     void Type(const QString& text) {
         QTest::keyClick(w->Text_Edit, Qt::Key_A, Qt::ControlModifier);

@@ -10,9 +10,11 @@
 
 #include "editors/signalling/frm_dtmf.h"
 #include "signal_test_util.h"
+#include "support/grid_clicks.h"
 #include "support/image_checks.h"
 #include "support/recorder.h"
 
+using test_support::Click_Cell;
 using test_support::Row_Hex;
 
 namespace {
@@ -26,18 +28,14 @@ class Tone2Window : public ::testing::Test {
         w = std::make_unique<frm_2tone>();
         signal_test::Show_Active(w.get());
     }
-    void Click(platform::CellGrid* grid, int row, int col) {
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
-                          grid->visualRect(grid->model()->index(row - 1, col)).center());
-    }
     void To_Decode() { w->TabStrip1_Click(1); }
     // Opens the encode editor on a cell, types an entry, leaves for another cell.
     void Enc_Enter(int row, int col, const char* keys) {
-        Click(w->MSF_Encode, row, col);
+        Click_Cell(w->MSF_Encode, row, col);
         w->Text_Encode->selectAll();
         QTest::keyClick(w->Text_Encode, Qt::Key_Delete);
         QTest::keyClicks(w->Text_Encode, keys);
-        Click(w->MSF_Encode, row == 15 ? 14 : row + 1, 0);
+        Click_Cell(w->MSF_Encode, row == 15 ? 14 : row + 1, 0);
     }
     std::string Hex(int row) { return Row_Hex(Radio_Mem, row); }
 
@@ -119,22 +117,22 @@ TEST_F(Tone2Window, EncodeCellsStoreAcceptedTonesAndKeepTheOldOneOnARefusal) {
 
 TEST_F(Tone2Window, OpeningACellOrMovingThroughTheGridChangesNothing) {
     const MemTable before = Radio_Mem;
-    Click(w->MSF_Encode, 6, 1);  // an empty cell of word 0xFFFF
+    Click_Cell(w->MSF_Encode, 6, 1);  // an empty cell of word 0xFFFF
     EXPECT_TRUE(w->Text_Encode->isVisible());
-    Click(w->MSF_Encode, 7, 1);
-    Click(w->MSF_Encode, 1, 2);
-    Click(w->MSF_Encode, 2, 0);
+    Click_Cell(w->MSF_Encode, 7, 1);
+    Click_Cell(w->MSF_Encode, 1, 2);
+    Click_Cell(w->MSF_Encode, 2, 0);
     QTest::keyClick(w->MSF_Encode, Qt::Key_Down);
     QTest::keyClick(w->MSF_Encode, Qt::Key_Right);
     EXPECT_EQ(Radio_Mem, before);
 }
 
 TEST_F(Tone2Window, AnEncodeEditIsCommittedWhenTheEditorLosesTheFocusOrThePageChanges) {
-    Click(w->MSF_Encode, 4, 1);
+    Click_Cell(w->MSF_Encode, 4, 1);
     QTest::keyClicks(w->Text_Encode, "1500");
     w->Combo_Enc_ys1->setFocus();
     EXPECT_EQ(Radio_Mem[723][0] + 256 * Radio_Mem[723][1], 1500);
-    Click(w->MSF_Encode, 4, 2);
+    Click_Cell(w->MSF_Encode, 4, 2);
     QTest::keyClicks(w->Text_Encode, "1600");
     w->TabStrip1_Click(1);
     EXPECT_EQ(Radio_Mem[723][8] + 256 * Radio_Mem[723][9], 1600);
@@ -184,11 +182,11 @@ TEST_F(Tone2Window, ToneBoxesStoreFrequencyAndPeriodOfTheCurrentCode) {
 
 TEST_F(Tone2Window, AToneIsStoredInTheCodeThatWasCurrentWhenItsBoxWasLeft) {
     To_Decode();
-    Click(w->MSF_Decode, 3, 0);
+    Click_Cell(w->MSF_Decode, 3, 0);
     EXPECT_EQ(w->Frame_Dec_xx->title(), "3 Decode 2 Tone Frequency");
     w->Text_D->setFocus();
     QTest::keyClicks(w->Text_D, "1200");
-    Click(w->MSF_Decode, 7, 0);
+    Click_Cell(w->MSF_Decode, 7, 0);
     EXPECT_EQ(Hex(754), "FF FF FF FF FF FF B0 04 FF FF FF FF FF FF 8D 20");
     EXPECT_EQ(w->Dec_Entry, 6);
     EXPECT_EQ(w->Text_D->text(), "");
@@ -202,26 +200,26 @@ TEST_F(Tone2Window, AToneIsStoredInTheCodeThatWasCurrentWhenItsBoxWasLeft) {
 TEST_F(Tone2Window, DecodeCellsOpenOnTheirValueAndWriteOnlyAChoice) {
     To_Decode();
     const MemTable before = Radio_Mem;
-    Click(w->MSF_Decode, 1, 2);  // response of group 1: "1.Alert"
+    Click_Cell(w->MSF_Decode, 1, 2);  // response of group 1: "1.Alert"
     ASSERT_TRUE(w->Combo_Decode->isVisible());
     EXPECT_EQ(w->Combo_Decode->currentText(), "1.Alert");
     EXPECT_EQ(Radio_Mem, before) << "opening the list writes nothing";
 
-    Click(w->MSF_Decode, 4, 6);  // alert of group 2 of code 4, no value yet
+    Click_Cell(w->MSF_Decode, 4, 6);  // alert of group 2 of code 4, no value yet
     EXPECT_EQ(w->Combo_Decode->count(), 16);
     EXPECT_EQ(w->Combo_Decode->currentIndex(), -1);
     EXPECT_EQ(w->Dec_Entry, 3);
     signal_test::Choose(w->Combo_Decode, 0);
     EXPECT_EQ(Radio_Mem[739][5], 1);
-    Click(w->MSF_Decode, 4, 5);
+    Click_Cell(w->MSF_Decode, 4, 5);
     signal_test::Choose(w->Combo_Decode, 2);
     EXPECT_EQ(Radio_Mem[739][4], 2);
     EXPECT_EQ(w->MSF_Decode->textMatrix(4, 5), "2.Transpond");
     // Its group has no pair: shown empty once left, the byte kept.
-    Click(w->MSF_Decode, 4, 7);
+    Click_Cell(w->MSF_Decode, 4, 7);
     EXPECT_EQ(w->MSF_Decode->textMatrix(4, 5), "");
     EXPECT_EQ(Radio_Mem[739][4], 2);
-    Click(w->MSF_Decode, 4, 4);
+    Click_Cell(w->MSF_Decode, 4, 4);
     signal_test::Choose(w->Combo_Decode, 11);
     EXPECT_EQ(Radio_Mem[739][3], 11);
     QTest::keyClicks(w->Combo_Decode, "A");
@@ -250,7 +248,7 @@ TEST_F(Tone2Window, DoubleClickOnACodeNumberEmptiesItsGroupsOnly) {
 
 TEST_F(Tone2Window, PagesListsAndDefault) {
     To_Decode();
-    Click(w->MSF_Decode, 14, 0);
+    Click_Cell(w->MSF_Decode, 14, 0);
     w->TabStrip1_Click(0);
     w->TabStrip1_Click(1);
     EXPECT_EQ(w->Dec_Entry, 0);

@@ -17,24 +17,17 @@
 #include "editors/signalling/tone5_sig_file.h"
 #include "main/forms.h"
 #include "main/lang_texts.h"
+#include "support/grid_clicks.h"
 #include "support/image_checks.h"
 #include "support/recorder.h"
 #include "support/sim_radio.h"
 
 namespace fs = std::filesystem;
+using test_support::Click_Cell;
+using test_support::Double_Click_Cell;
 using test_support::Same_Outside;
 
 namespace {
-
-void Click_Cell(platform::CellGrid* grid, int row, int col) {
-    const QRect r = grid->visualRect(grid->model()->index(row - 1, col));
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, r.center());
-}
-
-void Double_Click_Cell(platform::CellGrid* grid, int row, int col) {
-    const QRect r = grid->visualRect(grid->model()->index(row - 1, col));
-    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, r.center());
-}
 
 // Picks item i the way a user does: opens the list and clicks the item.
 void Pick(QComboBox* list, int i) {

@@ -10,6 +10,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "editors/channel/chann_transfer.h"
 #include "editors/channel/channel_defaults.h"
 #include "editors/channel/channel_records.h"
 #include "main/forms.h"
@@ -25,14 +26,11 @@ using platform::Twips_To_Px;
 
 namespace {
 
-constexpr Text2 Msg_Busy{"正在与对讲机进行读写操作 ！", "Read-write operating with transceiver ."};
-constexpr Text2 Msg_Busy_Close{"正在进行读写操作,请勿关窗口 ！,",
-                               "Read-write operating，don't close the window. ,"};
-constexpr Text2 Msg_Busy_Close_Unload{"正在进行读写操作,请勿关窗口 ！,",
-                                      "Read-write operating，don't close the window.,"};
-constexpr Text2 Msg_Busy_Clear{"正在进行读写操作,请勿进行清除操作 ！,",
-                               "Read-write operating，don't clear operate .,"};
-constexpr Text2 Msg_Connecting{"正在与对讲机联络 ！", "Connecting with transceiver. "};
+using comm::Msg_Busy;
+using comm::Msg_Busy_Clear;
+using comm::Msg_Busy_Close;
+using comm::Msg_Busy_Close_Unload;
+
 constexpr Text2 Msg_Rx_Range{"接收频率超出范围 ！", "Over the range of receive frequency ."};
 constexpr Text2 Msg_Rx_First{"请先输入接收频率 ！",
                              "Please input the receive frequency in advance."};
@@ -90,6 +88,14 @@ frm_chann::frm_chann(QWidget* parent) : QWidget(parent) {
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setRange(0, 100);
     Label_tr_count = new QLabel(this);
+    Link.view.progress = [this](int value) {
+        ProgressBar1->setValue(value);
+        ProgressBar1->show();
+    };
+    Link.view.hide_progress = [this] { ProgressBar1->hide(); };
+    Link.view.label = [this](const std::string& text) {
+        Label_tr_count->setText(QString::fromStdString(text));
+    };
 
     struct Button_Spec {
         QPushButton*& button;
@@ -252,7 +258,21 @@ void frm_chann::Row_Show(int r) {
 }
 
 void frm_chann::Rx_Name_Decode(int block, int r, int offset) {
-    Set_Cell(r, Col_Name, Rx_Name_Text(&Rx_Buf2[block][offset + 5]));
+    const auto& replies = Link.replies();
+    if (block < 0 || block >= static_cast<int>(replies.size())) return;
+    const comm::Bytes& data = replies[block].data;
+    if (offset < 0 || offset + comm::kRowLen > static_cast<int>(data.size())) return;
+    std::int16_t record[comm::kRowLen];
+    for (int i = 0; i < comm::kRowLen; ++i) record[i] = data[offset + i];
+    Set_Cell(r, Col_Name, Rx_Name_Text(record));
+}
+
+// After a read the name cells show the names as the radio sent them, in its
+// wider character set.  An empty channel keeps its name cell empty, as
+// Row_Show left it.
+void frm_chann::Rx_Names_Show() {
+    for (const chann::Name_Place& p : chann::Name_Places(Link.replies(), Chann_Num))
+        if (!Chann_Empty(p.row - 1)) Rx_Name_Decode(static_cast<int>(p.reply), p.row, p.offset);
 }
 
 void frm_chann::Chann_Clear(int r) {
@@ -267,22 +287,35 @@ void frm_chann::Chann_Clear_All(int r) {
 
 // ---- buttons ----
 
-void frm_chann::Command_read_Click() { Transfer_Begin(3, &frm_chann::Read_Start); }
+// The image changes only when the whole read has come in; then every row
+// is drawn from it, and the names as the radio sent them.
+void frm_chann::Command_read_Click() {
+    if (!Transfer_Ready()) return;
+    comm::Plan plan = chann::Read_Plan(Chann_Num);
+    plan.after_store = [this] {
+        for (int i = 1; i <= Chann_Num; ++i) Row_Show(i);
+        Rx_Names_Show();
+    };
+    Link.Command_Start(plan);
+}
 
-// A write retries once, where a read retries three times.
-void frm_chann::Command_Write_Click() { Transfer_Begin(1, &frm_chann::Write_Start); }
+void frm_chann::Command_Write_Click() {
+    if (!Transfer_Ready()) return;
+    Write_Chann.assign(&Radio_Mem[mem::kChannFirst], &Radio_Mem[mem::kChannFirst + Chann_Num]);
+    Write_Names.assign(&Radio_Mem[mem::kNameFirst], &Radio_Mem[mem::kNameFirst + Chann_Num]);
+    Link.Command_Start(chann::Write_Plan(Write_Chann.data(), Write_Names.data(), Chann_Num));
+}
 
-void frm_chann::Transfer_Begin(int retries, void (frm_chann::*start)()) {
-    if (Transfer_Runs()) return Prompt_Lower(Msg_Busy);
-    Commit_Pending();
-    Retry_Left = retries;
-    (this->*start)();
-    if (Port_Err == 0 && Transfer_Runs()) {
-        Blk_Toggle = false;
-        ProgressBar1->setValue(0);
-        ProgressBar1->show();
-        Label_tr_count->setText(QString::fromStdString(Tr(Msg_Connecting)));
+// Read and Write refuse while a transfer runs; otherwise an edit still open
+// is stored first, so that it goes out too.  Each plan carries its retries:
+// three for a read, one for a write.
+bool frm_chann::Transfer_Ready() {
+    if (Transfer_Runs()) {
+        Prompt_Lower(Msg_Busy);
+        return false;
     }
+    Commit_Pending();
+    return true;
 }
 
 void frm_chann::Command_Clear_Click() {
@@ -318,7 +351,7 @@ void frm_chann::Command_open_Click() {
 void frm_chann::Command_close_Click() {
     if (Transfer_Runs()) return Prompt_Lower(Msg_Busy_Close);
     Commit_Pending();
-    Transfer_Stop();
+    Link.Stop();
     Unload_Me(this);
     Unload_Form("Form_open_chann");
     Unload_Form("Form_save_chann");
@@ -328,7 +361,7 @@ void frm_chann::closeEvent(QCloseEvent* e) {
     // Closing by other means than the Close button is not refused; the
     // transfer ends with the window.
     if (Transfer_Runs()) Prompt_Lower(Msg_Busy_Close_Unload);
-    Transfer_Stop();
+    Link.Stop();
     e->accept();
 }
 

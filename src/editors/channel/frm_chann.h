@@ -4,7 +4,9 @@
 // cell, every accepted edit written straight into Radio_Mem.  A child window
 // of the main window; its constructor is its load handler.
 #include <QWidget>
+#include <vector>
 
+#include "link/engine.h"
 #include "platform/cell_grid.h"
 
 class QComboBox;
@@ -35,11 +37,12 @@ class frm_chann : public QWidget {
     QPushButton* Command_open;
     QPushButton* Command_close;
 
-    // Transfer state: a transfer runs while Writing or Reading is set.
-    bool Writing = false;
-    bool Reading = false;
-    int Retry_Left = 0;
-    bool Blk_Toggle = false;
+    // The window's own link to the radio: its port, timers and exchange
+    // state.  A transfer runs while Writing or Reading is set.
+    comm::Engine Link;
+    bool Writing() const { return Link.Writing(); }
+    bool Reading() const { return Link.Reading(); }
+    int Retry_Left() const { return Link.Retry_Left(); }
 
     // The grid rebuilt from the image; runs when the window is activated
     // again, so a loaded or read image shows.
@@ -48,18 +51,10 @@ class frm_chann : public QWidget {
     // Grid row r (1..Chann_Num) drawn from channel r - 1's records.
     void Row_Show(int r);
     // The name cell of grid row r from a raw name record the radio sent:
-    // bytes offset + 5 .. offset + 12 of reply row block of Rx_Buf2.
+    // data bytes offset .. offset + 7 of reply `block` of the last read.
     void Rx_Name_Decode(int block, int r, int offset);
 
   protected:
-    // The window's own transfer of the channel and name areas.  Each start
-    // opens the port, sets Reading or Writing and Port_Err; Transfer_Stop
-    // closes the port and stops the timers.
-    // TODO(channel transfer): these hooks are empty until the transfer lands.
-    virtual void Read_Start() {}
-    virtual void Write_Start() {}
-    virtual void Transfer_Stop() {}
-
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
@@ -77,7 +72,8 @@ class frm_chann : public QWidget {
     void Command_save_Click();
     void Command_open_Click();
     void Command_close_Click();
-    void Transfer_Begin(int retries, void (frm_chann::*start)());
+    bool Transfer_Ready();
+    void Rx_Names_Show();
 
     void MSF_Chann_Click();
     void MSF_Chann_LeaveCell();
@@ -98,7 +94,7 @@ class frm_chann : public QWidget {
     void Chann_Clear_All(int r);
     std::string Cell(int r, int c) const;
     void Set_Cell(int r, int c, const std::string& text);
-    bool Transfer_Runs() const { return Writing || Reading; }
+    bool Transfer_Runs() const { return Link.Busy(); }
 
     // The cell the floating editor was opened on, while it is open; only
     // leaving that cell commits.  Edit_Text is the cell's text at opening.
@@ -106,6 +102,10 @@ class frm_chann : public QWidget {
     int Edit_Col = 0;
     bool Edit_Open = false;
     std::string Edit_Text;
+
+    // What a write sends: the channel and name areas as they were when
+    // Write was pressed, whatever changes the image meanwhile.
+    std::vector<comm::Table_Row> Write_Chann, Write_Names;
 
     // Depth of this window's own handlers: activation changes while one runs
     // come from its own message boxes and are not the user's.

@@ -17,7 +17,7 @@
 #include <QTest>
 #include <memory>
 
-#include "channel_test_util.h"
+#include "chann_fixture.h"
 #include "editors/channel/channel_defaults.h"
 #include "editors/channel/channel_records.h"
 #include "main/file_dialog.h"
@@ -32,43 +32,6 @@ using namespace channel_test;
 using platform::Twips_To_Px;
 
 namespace {
-
-class ChannelEditor : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        Fresh_Image();
-        Chann_Default_Load();
-        area.resize(1280, 800);
-        area.show();
-        Forms_Set_Area(&area);
-        Load_Form("frm_chann");
-        f = qobject_cast<frm_chann*>(Loaded_Form("frm_chann"));
-        ASSERT_NE(f, nullptr);
-        QApplication::setActiveWindow(&area);
-    }
-    void TearDown() override {
-        Forms_Close_Children();
-        Forms_Set_Area(nullptr);
-    }
-
-    // A real click on cell (r, c) of the grid, scrolled into view first.
-    void Click(int r, int c) {
-        const QModelIndex idx = f->MSF_Chann->model()->index(r - 1, c);
-        f->MSF_Chann->scrollTo(idx);
-        QTest::mouseClick(f->MSF_Chann->viewport(), Qt::LeftButton, {},
-                          f->MSF_Chann->visualRect(idx).center());
-    }
-    void Type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
-    void Key(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
-    void Press(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
-    std::string Cell(int r, int c) { return f->MSF_Chann->textMatrix(r, c); }
-    std::pair<int, int> Current() { return {f->MSF_Chann->row(), f->MSF_Chann->col()}; }
-
-    platform::ScopedScreenSize screen{{1280, 800}};
-    test_support::MessageRecorder messages;
-    QMdiArea area;
-    frm_chann* f = nullptr;
-};
 
 const std::string kDefault0 = "00 25 50 15 00 25 50 15 9E 02 9E 02 00 00 00 04";
 
@@ -283,7 +246,9 @@ TEST_F(ChannelEditor, ClearEmptiesBothAreasAndDefaultBringsBackTheFactoryChannel
 }
 
 TEST_F(ChannelEditor, NothingIsEditedWhileTheTransferRuns) {
-    f->Reading = true;
+    Press(f->Command_Write);
+    sim->clk->advance(300);
+    ASSERT_TRUE(f->Writing() && f->Link.Linked());
     const MemTable before = Radio_Mem;
     Click(1, 2);
     Click(1, 6);
@@ -300,6 +265,7 @@ TEST_F(ChannelEditor, NothingIsEditedWhileTheTransferRuns) {
     EXPECT_TRUE(Radio_Mem == before);
     EXPECT_EQ(Loaded_Form("frm_chann"), f);
     EXPECT_EQ(Loaded_Form("Form_open_chann"), nullptr);
+    EXPECT_TRUE(f->Writing());
 
     // Closing it another way is not refused.
     messages.clear();
@@ -315,6 +281,8 @@ TEST_F(ChannelEditor, WriteAndCloseFirstCommitAnEditStillOpen) {
     Press(f->Command_Write);
     EXPECT_EQ(Row(256).substr(0, 8), "58 59 FF");
     EXPECT_FALSE(f->Text_Edit->isVisible());
+    Run();
+    EXPECT_EQ(sim->radio.memory[0x1000], 0x58);
 
     Click(2, 2);
     f->Text_Edit->selectAll();
@@ -361,37 +329,6 @@ TEST_F(ChannelEditor, AnotherWindowTakingOverSeesAnEditStillOpen) {
     EXPECT_EQ(Cell(1, 15), "QQ");
     EXPECT_EQ(Cell(2, 2), "146.00000");
     EXPECT_FALSE(f->Text_Edit->isVisible());
-}
-
-// Read and Write count their retries and show the start once the port opened.
-TEST(ChannelEditorTransfer, ReadAndWriteStartWithTheirRetriesAndShowTheStart) {
-    struct Fake_Transfer : frm_chann {
-        bool port_opens = true;
-        void Read_Start() override { Start(Reading); }
-        void Write_Start() override { Start(Writing); }
-        void Start(bool& flag) {
-            Port_Err = port_opens ? 0 : -1;
-            flag = port_opens;
-        }
-    };
-    Fresh_Image();
-    test_support::MessageRecorder messages;
-    Fake_Transfer w;
-    w.show();
-    w.port_opens = false;
-    QTest::mouseClick(w.Command_read, Qt::LeftButton);
-    EXPECT_EQ(w.Retry_Left, 3);
-    EXPECT_FALSE(w.ProgressBar1->isVisible());
-    EXPECT_EQ(w.Label_tr_count->text(), "");
-
-    w.port_opens = true;
-    QTest::mouseClick(w.Command_Write, Qt::LeftButton);
-    EXPECT_EQ(w.Retry_Left, 1);
-    EXPECT_TRUE(w.Writing);
-    EXPECT_TRUE(w.ProgressBar1->isVisible());
-    EXPECT_EQ(w.ProgressBar1->value(), 0);
-    EXPECT_EQ(w.Label_tr_count->text(), "Connecting with transceiver. ");
-    EXPECT_TRUE(messages.messages().empty());
 }
 
 TEST(ChannelEditorCaptions, ChineseCaptionsAndHeaders) {

@@ -1,0 +1,70 @@
+#pragma once
+// The channel editor as the program opens it, inside a main-window area, over
+// the default channels, with a simulated radio on COM5 under the virtual
+// clock; driven with real clicks and keys, every message captured.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QTest>
+#include <optional>
+
+#include "channel_test_util.h"
+#include "editors/channel/channel_defaults.h"
+#include "editors/channel/frm_chann.h"
+#include "main/forms.h"
+#include "platform/screen.h"
+#include "support/recorder.h"
+#include "support/sim_radio.h"
+
+namespace channel_test {
+
+class ChannelEditor : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Fresh_Image();
+        Chann_Default_Load();
+        sim.emplace();
+        area.resize(1280, 800);
+        area.show();
+        Forms_Set_Area(&area);
+        Load_Form("frm_chann");
+        f = qobject_cast<frm_chann*>(Loaded_Form("frm_chann"));
+        ASSERT_NE(f, nullptr);
+        QApplication::setActiveWindow(&area);
+    }
+    void TearDown() override {
+        Forms_Close_Children();
+        Forms_Set_Area(nullptr);
+        // The closed window goes before the radio and the clock it used.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        sim.reset();
+    }
+
+    // A real click on cell (r, c) of the grid, scrolled into view first.
+    void Click(int r, int c) {
+        const QModelIndex idx = f->MSF_Chann->model()->index(r - 1, c);
+        f->MSF_Chann->scrollTo(idx);
+        QTest::mouseClick(f->MSF_Chann->viewport(), Qt::LeftButton, {},
+                          f->MSF_Chann->visualRect(idx).center());
+    }
+    void Type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+    void Key(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+    void Press(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+    std::string Cell(int r, int c) { return f->MSF_Chann->textMatrix(r, c); }
+    std::pair<int, int> Current() { return {f->MSF_Chann->row(), f->MSF_Chann->col()}; }
+    // Runs the virtual clock until the window's transfer, with its retries,
+    // is over.
+    void Run() {
+        sim->Run([this] { return f->Link.state() != comm::Engine::State::Comm_Idle; });
+    }
+
+    platform::ScopedScreenSize screen{{1280, 800}};
+    test_support::MessageRecorder messages;
+    std::optional<test_support::Sim_Radio> sim;
+    QMdiArea area;
+    frm_chann* f = nullptr;
+};
+
+}  // namespace channel_test

@@ -1,6 +1,5 @@
 #include "editors/channel/frm_chann.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -26,10 +25,8 @@ using platform::Twips_To_Px;
 
 namespace {
 
-using comm::Msg_Busy;
 using comm::Msg_Busy_Clear;
 using comm::Msg_Busy_Close;
-using comm::Msg_Busy_Close_Unload;
 
 constexpr Text2 Msg_Rx_Range{"接收频率超出范围 ！", "Over the range of receive frequency ."};
 constexpr Text2 Msg_Rx_First{"请先输入接收频率 ！",
@@ -66,7 +63,7 @@ struct Handler_Scope {
     frm_chann* f_;
 };
 
-frm_chann::frm_chann(QWidget* parent) : QWidget(parent) {
+frm_chann::frm_chann(QWidget* parent) : Link_Window(parent, {comm::Msg_Busy_Close_Unload, false}) {
     setWindowTitle(QString::fromStdString(Tr(Title)));
     // The designed 8-point face, so that the 16 columns fit the designed width.
     QFont f = font();
@@ -88,14 +85,7 @@ frm_chann::frm_chann(QWidget* parent) : QWidget(parent) {
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setRange(0, 100);
     Label_tr_count = new QLabel(this);
-    Link.view.progress = [this](int value) {
-        ProgressBar1->setValue(value);
-        ProgressBar1->show();
-    };
-    Link.view.hide_progress = [this] { ProgressBar1->hide(); };
-    Link.view.label = [this](const std::string& text) {
-        Label_tr_count->setText(QString::fromStdString(text));
-    };
+    Show_Transfer_In(ProgressBar1, Label_tr_count);
 
     struct Button_Spec {
         QPushButton*& button;
@@ -141,9 +131,7 @@ frm_chann::frm_chann(QWidget* parent) : QWidget(parent) {
 
     MSF_Chann->setRows(Chann_Num + 1);
     for (int i = 1; i <= Chann_Num; ++i) MSF_Chann->setTextMatrix(i, 0, std::to_string(i - 1));
-    ProgressBar1->setValue(0);
-    Label_tr_count->clear();
-    ProgressBar1->hide();
+    Transfer_Clear();
     for (int i = 1; i <= Chann_Num; ++i) Row_Show(i);
 }
 
@@ -258,7 +246,7 @@ void frm_chann::Row_Show(int r) {
 }
 
 void frm_chann::Rx_Name_Decode(int block, int r, int offset) {
-    const auto& replies = Link.replies();
+    const auto& replies = engine().replies();
     if (block < 0 || block >= static_cast<int>(replies.size())) return;
     const comm::Bytes& data = replies[block].data;
     if (offset < 0 || offset + comm::kRowLen > static_cast<int>(data.size())) return;
@@ -271,7 +259,7 @@ void frm_chann::Rx_Name_Decode(int block, int r, int offset) {
 // wider character set.  An empty channel keeps its name cell empty, as
 // Row_Show left it.
 void frm_chann::Rx_Names_Show() {
-    for (const chann::Name_Place& p : chann::Name_Places(Link.replies(), Chann_Num))
+    for (const chann::Name_Place& p : chann::Name_Places(engine().replies(), Chann_Num))
         if (!Chann_Empty(p.row - 1)) Rx_Name_Decode(static_cast<int>(p.reply), p.row, p.offset);
 }
 
@@ -296,73 +284,59 @@ void frm_chann::Command_read_Click() {
         for (int i = 1; i <= Chann_Num; ++i) Row_Show(i);
         Rx_Names_Show();
     };
-    Link.Command_Start(plan);
+    engine().Command_Start(plan);
 }
 
 void frm_chann::Command_Write_Click() {
     if (!Transfer_Ready()) return;
     Write_Chann.assign(&Radio_Mem[mem::kChannFirst], &Radio_Mem[mem::kChannFirst + Chann_Num]);
     Write_Names.assign(&Radio_Mem[mem::kNameFirst], &Radio_Mem[mem::kNameFirst + Chann_Num]);
-    Link.Command_Start(chann::Write_Plan(Write_Chann.data(), Write_Names.data(), Chann_Num));
+    engine().Command_Start(chann::Write_Plan(Write_Chann.data(), Write_Names.data(), Chann_Num));
 }
 
 // Read and Write refuse while a transfer runs; otherwise an edit still open
 // is stored first, so that it goes out too.  Each plan carries its retries:
 // three for a read, one for a write.
 bool frm_chann::Transfer_Ready() {
-    if (Transfer_Runs()) {
-        Prompt_Lower(Msg_Busy);
-        return false;
-    }
+    if (!Idle_Or_Tell()) return false;
     Commit_Pending();
     return true;
 }
 
 void frm_chann::Command_Clear_Click() {
-    if (Transfer_Runs()) return Prompt_Lower(Msg_Busy_Clear);
+    if (Busy()) return Prompt_Lower(Msg_Busy_Clear);
     Hide_Editors();  // whatever was being typed goes with the channels
-    ProgressBar1->setValue(0);
-    Label_tr_count->clear();
-    ProgressBar1->hide();
+    Transfer_Clear();
     for (int i = 1; i <= Chann_Num; ++i) Chann_Clear(i);
 }
 
 void frm_chann::Command_def_Click() {
     // Replacing the channel area under a running transfer would mix old and
     // new rows in the radio.
-    if (Transfer_Runs()) return Prompt_Lower(Msg_Busy);
+    if (!Idle_Or_Tell()) return;
     Commit_Pending();
     Chann_Default_Load();
     Form_Activate();
 }
 
 void frm_chann::Command_save_Click() {
-    if (Transfer_Runs()) return Prompt_Lower(Msg_Busy);
+    if (!Idle_Or_Tell()) return;
     Commit_Pending();
     Load_Form("Form_save_chann");
 }
 
 void frm_chann::Command_open_Click() {
-    if (Transfer_Runs()) return Prompt_Lower(Msg_Busy);
+    if (!Idle_Or_Tell()) return;
     Commit_Pending();
     Load_Form("Form_open_chann");
 }
 
 void frm_chann::Command_close_Click() {
-    if (Transfer_Runs()) return Prompt_Lower(Msg_Busy_Close);
+    if (!Close_Ready(Msg_Busy_Close)) return;
     Commit_Pending();
-    Link.Stop();
     Unload_Me(this);
     Unload_Form("Form_open_chann");
     Unload_Form("Form_save_chann");
-}
-
-void frm_chann::closeEvent(QCloseEvent* e) {
-    // Closing by other means than the Close button is not refused; the
-    // transfer ends with the window.
-    if (Transfer_Runs()) Prompt_Lower(Msg_Busy_Close_Unload);
-    Link.Stop();
-    e->accept();
 }
 
 // ---- cell editing ----
@@ -398,7 +372,7 @@ void frm_chann::Place_Editor(QWidget* editor, bool cell_height) {
 void frm_chann::Cell_Edit() {
     Hide_Editors();
     // Edits during a transfer would mix old and new rows in the radio.
-    if (Transfer_Runs()) return;
+    if (Busy()) return;
     const int r = MSF_Chann->row(), c = MSF_Chann->col();
     if (r < 1 || c == Col_Number) return;
     const bool band_set = !Trim(Cell(r, Col_Band)).empty();

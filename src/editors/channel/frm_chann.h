@@ -3,10 +3,9 @@
 // edited in place through a text box and a list that float over the current
 // cell, every accepted edit written straight into Radio_Mem.  A child window
 // of the main window; its constructor is its load handler.
-#include <QWidget>
 #include <vector>
 
-#include "link/engine.h"
+#include "link/link_window.h"
 #include "platform/cell_grid.h"
 
 class QComboBox;
@@ -16,7 +15,7 @@ class QMdiArea;
 class QProgressBar;
 class QPushButton;
 
-class frm_chann : public QWidget {
+class frm_chann : public Link_Window {
     Q_OBJECT
   public:
     explicit frm_chann(QWidget* parent = nullptr);
@@ -37,12 +36,8 @@ class frm_chann : public QWidget {
     QPushButton* Command_open;
     QPushButton* Command_close;
 
-    // The window's own link to the radio: its port, timers and exchange
-    // state.  A transfer runs while Writing or Reading is set.
-    comm::Engine Link;
-    bool Writing() const { return Link.Writing(); }
-    bool Reading() const { return Link.Reading(); }
-    int Retry_Left() const { return Link.Retry_Left(); }
+    // Retries left to the exchange: a read starts with 3, a write with 1.
+    int Retry_Left() { return engine().Retry_Left(); }
 
     // The grid rebuilt from the image; runs when the window is activated
     // again, so a loaded or read image shows.
@@ -55,7 +50,6 @@ class frm_chann : public QWidget {
     void Rx_Name_Decode(int block, int r, int offset);
 
   protected:
-    void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -73,6 +67,7 @@ class frm_chann : public QWidget {
     void Command_open_Click();
     void Command_close_Click();
     bool Transfer_Ready();
+    // Every name cell after a read, from the radio's own name records.
     void Rx_Names_Show();
 
     void MSF_Chann_Click();
@@ -94,7 +89,6 @@ class frm_chann : public QWidget {
     void Chann_Clear_All(int r);
     std::string Cell(int r, int c) const;
     void Set_Cell(int r, int c, const std::string& text);
-    bool Transfer_Runs() const { return Link.Busy(); }
 
     // The cell the floating editor was opened on, while it is open; only
     // leaving that cell commits.  Edit_Text is the cell's text at opening.

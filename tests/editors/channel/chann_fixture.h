@@ -57,7 +57,7 @@ class ChannelEditor : public ::testing::Test {
     // Runs the virtual clock until the window's transfer, with its retries,
     // is over.
     void Run() {
-        sim->Run([this] { return f->Link.state() != comm::Engine::State::Comm_Idle; });
+        sim->Run([this] { return f->engine().state() != comm::Engine::State::Comm_Idle; });
     }
 
     platform::ScopedScreenSize screen{{1280, 800}};

@@ -55,13 +55,13 @@ class ChannelTransfer : public ChannelEditor {
         labels.clear();
         values.clear();
         // Every label text and progress value the transfer shows, in order.
-        auto label = f->Link.view.label;
-        f->Link.view.label = [this, label](const std::string& s) {
+        auto label = f->engine().view.label;
+        f->engine().view.label = [this, label](const std::string& s) {
             labels.push_back(s);
             label(s);
         };
-        auto progress = f->Link.view.progress;
-        f->Link.view.progress = [this, progress](int v) {
+        auto progress = f->engine().view.progress;
+        f->engine().view.progress = [this, progress](int v) {
             values.push_back(v);
             progress(v);
         };

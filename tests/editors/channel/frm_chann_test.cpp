@@ -248,7 +248,7 @@ TEST_F(ChannelEditor, ClearEmptiesBothAreasAndDefaultBringsBackTheFactoryChannel
 TEST_F(ChannelEditor, NothingIsEditedWhileTheTransferRuns) {
     Press(f->Command_Write);
     sim->clk->advance(300);
-    ASSERT_TRUE(f->Writing() && f->Link.Linked());
+    ASSERT_TRUE(f->Writing() && f->engine().Linked());
     const MemTable before = Radio_Mem;
     Click(1, 2);
     Click(1, 6);

@@ -12,6 +12,15 @@
 class QLabel;
 class QProgressBar;
 
+// The captions of the editors' button row; a window whose wording of one
+// differs keeps its own.
+inline constexpr Text2 Cap_Read{"读 取", "Read"};
+inline constexpr Text2 Cap_Write{"写  入", "Write"};
+inline constexpr Text2 Cap_Default{"默 认", "Default"};
+inline constexpr Text2 Cap_Save{"保  存", "Save"};
+inline constexpr Text2 Cap_Open{"打  开", "Open"};
+inline constexpr Text2 Cap_Close{"关  闭", "Close"};
+
 class Link_Window : public QWidget {
     Q_OBJECT
   public:

@@ -397,9 +397,9 @@ void frm_Adj_Txp::Form_Load() {
         {Label3, {"最大工作频率范围(MHZ)", "Max frequency range (MHz)"}},
         {Label4, {"限制工作频率范围(MHZ)", "Limit frequency range (MHz)"}},
         {Label8_0, {"发射允许", "Allow transmit"}},
-        {Command_read, {"读 取", "Read"}},
-        {Command_Write, {"写  入", "Write"}},
-        {Command_def, {"默 认", "Default"}},
+        {Command_read, Cap_Read},
+        {Command_Write, Cap_Write},
+        {Command_def, Cap_Default},
         {Command_close, {"关闭", "Close"}},
     };
     setWindowTitle(qt({"其他", "Other "}));

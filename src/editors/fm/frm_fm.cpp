@@ -115,10 +115,14 @@ void frm_FM::Form_Load() {
     FM_Base = fm::kBase;
     setWindowTitle(q({"FM 收音机频道编辑", "FM Radio Information"}));
     const Caption captions[] = {
-        {Command_read, {"读 取", "Read"}},    {Command_Write, {"写  入", "Write"}},
-        {Command_Clear, {"清  除", "Clear"}}, {Command_def, {"默认", "Default"}},
-        {Command_save, {"保  存", "Save"}},   {Command_open, {"打  开", "Open"}},
-        {Command_close, {"关  闭", "Close"}}, {Label_PassWord, {"读写密码", "PassWord"}},
+        {Command_read, Cap_Read},
+        {Command_Write, Cap_Write},
+        {Command_Clear, {"清  除", "Clear"}},
+        {Command_def, {"默认", "Default"}},
+        {Command_save, Cap_Save},
+        {Command_open, Cap_Open},
+        {Command_close, Cap_Close},
+        {Label_PassWord, {"读写密码", "PassWord"}},
     };
     for (const Caption& c : captions) c.control->setProperty("text", q(c.text));
     MSF_Chann->setFormatString(

@@ -389,12 +389,12 @@ void frm_option::Set_Captions() {
         QWidget* w;
         Text2 text;
     } captions[] = {
-        {Command_read, {"读 取", "Read"}},
-        {Command_Write, {"写  入", "Write"}},
-        {Command_def, {"默 认", "Default"}},
-        {Command_save, {"保  存", "Save"}},
-        {Command_open, {"打  开", "Open"}},
-        {Command_close, {"关  闭", "Close"}},
+        {Command_read, Cap_Read},
+        {Command_Write, Cap_Write},
+        {Command_def, Cap_Default},
+        {Command_save, Cap_Save},
+        {Command_open, Cap_Open},
+        {Command_close, Cap_Close},
         {Option_Select_A, {" A 区频率参数编辑", " A Frequency model"}},
         {Option_Select_C, {" C 区频率参数编辑", " C Frequency model"}},
         {Option_Select_B, {" B 区频率参数编辑", " B Frequency model"}},

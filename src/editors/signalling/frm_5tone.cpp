@@ -46,12 +46,9 @@ struct Button_Text {
     Text2 text;
 };
 const Button_Text kButtons[] = {
-    {&frm_5tone::Command_read, {"读 取", "Read"}},
-    {&frm_5tone::Command_Write, {"写  入", "Write"}},
-    {&frm_5tone::Command_def, {"默 认", "Default"}},
-    {&frm_5tone::Command_save, {"保  存", "Save"}},
-    {&frm_5tone::Command_open, {"打  开", "Open"}},
-    {&frm_5tone::Command_close, {"关  闭", "Close"}},
+    {&frm_5tone::Command_read, Cap_Read},   {&frm_5tone::Command_Write, Cap_Write},
+    {&frm_5tone::Command_def, Cap_Default}, {&frm_5tone::Command_save, Cap_Save},
+    {&frm_5tone::Command_open, Cap_Open},   {&frm_5tone::Command_close, Cap_Close},
 };
 constexpr Text2 Fmt_Chann{"^ 5 TONE 标准|^发送时长(ms)|^ 群 呼 码 |^重 复 码 ",
                           "^Standard|^Period(ms)|^ Group Tone|^ Repeat Tone "};

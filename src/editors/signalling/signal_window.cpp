@@ -13,12 +13,9 @@ struct Button_Text {
     Text2 text;
 };
 const Button_Text kButtons[] = {
-    {&Signal_Window::Command_read, {"读 取", "Read"}},
-    {&Signal_Window::Command_Write, {"写  入", "Write"}},
-    {&Signal_Window::Command_def, {"默 认", "Default"}},
-    {&Signal_Window::Command_save, {"保  存", "Save"}},
-    {&Signal_Window::Command_open, {"打  开", "Open"}},
-    {&Signal_Window::Command_close, {"关  闭", "Close"}},
+    {&Signal_Window::Command_read, Cap_Read},   {&Signal_Window::Command_Write, Cap_Write},
+    {&Signal_Window::Command_def, Cap_Default}, {&Signal_Window::Command_save, Cap_Save},
+    {&Signal_Window::Command_open, Cap_Open},   {&Signal_Window::Command_close, Cap_Close},
 };
 }  // namespace
 

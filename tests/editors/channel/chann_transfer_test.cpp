@@ -67,6 +67,11 @@ class ChannelTransfer : public ChannelEditor {
         };
     }
 
+    // A fresh image, radio and window for the next case of a table.
+    void Restart() {
+        TearDown();
+        SetUp();
+    }
     std::uint8_t* Radio(int address) { return &sim->radio.memory[address]; }
     void Radio_Row(int address, const std::string& hex) {
         std::istringstream in(hex);
@@ -195,8 +200,7 @@ TEST_F(ChannelTransfer, AFaultyAnswerIsRetriedFromTheStart) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.write ? "write" : "read");
-        TearDown();
-        SetUp();
+        Restart();
         sim->radio.add_fault(c.fault);
         const MemTable before = Radio_Mem;
         Press(c.write ? f->Command_Write : f->Command_read);
@@ -226,8 +230,7 @@ TEST_F(ChannelTransfer, ASilentRadioGivesUpAndLeavesTheImageUntouched) {
     };
     for (const Case& c : {Case{false, 0, 4}, Case{false, 30, 4}, Case{true, 0, 2}}) {
         SCOPED_TRACE(std::to_string(c.write) + " " + std::to_string(c.silent_from));
-        TearDown();
-        SetUp();
+        Restart();
         sim->radio.add_fault({Fault_Kind::Silence, c.silent_from});
         const MemTable before = Radio_Mem;
         Press(c.write ? f->Command_Write : f->Command_read);

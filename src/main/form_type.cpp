@@ -53,6 +53,7 @@ Form_type::Form_type(QWidget* parent) : QWidget(parent) {
     grid->addWidget(Combo_type, 0, 1);
     grid->addWidget(Label2, 1, 0);
     grid->addWidget(Label_band, 1, 1);
+    grid->setColumnStretch(1, 1);  // the list and the range beside their labels
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(Command_enter);

@@ -55,6 +55,7 @@ frmAbout::frmAbout(QWidget* parent) : QWidget(parent) {
     buttons->addStretch();
     bottom->addLayout(buttons);
     grid->addLayout(bottom, 4, 0, 1, 2);
+    grid->setColumnStretch(1, 1);  // the texts take the room, the picture keeps its own
 
     connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
     connect(cmdSysInfo, &QPushButton::clicked, this, [this] { cmdSysInfo_Click(); });

@@ -40,7 +40,16 @@ std::string Num_Text(double v) {
     char buf[64];
     auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15);
     std::string s(buf, r.ptr);
-    // to_chars already drops trailing zeros in general format.
+    // to_chars already drops trailing zeros in general format.  It writes
+    // small values as "5e-05", which no frequency or value box can show:
+    // spell those out ("0.00005") with the same 15 significant digits.
+    if (s.find('e') != std::string::npos && std::fabs(v) < 1) {
+        const int exp10 = static_cast<int>(std::floor(std::log10(std::fabs(v))));
+        if (exp10 < -40) return "0";  // nothing the program holds is that small
+        r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 14 - exp10);
+        s.assign(buf, r.ptr);
+        s.erase(s.find_last_not_of('0') + 1);
+    }
     return s;
 }
 

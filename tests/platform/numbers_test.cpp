@@ -34,6 +34,8 @@ TEST(Numbers, NumTextIsShortestAndStrHasSignBlank) {
     EXPECT_EQ(Num_Text(146.0125), "146.0125");
     EXPECT_EQ(Num_Text(0.1 + 0.2), "0.3");  // 15 significant digits hide the noise
     EXPECT_EQ(Num_Text(0), "0");
+    EXPECT_EQ(Num_Text(0.00005), "0.00005");  // never "5e-05"
+    EXPECT_EQ(Num_Text(-0.000012345), "-0.000012345");
     EXPECT_EQ(Str(136), " 136");
     EXPECT_EQ(Str(-5), "-5");
 }

@@ -20,10 +20,11 @@
 #include "main/mdi_main.h"
 
 namespace {
-// The port dialog works on the main window's link monitor; child windows
-// load only while the main window is there.
+// The port dialog works on the main window's link monitor, so it opens only
+// while the main window is there.
 QWidget* Make_Form_setup() {
-    return new Form_setup(qobject_cast<MDImain*>(Forms_Area()->window())->Link());
+    auto* main = Forms_Area() ? qobject_cast<MDImain*>(Forms_Area()->window()) : nullptr;
+    return main ? new Form_setup(main->Link()) : nullptr;
 }
 }  // namespace
 

@@ -30,6 +30,9 @@ std::map<std::string, Open_Form, std::less<>>& open_forms() {
 }
 
 QPointer<QMdiArea> g_area;
+// The main window has closed while windows of its own stay open: a child
+// they load (an Open dialog) opens on its own rather than nowhere.
+bool g_main_closed = false;
 
 const Form_Entry* entry(std::string_view name) {
     for (const Form_Entry& e : table())
@@ -81,11 +84,13 @@ void Load_Form(std::string_view name) {
     if (Loaded_Form(name)) return;
     const Form_Entry* e = entry(name);
     if (!e) return;
-    if (e->place == Form_Place::Child && !g_area) return;
+    const bool child = e->place == Form_Place::Child && !g_main_closed;
+    if (child && !g_area) return;
     QWidget* form = e->create();
+    if (!form) return;
     form->setObjectName(QString::fromUtf8(name.data(), qsizetype(name.size())));
     Open_Form opened{form, form};
-    if (e->place == Form_Place::Child) {
+    if (child) {
         // A child places itself in the area's coordinates; keep that place.
         const bool placed = form->testAttribute(Qt::WA_Moved);
         const QPoint at = form->pos();
@@ -133,7 +138,10 @@ void Reload_Form(std::string_view name) {
     f.frame->activateWindow();
 }
 
-void Forms_Set_Area(QMdiArea* area) { g_area = area; }
+void Forms_Set_Area(QMdiArea* area) {
+    g_area = area;
+    g_main_closed = false;
+}
 QMdiArea* Forms_Area() { return g_area; }
 
 void Forms_Close_Children() {
@@ -142,6 +150,12 @@ void Forms_Close_Children() {
         if (is_busy(sub->widget()) || !sub->close()) delete sub;
     for (auto it = open_forms().begin(); it != open_forms().end();)
         it = is_open(it->second) ? std::next(it) : open_forms().erase(it);
+}
+
+void Forms_Main_Closed() {
+    Forms_Close_Children();
+    g_area = nullptr;
+    g_main_closed = true;
 }
 
 void Forms_Register(const Form_Entry& e) {

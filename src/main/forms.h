@@ -52,6 +52,10 @@ QMdiArea* Forms_Area();
 // Closes every child window in the area; one that refuses is destroyed
 // anyway, since the main window with it is going away.
 void Forms_Close_Children();
+// The main window has closed for good: its children are closed, and a window
+// still open elsewhere that loads a child window gets it as a window of its
+// own.  Forms_Set_Area() undoes it.
+void Forms_Main_Closed();
 
 // Adds or replaces a line of the table for this run (tests use stand-ins);
 // Forms_Reset_Table() goes back to the program's own table.

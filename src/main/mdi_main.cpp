@@ -301,7 +301,7 @@ MDImain::MDImain() : link_(std::make_unique<Link_Monitor>()) {
 
 MDImain::~MDImain() {
     Status_Set_Observer(nullptr);
-    if (Forms_Area() == Area) Forms_Set_Area(nullptr);
+    if (!Forms_Area() || Forms_Area() == Area) Forms_Set_Area(nullptr);
 }
 
 QAction* MDImain::Menu_Item(std::string_view name) const {
@@ -510,7 +510,7 @@ void MDImain::Exit() { close(); }
 void MDImain::closeEvent(QCloseEvent* event) {
     // The children go with the main window; separate windows stay open and
     // the program ends when the last of them is closed.
-    Forms_Close_Children();
+    Forms_Main_Closed();
     link_.reset();
     event->accept();
 }

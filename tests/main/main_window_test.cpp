@@ -439,6 +439,14 @@ TEST_F(MainWindow, ExitClosesTheChildWindowsButNotTheSeparateOnes) {
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(Loaded_Form("frm_chann"), nullptr);
     ASSERT_NE(Loaded_Form("Form_type"), nullptr);
+    // A window left open can still open the whole-image dialog: on its own,
+    // since the main window it would sit in is gone.
+    Reload_Form("Form_open_chann");
+    QWidget* open = Loaded_Form("Form_open_chann");
+    ASSERT_NE(open, nullptr);
+    EXPECT_TRUE(open->isWindow());
+    EXPECT_TRUE(open->isVisible());
+    Unload_Form("Form_open_chann");
     Unload_Form("Form_type");
 }
 

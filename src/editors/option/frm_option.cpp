@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <algorithm>
+#include <vector>
 
 #include "editors/option/option_area.h"
 #include "editors/option/option_fields.h"
@@ -227,6 +228,14 @@ List_Show Position_Show(int value, int count) {
     return {value >= 0 && value < count ? value : -1, ""};
 }
 
+// What a box holds once a typed character has replaced its selection: the
+// length limits count that, so selecting the whole text and typing anew works.
+QString Text_Kept(const QLineEdit* box) {
+    QString text = box->text();
+    if (box->hasSelectedText()) text.remove(box->selectionStart(), box->selectedText().size());
+    return text;
+}
+
 // A key that types a character (not Backspace, Delete, Enter or a control
 // key such as a paste).
 bool Is_Character_Key(const QString& text) {
@@ -381,6 +390,31 @@ void frm_option::Build_Controls() {
         *b.button = new QPushButton(this);
         (*b.button)->setGeometry(Tw(b.left, 8520, b.width, 495));
     }
+    Set_Tab_Order();
+}
+
+// Tab walks the frames as they stand, left to right, each from top to bottom,
+// then the buttons; the controls were made in another order.
+void frm_option::Set_Tab_Order() {
+    std::vector<QWidget*> order;
+    const auto frame_settings = [&](Frame_Id frame) {
+        for (const Setting_Row& s : kSettings)
+            if (s.frame == frame) order.push_back(this->*s.combo);
+    };
+    frame_settings(F5);
+    for (const Vfo_Panel& panel : panels_) {
+        order.insert(order.end(), {panel.first, panel.second, panel.freq});
+        order.insert(order.end(), panel.lists.begin(), panel.lists.end());
+    }
+    frame_settings(F4);
+    order.insert(order.end() - 1, Text_ANI);  // the code above its length
+    frame_settings(F6);
+    order.insert(order.end(), {Text_PttId_Begin, Text_PttId_End});
+    order.insert(order.end(), Text_Pon_Msg.begin(), Text_Pon_Msg.end());
+    frame_settings(F2);
+    order.insert(order.end(), {Command_read, Command_Write, Command_def, Command_save, Command_open,
+                               Command_close});
+    for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
 void frm_option::Set_Captions() {
@@ -550,9 +584,10 @@ void frm_option::Panel_List_Click(int p, int row) {
     }
 }
 
-// Digits only, at most nine characters; a point anywhere but first.
+// Digits only, at most nine characters; a point anywhere but first.  A
+// selection the key replaces does not count.
 bool frm_option::Text_Freq_KeyPress(int p, int key, const QString& text) {
-    const QString trimmed = panels_[p].freq->text().trimmed();
+    const QString trimmed = Text_Kept(panels_[p].freq).trimmed();
     if (text == ".") return !trimmed.isEmpty();
     if (key == Qt::Key_Backspace) return true;
     const QChar c = text.isEmpty() ? QChar() : text[0];
@@ -614,7 +649,7 @@ void frm_option::Text_Pon_Msg_Change(int k) {
 // Eight characters, blanks around them not counted; Backspace always passes.
 bool frm_option::Text_Pon_Msg_KeyPress(int k, int key, const QString& text) {
     if (key == Qt::Key_Backspace || !Is_Character_Key(text)) return true;
-    return Text_Pon_Msg[k]->text().trimmed().size() < kPonLen;
+    return Text_Kept(Text_Pon_Msg[k]).trimmed().size() < kPonLen;
 }
 
 void frm_option::Warn_Later(QWidget* box, const platform::Message& message) {

@@ -105,6 +105,7 @@ class frm_option : public Link_Window {
 
     void Form_Load();
     void Build_Controls();
+    void Set_Tab_Order();
     void Set_Captions();
     void Combo_List_Init();
     void Connect_Handlers();

@@ -193,6 +193,28 @@ TEST_F(Option_Window, TypingIntoListsStoresNothing) {
     EXPECT_EQ(S(w->Combo_Language->currentText()), "English");
 }
 
+// Tab walks each frame from top to bottom, the frames as they stand.
+TEST_F(Option_Window, TabFollowsTheFrames) {
+    Open();
+    const std::vector<QWidget*> walk[] = {
+        {w->Combo_Autolk, w->Combo_Pon_Key, w->Combo_Killed_En, w->Option_Select_A, w->Text_Freq_a,
+         w->Combo_txp_a},
+        {w->Combo_Scr_a, w->Option_Select_B, w->Text_Freq_b},
+        {w->Combo_Scr_b, w->Combo_STE},
+        {w->Combo_RPT_DL, w->Text_ANI, w->Combo_ANI_L, w->Combo_REP_S},
+        {w->Text_PttId_End, w->Text_Pon_Msg[0], w->Text_Pon_Msg[1]},
+        {w->Text_Pon_Msg[7], w->Combo_stat1_Fc},
+        {w->Combo_Dtmf_Gain, w->Command_read},
+    };
+    for (const auto& steps : walk) {
+        steps.front()->setFocus();
+        for (std::size_t i = 1; i < steps.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_TRUE(steps[i]->hasFocus()) << "step " << i;
+        }
+    }
+}
+
 // Panel lists write the record the panel shows: A or C, B or D.
 TEST_F(Option_Window, PanelListsWriteTheShownRecord) {
     Vfo_Mem(1, Vfo_Offset + 2) = 5;  // record B offset 5.000 MHz: entry 100
@@ -266,6 +288,15 @@ TEST_F(Option_Window, FrequencyEntry) {
     w->Text_Freq_b->setFocus();
     Settle();
     EXPECT_EQ(S(w->Text_Freq_a->text()), "145.01250");
+
+    // Typing over the whole nine-character text replaces it.
+    w->Text_Freq_a->setFocus();
+    w->Text_Freq_a->selectAll();
+    QTest::keyClicks(w->Text_Freq_a, "146.5");
+    EXPECT_EQ(S(w->Text_Freq_a->text()), "146.5");
+    w->Text_Freq_b->setFocus();
+    Settle();
+    EXPECT_EQ(S(w->Text_Freq_a->text()), "146.50000");
 
     // Outside every band: the message, the record unchanged, the focus back.
     before = Image();
@@ -355,6 +386,11 @@ TEST_F(Option_Window, PowerOnTexts) {
     QTest::keyClick(w->Text_Pon_Msg[1], Qt::Key_Backspace);
     EXPECT_EQ(S(w->Text_Pon_Msg[1]->text()), "ABCDEFG");
     EXPECT_EQ(Row_Hex(Radio_Mem, 248).substr(24), "41 42 43 44 45 46 47 20");
+    // A selection the typing replaces leaves room for it.
+    QTest::keyClick(w->Text_Pon_Msg[1], Qt::Key_H);
+    w->Text_Pon_Msg[1]->selectAll();
+    QTest::keyClicks(w->Text_Pon_Msg[1], "XY");
+    EXPECT_EQ(S(w->Text_Pon_Msg[1]->text()), "XY");
 }
 
 // Default: no question, the defaults in the image and on screen; the panels

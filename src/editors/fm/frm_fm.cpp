@@ -91,9 +91,10 @@ frm_FM::frm_FM(QWidget* parent) : Link_Window(parent, {comm::Msg_Busy_Close_Unlo
     Text_PassWord = new QLineEdit(this);
     Text_PassWord->setObjectName("Text_PassWord");
     Text_PassWord->setEchoMode(QLineEdit::Password);
+    Text_PassWord->setStyleSheet("lineedit-password-character: 42;");  // one "*" per character
     Text_PassWord->setGeometry(Px({5280, 6600, 855, 285}));
     // Wide enough to show the echo of a whole six-character password.
-    const int echo = Text_PassWord->fontMetrics().horizontalAdvance(QString(8, QChar(0x25CF)));
+    const int echo = Text_PassWord->fontMetrics().horizontalAdvance(QString(8, QChar('*')));
     Text_PassWord->resize(std::max(Text_PassWord->width(), echo), Text_PassWord->height());
 
     connect(Command_read, &QPushButton::clicked, this, [this] { Command_read_Click(); });

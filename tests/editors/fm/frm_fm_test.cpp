@@ -41,7 +41,7 @@ TEST_F(Fm_Test, LoadShowsTheAreaInTheGrid) {
     EXPECT_FALSE(f.ProgressBar1->isVisible());
     EXPECT_EQ(f.Label_tr_count->text(), "");
     EXPECT_EQ(f.Text_PassWord->text(), "739514");
-    EXPECT_EQ(f.Text_PassWord->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(f.Text_PassWord->displayText(), "******");
     EXPECT_EQ(f.Command_def->text(), "Default");
     EXPECT_EQ(f.Label_PassWord->text(), "PassWord");
     // The grid is wide enough for its three columns.

@@ -634,13 +634,15 @@ void frm_Adj_Txp::Closing() {
     Unload_Form("Form_save_menu");
 }
 
-void frm_Adj_Txp::Transfer(comm::Plan plan) {
+void frm_Adj_Txp::Command_read_Click() {
+    comm::Plan plan = adj::Adj_Read_Plan();
     plan.after_store = [this] { Data_Show(); };
     engine().Command_Start(plan);
 }
 
-void frm_Adj_Txp::Command_read_Click() { Transfer(adj::Adj_Read_Plan()); }
-void frm_Adj_Txp::Command_Write_Click() { Transfer(adj::Adj_Write_Plan()); }
+// A finished write leaves the boxes as they are: a limit typed and not yet
+// committed stays for the user to finish.
+void frm_Adj_Txp::Command_Write_Click() { engine().Command_Start(adj::Adj_Write_Plan()); }
 
 void frm_Adj_Txp::Timer4_Timer() {
     // A file request waits while a transfer runs: a load in the middle of

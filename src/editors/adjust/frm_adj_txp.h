@@ -106,7 +106,6 @@ class frm_Adj_Txp : public Link_Window {
     QWidget* Other_Page_Create();
     void Frames_Show(QGroupBox* shown);
     void Place_From_Main();
-    void Transfer(comm::Plan plan);
     void Limit_Commit(int index, bool upper_box);
 
     // Band-indexed views of the named control arrays.

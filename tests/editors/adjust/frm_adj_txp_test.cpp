@@ -391,9 +391,20 @@ TEST_F(AdjWindow, WriteSendsTheFourBandRowsOnly) {
     const auto memory = radio.memory;
     for (int r = 24; r < 28; ++r)
         for (int c = 0; c < 16; ++c) Adj_Work[r][c] = static_cast<std::int16_t>(r * 3 + c);
+    std::vector<std::string> shown;  // bar and label as each frame goes out
+    w->engine().view.progress = [&shown](int v) { shown.push_back(std::to_string(v)); };
+    w->engine().view.label = [&shown](const std::string& s) { shown.push_back(s); };
     QTest::mouseClick(w->Command_Write, Qt::LeftButton);
+    // A limit being typed while the write runs is not overwritten at its end.
+    Type(w->Text_Freq_L[0], "15");
     Run_Transfer();
     EXPECT_EQ(sim.Sent(), (std::vector<std::string>{"W 3D80", "W 3D90", "W 3DA0", "W 3DB0"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"0", "Connecting with transceiver. ", "100", "89",
+                                               "Writing  24  Data Block", "92",
+                                               "Writing  25  Data Block", "96",
+                                               "Writing  26  Data Block",
+                                               "Complete writing optional parameters "}));
+    EXPECT_EQ(w->Text_Freq_L[0]->text(), "15");
     for (int a = 0; a < sim::Radio_Sim::kMemSize; ++a) {
         const int r = (a - 0x3C00) / 16;
         const int want = a >= 0x3D80 && a < 0x3DC0 ? Adj_Work[r][a % 16] : memory[a];
@@ -401,7 +412,6 @@ TEST_F(AdjWindow, WriteSendsTheFourBandRowsOnly) {
     }
     EXPECT_EQ(msgs.texts(),
               std::vector<std::string>{"Complete writing optional parameters to the transceiver."});
-    EXPECT_EQ(w->Label_tr_count->text(), "Complete writing optional parameters ");
 }
 
 TEST_F(AdjWindow, WhileBusyDefaultCloseAndFileRequestsWait) {

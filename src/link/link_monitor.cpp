@@ -21,7 +21,10 @@ void Port_Probe() {
 void Start_Cmd_Load() { Start_Cmd = comm::kStart_Cmd; }
 
 Link_Monitor::Link_Monitor() : plan_(comm::Identity_Plan()) {
-    plan_.after_store = [this] { identified_ = true; };
+    plan_.after_store = [this] {
+        identified_ = true;
+        if (On_Identity) On_Identity();
+    };
 }
 
 void Link_Monitor::Start() {

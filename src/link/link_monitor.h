@@ -3,6 +3,8 @@
 // identity query that fills the status bar, at start-up and after the port
 // dialog.  With no radio the query tries four times and then writes the
 // fault texts into status panels 3 and 4.
+#include <functional>
+
 #include "link/engine.h"
 
 // Tries COM12 down to COM1 and keeps the first that opens in Comm_Port
@@ -28,6 +30,8 @@ public:
 
     // An identity was accepted since the last Start.
     bool Identified() const { return identified_; }
+    // Runs after every accepted identity (the main window enables menus).
+    std::function<void()> On_Identity;
     comm::Engine& engine() { return engine_; }
 
 private:

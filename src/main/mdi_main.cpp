@@ -294,6 +294,12 @@ MDImain::MDImain() : link_(std::make_unique<Link_Monitor>()) {
     setCentralWidget(Area);
     Forms_Set_Area(Area);
     Menus_Create();
+    // A radio that answers enables the editor menus; the FM item stays
+    // hidden, so Qt keeps reporting it disabled until someone shows it.
+    link_->On_Identity = [this] {
+        for (const char* item : {"sig_edit", "sys_edit", "chann_edit", "fm_chann_edit"})
+            Menu_Item(item)->setEnabled(true);
+    };
     Toolbar_Create();
     StatusBar_Create();
     MDIForm_Load();

@@ -142,6 +142,9 @@ TEST_F(MainWindow, StartupFindsTheRadioAndShowsItsIdentity) {
     EXPECT_EQ(w.StatusBar1[Panel_BandA]->text(), " 136-- 174");
     EXPECT_EQ(Visible_Texts(w.menuBar()->actions()).size(), 8);
     EXPECT_TRUE(messages.messages().empty());
+    // The hidden FM item was enabled: shown now, it could be chosen.
+    w.Menu_Item("fm_chann_edit")->setVisible(true);
+    EXPECT_TRUE(w.Menu_Item("fm_chann_edit")->isEnabled());
 }
 
 // No port at all: one port message from the query, and start-up completes.

@@ -414,6 +414,18 @@ TEST_F(AdjWindow, WriteSendsTheFourBandRowsOnly) {
               std::vector<std::string>{"Complete writing optional parameters to the transceiver."});
 }
 
+TEST_F(AdjWindow, APortThatDoesNotOpenStartsNothing) {
+    Comm_Port = 3;  // no radio there
+    QTest::mouseClick(w->Command_read, Qt::LeftButton);
+    ASSERT_EQ(msgs.messages().size(), 1u);
+    EXPECT_EQ(msgs.messages()[0].text, "Communication Port Open Error ！");
+    EXPECT_EQ(msgs.messages()[0].title, "Operate Prompt");
+    EXPECT_EQ(Port_Err, -1);
+    EXPECT_FALSE(w->Busy());
+    EXPECT_FALSE(w->ProgressBar1->isVisible());
+    EXPECT_EQ(w->Label_tr_count->text(), "");
+}
+
 TEST_F(AdjWindow, WhileBusyDefaultCloseAndFileRequestsWait) {
     radio.add_fault({sim::Fault_Kind::Silence});
     QTemporaryDir dir;

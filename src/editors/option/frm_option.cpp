@@ -257,14 +257,19 @@ void frm_option::Form_Load() {
     Option_Select_B->setChecked(true);
     Set_Captions();
     // A fixed frame without a maximise box, as large as its controls need and
-    // centred in the main window, never above or left of its area.
+    // centred in the main window, title bar and borders included, never
+    // above or left of its area.
     setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     setFixedSize(Tw(0, 0, kInnerWidth, kInnerHeight).size());
-    if (const QMdiArea* area = Forms_Area())
-        move(std::max(0, (area->width() - width()) / 2),
-             std::max(0, (area->height() - height()) / 2));
+    if (const QMdiArea* area = Forms_Area()) {
+        const int edge = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+        const QSize outer =
+            size() + QSize(2 * edge, edge + style()->pixelMetric(QStyle::PM_TitleBarHeight));
+        move(std::max(0, (area->viewport()->width() - outer.width()) / 2),
+             std::max(0, (area->viewport()->height() - outer.height()) / 2));
+    }
     Show_Transfer_In(ProgressBar1, Label_tr_count);
     Combo_List_Init();
     Connect_Handlers();

@@ -431,8 +431,10 @@ TEST_F(Option_Window, LoadedByNameAndClosed) {
     auto* form = qobject_cast<frm_option*>(Loaded_Form("frm_option"));
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(area.subWindowList().size(), 1);
-    EXPECT_GE(form->parentWidget()->x(), 0);
-    EXPECT_GE(form->parentWidget()->y(), 0);
+    // The whole frame, title bar included, centred in the area.
+    const QRect frame = form->parentWidget()->geometry();
+    EXPECT_TRUE(area.viewport()->rect().contains(frame));
+    EXPECT_LE(std::abs(frame.center().y() - area.viewport()->rect().center().y()), 1);
 
     // Back from another window, the editor shows what changed meanwhile.
     auto* own = area.activeSubWindow();

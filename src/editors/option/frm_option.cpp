@@ -1,5 +1,6 @@
 #include "editors/option/frm_option.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -10,6 +11,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
 #include <algorithm>
@@ -465,6 +467,10 @@ void frm_option::Combo_List_Init() {
         combo->clear();
         for (const std::string& item : Opt_List_Items(list, Lang_Chn)) combo->addItem(Q(item));
         combo->setCurrentIndex(-1);
+        // The open list shows its longest entry whole, even past a narrow box.
+        QAbstractItemView* view = combo->view();
+        view->setMinimumWidth(view->sizeHintForColumn(0) +
+                              view->verticalScrollBar()->sizeHint().width());
     };
     for (const Setting_Row& s : kSettings) fill(this->*s.combo, s.list);
     for (const Panel_Row& r : kPanelRows)

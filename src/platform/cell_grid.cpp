@@ -51,6 +51,8 @@ CellGrid::CellGrid(QWidget* parent) : QTableWidget(parent) {
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setHighlightSections(false);
     setWordWrap(false);
+    // By pixels, so that columns slide under the fixed ones.
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     connect(this, &QTableWidget::cellClicked, this, [this] { emit Click(); });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { emit Scroll(); });
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { emit Scroll(); });
@@ -72,6 +74,71 @@ void CellGrid::setFormatString(const std::string& format) {
     for (int r = 1; r < rows(); ++r)
         for (int c = 0; c < columnCount(); ++c)
             if (QTableWidgetItem* it = item(r - 1, c)) it->setTextAlignment(align_[c]);
+    placeFixed();
+}
+
+void CellGrid::setFixedCols(int n) {
+    fixed_cols_ = n;
+    if (fixed_view_ || n <= 0) return placeFixed();
+    // A second view of the same cells and the same current cell: a click on
+    // it is a click on the grid, and it scrolls up and down with the grid.
+    fixed_view_ = new QTableView(this);
+    fixed_view_->setModel(model());
+    fixed_view_->setSelectionModel(selectionModel());
+    fixed_view_->setFocusPolicy(Qt::NoFocus);
+    fixed_view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    fixed_view_->setFrameShape(QFrame::NoFrame);
+    fixed_view_->setWordWrap(false);
+    fixed_view_->verticalHeader()->hide();
+    fixed_view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    fixed_view_->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+    fixed_view_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    fixed_view_->horizontalHeader()->setHighlightSections(false);
+    fixed_view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fixed_view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    viewport()->stackUnder(fixed_view_);
+    connect(fixed_view_, &QTableView::clicked, this, [this] { emit Click(); });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, fixed_view_->verticalScrollBar(),
+            &QScrollBar::setValue);
+    connect(fixed_view_->verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(),
+            &QScrollBar::setValue);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { placeFixed(); });
+    fixed_view_->show();
+    placeFixed();
+}
+
+int CellGrid::fixedWidth() const {
+    int w = 0;
+    for (int c = 0; c < std::min(fixed_cols_, columnCount()); ++c) w += columnWidth(c);
+    return w;
+}
+
+void CellGrid::placeFixed() {
+    if (!fixed_view_) return;
+    for (int c = 0; c < columnCount(); ++c) {
+        fixed_view_->setColumnHidden(c, c >= fixed_cols_);
+        fixed_view_->setColumnWidth(c, columnWidth(c));
+    }
+    fixed_view_->horizontalHeader()->setFixedHeight(horizontalHeader()->height());
+    fixed_view_->setGeometry(frameWidth(), frameWidth(), fixedWidth(),
+                             horizontalHeader()->height() + viewport()->height());
+    fixed_view_->verticalScrollBar()->setValue(verticalScrollBar()->value());
+}
+
+void CellGrid::resizeEvent(QResizeEvent* e) {
+    QTableWidget::resizeEvent(e);
+    placeFixed();
+}
+
+// A cell brought into view must not end up under the fixed columns, and a
+// fixed cell, always in view sideways, only scrolls the rows.
+void CellGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    const int sideways = horizontalScrollBar()->value();
+    QTableWidget::scrollTo(index, hint);
+    if (!fixed_view_ || !index.isValid()) return;
+    if (index.column() < fixed_cols_) return horizontalScrollBar()->setValue(sideways);
+    const int hidden = fixedWidth() - visualRect(index).left();
+    if (hidden > 0) horizontalScrollBar()->setValue(horizontalScrollBar()->value() - hidden);
 }
 
 void CellGrid::fitColumnTo(int col, const std::string& sample) {

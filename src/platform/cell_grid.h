@@ -8,6 +8,7 @@
 // A click raises LeaveCell (when the cell changes) and then Click.  Moving the
 // current cell from code does not scroll the grid; moving it with the mouse or
 // the keyboard does.  Tab moves the focus out of the grid, not the cell.
+// Fixed leading columns stay in place when the grid scrolls sideways.
 #include <QTableWidget>
 #include <string>
 #include <vector>
@@ -29,8 +30,9 @@ class CellGrid : public QTableWidget {
     int cols() const { return columnCount(); }
     // Widens a column, when needed, so that sample fits in its cells.
     void fitColumnTo(int col, const std::string& sample);
-    // Leading columns drawn like the header (the channel numbers).
-    void setFixedCols(int n) { fixed_cols_ = n; }
+    // Leading columns drawn like the header (the channel numbers), kept in
+    // view when the other columns scroll sideways.
+    void setFixedCols(int n);
 
     std::string textMatrix(int row, int col) const;
     void setTextMatrix(int row, int col, const std::string& text);
@@ -46,17 +48,28 @@ class CellGrid : public QTableWidget {
     // The current cell's place and size in this widget's coordinates.
     QRect cellRect() const;
 
+    // Scrolls a cell into view, clear of the fixed columns.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
   signals:
     void Click();
     void LeaveCell();
     void Scroll();
 
+  protected:
+    void resizeEvent(QResizeEvent* e) override;
+
   private:
     void moveTo(int row, int col);
     QTableWidgetItem* itemAt(int row, int col);
+    int fixedWidth() const;
+    void placeFixed();
 
     std::vector<Qt::Alignment> align_;
     int fixed_cols_ = 0;
+    // The fixed columns drawn once more over the grid's left edge, on the
+    // same cells and the same current cell.
+    QTableView* fixed_view_ = nullptr;
 };
 
 }  // namespace platform

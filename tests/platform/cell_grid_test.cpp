@@ -116,3 +116,26 @@ TEST_F(GridFixture, HidingAFocusedEditorOrTabDoesNotMoveTheCurrentCell) {
     EXPECT_EQ(g->col(), 1);
     EXPECT_EQ(leaves, 0);
 }
+
+// Fixed leading columns stay in view when the grid scrolls sideways, and a
+// click on them is a click on the grid.
+TEST_F(GridFixture, FixedColumnsStayInViewAndTakeClicks) {
+    grid.setFixedCols(1);
+    grid.resize(120, 300);
+    grid.horizontalScrollBar()->setValue(grid.horizontalScrollBar()->maximum());
+    ASSERT_GT(grid.horizontalScrollBar()->value(), grid.columnWidth(0));
+    auto* fixed = grid.findChild<QTableView*>();
+    ASSERT_NE(fixed, nullptr);
+    EXPECT_TRUE(fixed->isVisible());
+    EXPECT_EQ(fixed->geometry().left(), grid.viewport()->geometry().left());
+    EXPECT_EQ(fixed->width(), grid.columnWidth(0));
+    const QRect cell = fixed->visualRect(grid.model()->index(2, 0));
+    EXPECT_EQ(cell.left(), 0);
+    QTest::mouseClick(fixed->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(events, (std::vector<std::string>{"leave 1,0", "click 3,0"}));
+    EXPECT_EQ(grid.horizontalScrollBar()->value(), grid.horizontalScrollBar()->maximum());
+    // A cell the keys bring into view does not hide under them.
+    grid.setFocus();
+    QTest::keyClick(&grid, Qt::Key_Right);
+    EXPECT_GE(grid.visualRect(grid.model()->index(2, 1)).left(), grid.columnWidth(0));
+}

@@ -1,6 +1,7 @@
 #include "editors/channel/frm_chann.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -540,6 +541,12 @@ bool frm_chann::Combo_edit_Tone_Key(QKeyEvent* key) {
 }
 
 bool frm_chann::eventFilter(QObject* watched, QEvent* e) {
+    // The wheel over the list scrolls the grid; it must not step through
+    // the list's items and store one.
+    if (watched == Combo_edit && e->type() == QEvent::Wheel) {
+        QCoreApplication::sendEvent(MSF_Chann->viewport(), e);
+        return true;
+    }
     if (e->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, e);
     auto* key = static_cast<QKeyEvent*>(e);
     Handler_Scope scope(this);

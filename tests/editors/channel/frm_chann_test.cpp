@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 #include <memory>
 
 #include "chann_fixture.h"
@@ -219,6 +220,15 @@ TEST_F(ChannelEditor, CellsThatOpenNoEditorHideBothAndScrollingHidesTheTextBox) 
     Click(1, 7);
     f->MSF_Chann->verticalScrollBar()->setValue(10);
     EXPECT_TRUE(f->Combo_edit->isVisible());
+
+    // The wheel over the open list scrolls the grid and chooses nothing.
+    const std::string before = Row(0);
+    QWheelEvent wheel({5, 5}, f->Combo_edit->mapToGlobal(QPoint(5, 5)), {}, {0, -120},
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(f->Combo_edit, &wheel);
+    EXPECT_EQ(Row(0), before);
+    EXPECT_EQ(f->Combo_edit->currentText(), "W");
+    EXPECT_GT(f->MSF_Chann->verticalScrollBar()->value(), 10);
 }
 
 TEST_F(ChannelEditor, ClearEmptiesBothAreasAndDefaultBringsBackTheFactoryChannels) {

@@ -1,7 +1,7 @@
 #include "editors/channel/frm_chann.h"
 
+#include <QApplication>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -125,6 +125,13 @@ frm_chann::frm_chann(QWidget* parent) : Link_Window(parent, {comm::Msg_Busy_Clos
     });
     Text_Edit->installEventFilter(this);
     Combo_edit->installEventFilter(this);
+    // A window of its own taking the focus (the save dialog of the main
+    // window's File menu) sees the edit too.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (!Edit_Open || Handling > 0 || !now || Owns(now)) return;
+        Handler_Scope scope(this);
+        Commit_Pending();
+    });
 
     Form_Layout();
     Text_Edit->hide();
@@ -212,6 +219,13 @@ void frm_chann::Watch_Activation(QMdiArea* area) {
             Commit_Pending();
         }
     });
+}
+
+// This window or a widget of it, a list's drop-down included.
+bool frm_chann::Owns(const QWidget* w) const {
+    for (; w; w = w->parentWidget())
+        if (w == this) return true;
+    return false;
 }
 
 void frm_chann::Form_Activate() {

@@ -58,6 +58,7 @@ class frm_chann : public Link_Window {
     void Form_Layout();
     void Place_Controls();
     void Watch_Activation(QMdiArea* area);
+    bool Owns(const QWidget* w) const;
 
     void Command_read_Click();
     void Command_Write_Click();

@@ -339,6 +339,21 @@ TEST_F(ChannelEditor, AnotherWindowTakingOverSeesAnEditStillOpen) {
     EXPECT_EQ(Cell(1, 15), "QQ");
     EXPECT_EQ(Cell(2, 2), "146.00000");
     EXPECT_FALSE(f->Text_Edit->isVisible());
+
+    // A window of its own (the File menu's save dialog) taking the focus.
+    Click(2, 15);
+    Type("zz");
+    QLineEdit separate;
+    separate.show();
+    QApplication::setActiveWindow(&separate);
+    separate.setFocus();
+    EXPECT_EQ(Row(257).substr(0, 8), "5A 5A FF");
+    // A list's own drop-down is no other window.
+    Click(2, 6);
+    f->Combo_edit->showPopup();
+    EXPECT_TRUE(f->Combo_edit->isVisible());
+    f->Combo_edit->hidePopup();
+    EXPECT_TRUE(messages.messages().empty());
 }
 
 TEST(ChannelEditorCaptions, ChineseCaptionsAndHeaders) {

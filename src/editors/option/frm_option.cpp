@@ -385,7 +385,9 @@ void frm_option::Build_Controls() {
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setGeometry(Tw(120, 7920, 7575, 495));
     ProgressBar1->setRange(0, 100);
-    Label_tr_count = New_Label(this, Tw(7800, 8040, 2415, kLabelHeight), Qt::AlignLeft);
+    // To the window's edge: the longest step texts are wider than its place.
+    Label_tr_count =
+        New_Label(this, Tw(7800, 8040, kInnerWidth - 7800 - 120, kLabelHeight), Qt::AlignLeft);
 
     const struct {
         QPushButton** button;

@@ -502,6 +502,8 @@ TEST_F(Option_Transfer, ReadStoresRows224To251AndShowsThem) {
               std::vector<std::string>{"Complete reading the data from transceiver."});
     EXPECT_EQ(msgs.messages().back().title, "Operate Prompt");
     EXPECT_EQ(S(w->Label_tr_count->text()), "Read optional parameters in gear. ");
+    EXPECT_GE(w->Label_tr_count->width(),
+              w->Label_tr_count->fontMetrics().horizontalAdvance(w->Label_tr_count->text()));
     EXPECT_EQ(w->ProgressBar1->value(), 100);
     EXPECT_EQ(w->Combo_Beep->currentIndex(), Opt_Mem(0x09));  // shown at once
 }

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "editors/signalling/tone5_codes.h"
@@ -448,6 +449,12 @@ void frm_5tone::MSF_Encode_LeaveCell() {
         } else if (len != 0) {
             Digits_Prompt(Msg_Enc_Digits);
             Text_Encode->setFocus();
+            // The grid still moves on to the cell the user went for, and the
+            // message box took the click that would have brought it back: the
+            // cell under the editor is made current again once the move is done.
+            QTimer::singleShot(0, this, [this] {
+                if (Text_Encode->isVisible()) MSF_Encode->setCell(enc_edit_row_, enc_edit_col_);
+            });
             return;
         }
     }

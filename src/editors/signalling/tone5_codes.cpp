@@ -1,6 +1,5 @@
 #include "editors/signalling/tone5_codes.h"
 
-#include "main/codecs.h"
 #include "platform/numbers.h"
 
 std::string Hex_Val_Char(int v) {
@@ -52,10 +51,12 @@ void Enc_Frame_Store(int entry, int frame, const std::string& text) {
     auto& row = Radio_Mem[tone5::kEncRow + entry - 1];
     const int b = tone5::Enc_Frame_Col(frame);
     const std::string t = platform::Trim(text);
+    // A character that is no hex digit (a blank inside the code, pasted
+    // punctuation) is no digit, as the grid shows it: read as the digit 0 it
+    // would turn the code into another one.
     for (int i = 0; i < tone5::kFrameDigits; ++i)
-        row[b + i] = i < static_cast<int>(t.size())
-                         ? static_cast<std::int16_t>(Cov_Hex2Code(std::string(1, t[i])))
-                         : 0xFF;
+        row[b + i] = i < static_cast<int>(t.size()) ? static_cast<std::int16_t>(Hex_Digit(t[i]))
+                                                    : 0xFF;
 }
 
 void Tone5_Setting_Bit(int col, int bit, bool on) {

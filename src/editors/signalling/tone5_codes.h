@@ -35,7 +35,8 @@ std::string Tone5_Period_Text(int code);
 // Frame 1..3 of encode entry 1..15 as five characters (a blank per missing digit).
 std::string Enc_Frame_Text(int entry, int frame);
 // Stores a typed code into frame 1..3 of entry 1..15: the trimmed text's
-// first five characters as Cov_Hex2Code digits, 0xFF after the last one.
+// first five characters as hex digits (either case), 0xFF for any other
+// character and after the last one.
 void Enc_Frame_Store(int entry, int frame, const std::string& text);
 
 // Sets or clears bit `bit` of settings byte `col`; the other bits stay.

@@ -229,6 +229,14 @@ TEST_F(Frm5Tone, TypedCodesGoStraightIntoTheImage) {
     EXPECT_TRUE(w->Text_Encode->isVisible());
     EXPECT_EQ(w->MSF_Encode->row(), 3);
     EXPECT_EQ(w->MSF_Encode->col(), 1);
+    // Before a real (modal) box the click that follows the leave never comes;
+    // the editor's cell is current again all the same.
+    w->MSF_Encode->setCell(7, 2);
+    EXPECT_EQ(msgs.texts().size(), 2u);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->MSF_Encode->row(), 3);
+    EXPECT_EQ(w->MSF_Encode->col(), 1);
+    EXPECT_TRUE(w->Text_Encode->isVisible());
     // Further typing still goes to that frame and nowhere else.
     QTest::keyClicks(w->Text_Encode, "345");
     EXPECT_EQ(test_support::Row_Hex(Radio_Mem, 594).substr(0, 14), "01 02 03 04 05");

@@ -52,7 +52,8 @@ TEST_F(Tone5Codes, TypedCodeRewritesItsFrameOnly) {
         {"1a2B3", {1, 10, 2, 11, 3}},
         {"", {0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},
         {"  7  ", {7, 0xFF, 0xFF, 0xFF, 0xFF}},  // blanks around the code do not count
-        {"1 3", {1, 0, 3, 0xFF, 0xFF}},          // a blank inside is digit 0
+        {"1 3", {1, 0xFF, 3, 0xFF, 0xFF}},       // a blank inside is no digit, as shown
+        {"12-45", {1, 2, 0xFF, 4, 5}},           // pasted punctuation is no digit either
         {"123456", {1, 2, 3, 4, 5}},             // pasted: only five digits fit
         {"1G", {1, 255, 0xFF, 0xFF, 0xFF}},      // pasted: no digit, stored as none
     };

@@ -411,7 +411,11 @@ void frm_5tone::Combo_stxh_Click(int) { Freq_Show(); }
 
 // ---- Encode grid ----
 
-void frm_5tone::MSF_Encode_Click() { Enc_Cell_Edit(); }
+void frm_5tone::MSF_Encode_Click() {
+    Enc_Cell_Edit();
+    // A click on the entry numbers also closes the standards grid's editor.
+    if (MSF_Encode->col() == 0) Combo_edit->hide();
+}
 
 void frm_5tone::Enc_Cell_Edit() {
     // A code refused on leaving its cell keeps its editor there.

@@ -250,7 +250,10 @@ TEST_F(Frm5Tone, TypedCodesGoStraightIntoTheImage) {
 }
 
 TEST_F(Frm5Tone, EncodeStandardAndRowClear) {
+    Click_Cell(w->MSF_Chann, 2, 1);  // the standards grid's editor, left open
     Encode_Page();
+    Click_Cell(w->MSF_Encode, 1, 0);  // the entry numbers close it
+    EXPECT_TRUE(w->Combo_edit->isHidden());
     Click_Cell(w->MSF_Encode, 5, 4);
     ASSERT_TRUE(w->Combo_Encode->isVisible());
     const MemTable before = Radio_Mem;

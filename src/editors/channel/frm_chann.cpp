@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -126,9 +127,11 @@ frm_chann::frm_chann(QWidget* parent) : Link_Window(parent, {comm::Msg_Busy_Clos
     Text_Edit->installEventFilter(this);
     Combo_edit->installEventFilter(this);
     // A window of its own taking the focus (the save dialog of the main
-    // window's File menu) sees the edit too.
+    // window's File menu) sees the edit too; a message box of another window
+    // does not take what is half typed.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (!Edit_Open || Handling > 0 || !now || Owns(now)) return;
+        if (qobject_cast<QMessageBox*>(now->window())) return;
         Handler_Scope scope(this);
         Commit_Pending();
     });

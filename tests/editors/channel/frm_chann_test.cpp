@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -340,9 +341,15 @@ TEST_F(ChannelEditor, AnotherWindowTakingOverSeesAnEditStillOpen) {
     EXPECT_EQ(Cell(2, 2), "146.00000");
     EXPECT_FALSE(f->Text_Edit->isVisible());
 
-    // A window of its own (the File menu's save dialog) taking the focus.
+    // A window of its own (the File menu's save dialog) taking the focus;
+    // another window's message box is no such window.
     Click(2, 15);
     Type("zz");
+    QMessageBox box;
+    box.show();
+    QApplication::setActiveWindow(&box);
+    box.setFocus();
+    EXPECT_EQ(Row(257), kFF);
     QLineEdit separate;
     separate.show();
     QApplication::setActiveWindow(&separate);

@@ -85,6 +85,8 @@ void CellGrid::setFixedCols(int n) {
     fixed_view_ = new QTableView(this);
     fixed_view_->setModel(model());
     fixed_view_->setSelectionModel(selectionModel());
+    fixed_view_->setSelectionMode(selectionMode());
+    fixed_view_->setSelectionBehavior(selectionBehavior());
     fixed_view_->setFocusPolicy(Qt::NoFocus);
     fixed_view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     fixed_view_->setFrameShape(QFrame::NoFrame);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -134,6 +135,11 @@ TEST_F(GridFixture, FixedColumnsStayInViewAndTakeClicks) {
     QTest::mouseClick(fixed->viewport(), Qt::LeftButton, {}, cell.center());
     EXPECT_EQ(events, (std::vector<std::string>{"leave 1,0", "click 3,0"}));
     EXPECT_EQ(grid.horizontalScrollBar()->value(), grid.horizontalScrollBar()->maximum());
+    // Its header, like the grid's, moves nothing.
+    QHeaderView* head = fixed->horizontalHeader();
+    QTest::mouseClick(head->viewport(), Qt::LeftButton, {}, QPoint(5, head->height() / 2));
+    EXPECT_EQ(events.size(), 2u);
+    EXPECT_EQ(grid.row(), 3);
     // A cell the keys bring into view does not hide under them.
     grid.setFocus();
     QTest::keyClick(&grid, Qt::Key_Right);

@@ -3,8 +3,6 @@
 MemTable Radio_Mem{};
 AdjTable Adj_Work{};
 AdjTable Adj_Default{};
-RxTable Rx_Buf{};
-RxTable Rx_Buf2{};
 
 std::int16_t Comm_Port = 0;
 std::int16_t Port_Err = 0;
@@ -31,8 +29,6 @@ void Shared_State_Reset() {
     Radio_Mem = {};
     Adj_Work = {};
     Adj_Default = {};
-    Rx_Buf = {};
-    Rx_Buf2 = {};
     Comm_Port = Port_Err = Chann_Num = Model_Index = 0;
     Band1_Low = Band1_High = Band2_Low = Band2_High = 0;
     Band3_Low = Band3_High = Band4_Low = Band4_High = 0;

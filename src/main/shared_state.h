@@ -1,8 +1,9 @@
 #pragma once
 // State shared by every window for the whole run: the memory image, the
-// adjustment tables, the transfer receive buffers, the serial port in use,
-// the band windows of the connected radio and the result of the last file
-// dialog.  Shared_State_Reset() brings all of it back to what a freshly
+// adjustment tables, the serial port in use, the band windows of the
+// connected radio and the result of the last file dialog.  (The replies of a
+// transfer are not shared: each window's engine keeps its own, so two windows
+// can never mix their data.)  Shared_State_Reset() brings all of it back to what a freshly
 // started process holds (zeros and empty texts), before start-up fills it.
 #include <array>
 #include <cstdint>
@@ -12,15 +13,12 @@
 inline constexpr int kMemRows = 1025;  // radio rows 0..1024
 inline constexpr int kMemCols = 17;    // columns 0..15 hold bytes; 16 is never used
 inline constexpr int kAdjRows = 33;    // adjustment rows 0..31 (32 unused)
-inline constexpr int kRxRows = 257;    // block numbers 0..256
-inline constexpr int kRxCols = 71;     // reply bytes 0..68 (69, 70 unused)
 
 template <int Rows, int Cols>
 using Table = std::array<std::array<std::int16_t, Cols>, Rows>;
 
 using MemTable = Table<kMemRows, kMemCols>;
 using AdjTable = Table<kAdjRows, kMemCols>;
-using RxTable = Table<kRxRows, kRxCols>;
 
 // Memory areas, as Radio_Mem rows (radio address = 16 * row + column).
 namespace mem {
@@ -44,8 +42,6 @@ inline constexpr int kPassWordRow = 31;  // PassWord_Rec, radio address 0x3DF0
 extern MemTable Radio_Mem;
 extern AdjTable Adj_Work;
 extern AdjTable Adj_Default;
-extern RxTable Rx_Buf;
-extern RxTable Rx_Buf2;
 
 extern std::int16_t Comm_Port;  // COM1..COM12
 extern std::int16_t Port_Err;   // 0 after a good open, -1 after a failed one

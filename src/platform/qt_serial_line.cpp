@@ -1,4 +1,7 @@
 // Real serial devices (and pseudo-terminals) through QSerialPort.
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include <QSerialPort>
 
 #include "platform/serial_line.h"
@@ -14,6 +17,7 @@ public:
         // The last acknowledgement or End_Byte is often written just before
         // the close: let it leave first.
         if (port_->bytesToWrite() > 0) port_->waitForBytesWritten(100);
+        Drain_Output();
         // We may be inside one of the port's own signals: let Qt delete it later.
         port_->disconnect();
         port_->close();
@@ -27,6 +31,19 @@ public:
     void discard_output() override { port_->clear(QSerialPort::Output); }
 
 private:
+    // The close puts back the settings the device had before we opened it,
+    // at once: a byte still in the device's queue would go out at another
+    // speed.  Wait until the queue is empty, 100 ms at most (a whole frame
+    // takes 22 ms at 9600 baud); a broken line stops the wait at once.
+    void Drain_Output() {
+        const int fd = static_cast<int>(port_->handle());
+        for (int waited = 0; fd >= 0 && waited < 100; waited += 2) {
+            int queued = 0;
+            if (::ioctl(fd, TIOCOUTQ, &queued) != 0 || queued <= 0) return;
+            ::usleep(2000);
+        }
+    }
+
     QSerialPort* port_;
 };
 

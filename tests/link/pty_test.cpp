@@ -1,7 +1,10 @@
 // The one test over a real serial device: QSerialPort on a pseudo-terminal
 // served by the simulator.  Real I/O needs the real clock; the test waits on
 // events, bounded, never for a fixed time.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <QTest>
 
@@ -60,16 +63,32 @@ TEST(Pty, RealSerialPortIdentifiesReadsWritesAndReadsBack) {
     platform::Port_Map_Reset();
 }
 
+// A hang-up makes QSerialPort report a read error over and over; the port
+// must close at the first one.  Two ways: the other end goes away (reads
+// fail), or the line itself is hung up as when a USB cable is pulled (reads
+// return nothing; this one needs the right to hang up a terminal).
 TEST(Pty, PortClosesAtOnceWhenTheLineHangsUp) {
-    sim::Radio_Sim radio;
-    auto pty = std::make_unique<sim::Pty_Link>(radio);
-    if (!pty->open()) GTEST_SKIP() << "no pseudo-terminal on this system";
-    platform::Port_Map_Set(9, pty->path());
-    platform::Serial_Port port;
-    port.setCommPort(9);
-    ASSERT_TRUE(port.open());
-    pty.reset();  // the other end goes away
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !port.isOpen(); }, 5000));
-    EXPECT_FALSE(platform::Serial_Port::Device_Held(platform::Port_Device(9)));
+    for (const bool vhangup : {false, true}) {
+        sim::Radio_Sim radio;
+        auto pty = std::make_unique<sim::Pty_Link>(radio);
+        if (!pty->open()) GTEST_SKIP() << "no pseudo-terminal on this system";
+        platform::Port_Map_Set(9, pty->path());
+        platform::Serial_Port port;
+        port.setCommPort(9);
+        ASSERT_TRUE(port.open());
+        if (vhangup) {
+            const int fd = ::open(pty->path().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+            const bool hung = fd >= 0 && ::ioctl(fd, TIOCVHANGUP) == 0;
+            if (fd >= 0) ::close(fd);
+            if (!hung) {
+                port.close();
+                continue;  // not allowed here
+            }
+        } else {
+            pty.reset();
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !port.isOpen(); }, 5000)) << vhangup;
+        EXPECT_FALSE(platform::Serial_Port::Device_Held(platform::Port_Device(9))) << vhangup;
+    }
     platform::Port_Map_Reset();
 }

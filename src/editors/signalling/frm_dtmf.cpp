@@ -80,6 +80,8 @@ void frm_dtmf::Build() {
     timing->addWidget(Frame_State);
     enc->addLayout(timing, 1, 2, dtmf::kEncGroups, 1);
     enc->setColumnStretch(1, 1);
+    // Spare height goes below the last group, not between the headings and group 1.
+    enc->setRowStretch(dtmf::kEncGroups + 1, 1);
 
     Frame_Decode = new QGroupBox(this);
     Frame_Ctrl = new QGroupBox(Frame_Decode);

@@ -1,6 +1,5 @@
 #include "editors/fm/fm_cells.h"
 
-#include <vector>
 
 #include "platform/numbers.h"
 
@@ -19,14 +18,6 @@ bool Shown_Char(int code) { return code > ' ' && code < 0x7F; }  // printable, n
 int Name_Start(int n) {
     static constexpr int kStart[kNameMax + 1] = {0, 11, 11, 10, 10, 9, 8};
     return kStart[n];
-}
-
-// The name bytes without the fill around them.
-std::vector<std::int16_t> Name_Bytes(Const_Record rec) {
-    int first = kName, last = kName + kNameLen - 1;
-    while (first <= last && rec[first] == kFill) ++first;
-    while (last >= first && rec[last] == kFill) --last;
-    return {rec.begin() + first, rec.begin() + last + 1};
 }
 
 }  // namespace
@@ -71,14 +62,6 @@ void Record_From_Cells(const Cells& cells, Record rec) {
     const std::string name = platform::Trim(cells.name);
     const int n = std::min<int>(name.size(), kNameMax);
     for (int i = 0; i < n; ++i) rec[Name_Start(n) + i] = static_cast<unsigned char>(name[i]);
-}
-
-bool Record_Shown_Exactly(Const_Record rec) {
-    std::int16_t back[16];
-    Record_From_Cells(Record_Cells(rec), Record(back));
-    for (int k = 0; k < kFreqLen; ++k)
-        if (back[k] != rec[k]) return false;
-    return Name_Bytes(Const_Record(back)) == Name_Bytes(rec);
 }
 
 Freq_Entry Freq_Commit(const std::string& typed, int low, int high) {

@@ -35,12 +35,6 @@ Cells Record_Cells(Const_Record rec);
 // empties the channel (digits 0, name bytes 0xFF) whatever the name holds.
 void Record_From_Cells(const Cells& cells, Record rec);
 
-// Whether writing back what the grid shows would give the same frequency
-// digits and the same name characters (wherever the name is placed).  A
-// record read from the radio or a file may hold more than the grid can show:
-// an unprintable character, a longer name, a byte that is no digit.
-bool Record_Shown_Exactly(Const_Record rec);
-
 // A typed frequency when its cell is left: a number from low to high MHz
 // (cut below 10 Hz) gives its frequency text; anything else that is not
 // blank is out of range and gives the text of `low`; a blank entry empties

@@ -208,12 +208,9 @@ void frm_FM::MSF_Chann_LeaveCell() {
     const QString typed = Text_Edit->text();
     Editor_Close();
     if (!opened) return;
-    if (typed == edit_start_) {
-        // Visited, not edited: the row is written again only when that gives
-        // back the same record, so bytes the grid cannot show survive.
-        if (fm::Record_Shown_Exactly(Mem_Record(Mem_Row(r)))) Row_Store(r);
-        return;
-    }
+    // Visited, not edited: the record stays byte for byte as it is (a name
+    // placed otherwise than a store places it, bytes the grid cannot show).
+    if (typed == edit_start_) return;
     if (c == kColFreq) {
         const fm::Freq_Entry e = fm::Freq_Commit(Ascii_Text(typed), FM_Low, FM_High);
         if (e.out_of_range) Prompt(Msg_Freq_Range, PromptTitle::Lower);

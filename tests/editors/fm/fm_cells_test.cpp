@@ -37,28 +37,27 @@ TEST(FmCells, WhatTheGridShowsOfARecord) {
         const char* bytes;
         const char* freq;
         const char* name;
-        bool exact;  // writing the shown texts back gives the same record
     } cases[] = {
-        {"00 08 08 09 00 00 00 00 51 5A 4E 45 57 FF FF FF", "88.90000", "QZNEW", true},
-        {"01 00 03 09 00 00 00 00 FF FF 43 43 54 56 FF FF", "103.90000", "CCTV", true},
-        {"01 00 00 00 00 00 00 00 FF FF FF FF FF FF FF FF", "100.00000", "", true},
-        {"00 08 07 00 00 00 00 00 FF FF FF FF FF FF FF FF", "87.00000", "", true},
+        {"00 08 08 09 00 00 00 00 51 5A 4E 45 57 FF FF FF", "88.90000", "QZNEW"},
+        {"01 00 03 09 00 00 00 00 FF FF 43 43 54 56 FF FF", "103.90000", "CCTV"},
+        {"01 00 00 00 00 00 00 00 FF FF FF FF FF FF FF FF", "100.00000", ""},
+        {"00 08 07 00 00 00 00 00 FF FF FF FF FF FF FF FF", "87.00000", ""},
         // Bytes 0..2 all 0: empty, whatever the rest holds.
-        {"00 00 00 09 09 00 00 00 41 42 FF FF FF FF FF FF", "", "", false},
-        {"00 00 00 00 00 00 00 00 FF FF FF FF FF FF FF FF", "", "", true},
-        {"00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00", "", "", false},  // cleared
+        {"00 00 00 09 09 00 00 00 41 42 FF FF FF FF FF FF", "", ""},
+        {"00 00 00 00 00 00 00 00 FF FF FF FF FF FF FF FF", "", ""},
+        {"00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00", "", ""},  // cleared
         // Below 10 MHz keeps the five-decimal form.
-        {"00 00 05 05 00 00 00 00 FF FF FF FF FF FF FF FF", "5.50000", "", true},
-        {"09 09 09 09 09 09 09 09 FF FF FF FF FF FF FF FF", "999.99999", "", true},
-        // Blanks inside a name are not shown, so writing back would lose them.
-        {"00 09 09 05 00 00 00 00 FF FF 41 20 42 FF FF FF", "99.50000", "AB", false},
+        {"00 00 05 05 00 00 00 00 FF FF FF FF FF FF FF FF", "5.50000", ""},
+        {"09 09 09 09 09 09 09 09 FF FF FF FF FF FF FF FF", "999.99999", ""},
+        // Blanks inside a name are not shown.
+        {"00 09 09 05 00 00 00 00 FF FF 41 20 42 FF FF FF", "99.50000", "AB"},
         // A byte that is no digit cannot be shown: empty, bytes kept.
-        {"00 09 0A 05 00 00 00 00 FF FF 46 4D FF FF FF FF", "", "FM", false},
-        {"00 FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF", "", "", false},
+        {"00 09 0A 05 00 00 00 00 FF FF 46 4D FF FF FF FF", "", "FM"},
+        {"00 FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF", "", ""},
         // Unprintable codes and codes above 126 are left out.
-        {"00 09 09 05 00 00 00 00 01 41 7F 80 42 00 FF FF", "99.50000", "AB", false},
+        {"00 09 09 05 00 00 00 00 01 41 7F 80 42 00 FF FF", "99.50000", "AB"},
         // Eight characters from a file: all shown, but a store keeps six.
-        {"00 09 09 05 00 00 00 00 41 42 43 44 45 46 47 48", "99.50000", "ABCDEFGH", false},
+        {"00 09 09 05 00 00 00 00 41 42 43 44 45 46 47 48", "99.50000", "ABCDEFGH"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bytes);
@@ -66,7 +65,6 @@ TEST(FmCells, WhatTheGridShowsOfARecord) {
         const fm::Cells cells = fm::Record_Cells(rec);
         EXPECT_EQ(cells.freq, c.freq);
         EXPECT_EQ(cells.name, c.name);
-        EXPECT_EQ(fm::Record_Shown_Exactly(rec), c.exact);
     }
 }
 

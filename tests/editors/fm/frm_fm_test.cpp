@@ -160,8 +160,9 @@ TEST_F(Fm_Test, EditorOpensOverTheClickedCellOnly) {
     EXPECT_EQ(Cell(12, 2), "X1");
 }
 
-// A cell merely visited, by a click or by the arrow keys, changes no byte
-// the grid cannot show; a shown row is stored again (its name centred).
+// A cell merely visited, by a click or by the arrow keys, changes no byte:
+// neither those the grid cannot show nor the placement of a shown name (the
+// defaults place channel 1's name from byte 8, a store centres it).
 TEST_F(Fm_Test, VisitingCellsKeepsBytesTheGridCannotShow) {
     const std::int16_t odd[3][16] = {
         {0, 9, 0x0A, 5, 0, 0, 0, 0, 0xFF, 0xFF, 'F', 'M', 0xFF, 0xFF, 0xFF, 0xFF},  // no digit
@@ -184,12 +185,11 @@ TEST_F(Fm_Test, VisitingCellsKeepsBytesTheGridCannotShow) {
     for (int k = 0; k < 4; ++k) QTest::keyClick(w->MSF_Chann, Qt::Key_Right);
     QTest::keyClick(w->MSF_Chann, Qt::Key_Down);
     QTest::keyClick(w->MSF_Chann, Qt::Key_Left);
-    EXPECT_EQ(Radio_Mem, before);
-    EXPECT_TRUE(box.messages().empty());
-
     Click(1, 2);
     Click(1, 0);
-    EXPECT_EQ(Hex(1), "00 08 08 09 00 00 00 00 FF 51 5A 4E 45 57 FF FF");
+    EXPECT_EQ(Radio_Mem, before);
+    EXPECT_EQ(Hex(1), "00 08 08 09 00 00 00 00 51 5A 4E 45 57 FF FF FF");
+    EXPECT_TRUE(box.messages().empty());
 }
 
 TEST_F(Fm_Test, DefaultRestoresAndClearZeroesTheArea) {

@@ -1,0 +1,210 @@
+// Every editor, opened by its name from the main window over images it may
+// not be able to show (all zeros, all ones, a byte ramp, random bytes, the
+// start-up defaults), turns every page, scrolls its grids, is activated
+// again, has its cells clicked through and is closed: nothing crashes, no message comes up, and not one byte
+// of the image or of the adjustment tables changes, since the user changed
+// nothing.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMdiSubWindow>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTableView>
+#include <QTest>
+#include <cstdint>
+#include <memory>
+#include <random>
+
+#include "editors/option/frm_option.h"
+#include "main/forms.h"
+#include "main/mdi_main.h"
+#include "main/shared_state.h"
+#include "main/status_panels.h"
+#include "platform/cell_grid.h"
+#include "platform/port_map.h"
+#include "platform/screen.h"
+#include "platform/virtual_clock.h"
+#include "support/image_checks.h"
+#include "support/recorder.h"
+
+namespace {
+
+// A byte for (row, column, running index) of a pattern.
+enum class Fill { Zeros, Ones, Ramp, Random, Startup };
+
+struct Pattern {
+    const char* name;
+    Fill fill;
+};
+
+const Pattern kPatterns[] = {
+    {"zeros", Fill::Zeros}, {"ones", Fill::Ones},         {"ramp", Fill::Ramp},
+    {"random", Fill::Random}, {"startup", Fill::Startup},
+};
+
+const char* const kEditors[] = {"frm_chann", "frm_option", "frm_dtmf",   "frm_2tone",
+                                "frm_5tone", "frm_FM",     "frm_Adj_Txp"};
+
+// Columns 0..15 get the pattern; column 16 is never used and stays 0.
+template <class T>
+void Fill_Table(T& table, Fill fill, std::uint32_t seed) {
+    std::mt19937 random(seed);  // the engine's output is fixed by the standard
+    int n = 0;
+    for (auto& row : table) {
+        for (int c = 0; c < 16; ++c, ++n) {
+            switch (fill) {
+                case Fill::Zeros: row[c] = 0; break;
+                case Fill::Ones: row[c] = 0xFF; break;
+                case Fill::Ramp: row[c] = static_cast<std::int16_t>(n & 0xFF); break;
+                case Fill::Random: row[c] = static_cast<std::int16_t>(random() & 0xFF); break;
+                case Fill::Startup: return;
+            }
+        }
+        row[16] = 0;
+    }
+}
+
+template <class T>
+::testing::AssertionResult Unchanged(const T& before, const T& now) {
+    return test_support::Same_Outside(before, now, -1, -1);
+}
+
+class EditorsShow : public ::testing::TestWithParam<Pattern> {
+  protected:
+    void SetUp() override {
+        Shared_State_Reset();
+        Status_Reset();
+        Forms_Reset_Table();
+        for (int p = platform::kFirstPort; p <= platform::kLastPort; ++p)
+            platform::Port_Map_Set(p, "/nonexistent/tty" + std::to_string(p));
+        win = std::make_unique<MDImain>();
+        // Start-up opens the channel editor; each editor is tried on its own.
+        ASSERT_TRUE(Unload_Form("frm_chann"));
+        Settle();
+        messages.clear();  // the missing port's message at start-up
+    }
+    void TearDown() override {
+        win.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Forms_Reset_Table();
+        platform::Port_Map_Reset();
+    }
+
+    void Settle() {
+        QApplication::processEvents();
+        clk->advance(2000);  // polling timers get their turns
+        QApplication::processEvents();
+    }
+
+    // Every page of every tab strip, then back to the first.
+    void Turn_Pages(QWidget* w) {
+        for (QTabBar* bar : w->findChildren<QTabBar*>()) {
+            for (int i = 0; i < bar->count(); ++i) {
+                bar->setCurrentIndex(i);
+                Settle();
+            }
+            bar->setCurrentIndex(0);
+            Settle();
+        }
+        // The option editor's two panels turn between bands A/C and B/D.
+        if (auto* opt = dynamic_cast<frm_option*>(w)) {
+            for (QRadioButton* b : {opt->Option_Select_C, opt->Option_Select_D,
+                                    opt->Option_Select_A, opt->Option_Select_B}) {
+                QTest::mouseClick(b, Qt::LeftButton);
+                Settle();
+            }
+        }
+    }
+
+    // Every grid to its far end and back, both ways.
+    void Scroll_Grids(QWidget* w) {
+        for (QTableView* grid : w->findChildren<QTableView*>()) {
+            for (QScrollBar* bar : {grid->verticalScrollBar(), grid->horizontalScrollBar()}) {
+                bar->setValue(bar->maximum());
+                Settle();
+                bar->setValue(bar->minimum());
+                Settle();
+            }
+        }
+    }
+
+    // A real click on every cell of the first, a middle and the last row of
+    // every grid: each cell's editor comes up and is left again untouched.
+    void Visit_Cells(QWidget* w) {
+        for (platform::CellGrid* grid : w->findChildren<platform::CellGrid*>()) {
+            if (!grid->isVisible()) continue;
+            const int rows = grid->rowCount();
+            for (int r : {0, rows / 2, rows - 1}) {
+                for (int c = 0; c < grid->columnCount(); ++c) {
+                    const QModelIndex idx = grid->model()->index(r, c);
+                    if (!idx.isValid()) continue;
+                    grid->scrollTo(idx);
+                    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                                      grid->visualRect(idx).center());
+                    Settle();
+                }
+            }
+        }
+    }
+
+    // Another window takes the focus, then this one gets it back.
+    void Activate_Again(QWidget* w) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
+            Load_Form("frmAbout");
+            Settle();
+            win->Area->setActiveSubWindow(sub);
+            Unload_Form("frmAbout");
+        } else {
+            QApplication::setActiveWindow(win.get());
+            Settle();
+            QApplication::setActiveWindow(w);
+        }
+        Settle();
+    }
+
+    platform::ScopedVirtualClock clk;
+    platform::ScopedScreenSize screen{{1280, 800}};
+    test_support::MessageRecorder messages;
+    std::unique_ptr<MDImain> win;
+};
+
+TEST_P(EditorsShow, ShowingAnImageNeitherFailsNorChangesIt) {
+    const Pattern& p = GetParam();
+    std::uint32_t seed = 20261212;
+    for (const char* name : kEditors) {
+        SCOPED_TRACE(name);
+        Fill_Table(Radio_Mem, p.fill, seed++);
+        Fill_Table(Adj_Work, p.fill, seed++);
+        const MemTable mem_before = Radio_Mem;
+        const AdjTable adj_before = Adj_Work;
+
+        Load_Form(name);
+        Settle();
+        QWidget* w = Loaded_Form(name);
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(Unchanged(mem_before, Radio_Mem)) << "on opening";
+        EXPECT_TRUE(Unchanged(adj_before, Adj_Work)) << "on opening";
+
+        Turn_Pages(w);
+        Scroll_Grids(w);
+        Visit_Cells(w);
+        Activate_Again(w);
+        EXPECT_TRUE(Unchanged(mem_before, Radio_Mem)) << "while shown";
+        EXPECT_TRUE(Unchanged(adj_before, Adj_Work)) << "while shown";
+
+        EXPECT_TRUE(Unload_Form(name));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Settle();
+        EXPECT_TRUE(Unchanged(mem_before, Radio_Mem)) << "after closing";
+        EXPECT_TRUE(Unchanged(adj_before, Adj_Work)) << "after closing";
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{});
+        messages.clear();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Images, EditorsShow, ::testing::ValuesIn(kPatterns),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

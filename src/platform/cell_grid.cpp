@@ -88,6 +88,9 @@ void CellGrid::setFixedCols(int n) {
     fixed_view_->setSelectionMode(selectionMode());
     fixed_view_->setSelectionBehavior(selectionBehavior());
     fixed_view_->setFocusPolicy(Qt::NoFocus);
+    // It shares the current cell: left to itself it would scroll to every
+    // move, by code too, and take the grid along.  The grid scrolls alone.
+    fixed_view_->setAutoScroll(false);
     fixed_view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     fixed_view_->setFrameShape(QFrame::NoFrame);
     fixed_view_->setWordWrap(false);

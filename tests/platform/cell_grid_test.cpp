@@ -70,7 +70,13 @@ TEST_F(GridFixture, LeaveCellComesBeforeEveryMoveWhileTheOldCellIsCurrent) {
     EXPECT_EQ(grid.col(), 2);
 }
 
-TEST_F(GridFixture, MovesByCodeDoNotScrollButKeysDoAndScrollIsReported) {
+// The same with fixed columns: their view shares the current cell and must
+// not scroll the grid on a move by code (the channel editor jumped to its
+// last row whenever it became active).
+class GridScrollTest : public GridFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(GridScrollTest, MovesByCodeDoNotScrollButKeysDoAndScrollIsReported) {
+    grid.setFixedCols(GetParam());
     int scrolls = 0;
     QObject::connect(&grid, &CellGrid::Scroll, [&] { ++scrolls; });
     grid.setRow(50);
@@ -82,9 +88,13 @@ TEST_F(GridFixture, MovesByCodeDoNotScrollButKeysDoAndScrollIsReported) {
     EXPECT_GT(scrolls, 0);
     // The current cell's rectangle is where the click must land.
     const QRect r = grid.cellRect();
-    EXPECT_EQ(grid.childAt(r.center()), grid.viewport());
+    if (GetParam() == 0) {
+        EXPECT_EQ(grid.childAt(r.center()), grid.viewport());
+    }
     EXPECT_EQ(grid.indexAt(grid.viewport()->mapFrom(&grid, r.center())).row(), 48);
 }
+
+INSTANTIATE_TEST_SUITE_P(FixedCols, GridScrollTest, ::testing::Values(0, 1));
 
 // A floating editor that has the focus and is hidden hands the focus on; the
 // grid must not take that as a Tab and move its current cell (the editor's

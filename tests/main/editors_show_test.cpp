@@ -1,12 +1,13 @@
 // Every editor, opened by its name from the main window over images it may
 // not be able to show (all zeros, all ones, a byte ramp, random bytes, the
-// start-up defaults), turns every page, scrolls its grids, is activated
-// again, has its cells clicked through and is closed: nothing crashes, no message comes up, and not one byte
-// of the image or of the adjustment tables changes, since the user changed
-// nothing.
+// start-up defaults), turns every page, scrolls its grids, has its cells
+// clicked through and its boxes focused and left, is activated again and
+// closed: nothing crashes, no message comes up, and not one byte of the
+// image or of the adjustment tables changes, since the user changed nothing.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -149,6 +150,26 @@ class EditorsShow : public ::testing::TestWithParam<Pattern> {
         }
     }
 
+    // Every box on every page gets the focus and loses it again, nothing
+    // typed, as a user tabbing through does.
+    void Focus_Through(QWidget* w) {
+        const auto bars = w->findChildren<QTabBar*>();
+        const int pages = bars.empty() ? 1 : bars.front()->count();
+        for (int page = 0; page < pages; ++page) {
+            if (!bars.empty()) bars.front()->setCurrentIndex(page);
+            Settle();
+            for (QLineEdit* box : w->findChildren<QLineEdit*>()) {
+                if (!box->isVisible() || !box->isEnabled() || box->isReadOnly()) continue;
+                box->setFocus(Qt::TabFocusReason);
+                Settle();
+            }
+            w->setFocus(Qt::TabFocusReason);
+            Settle();
+        }
+        if (!bars.empty()) bars.front()->setCurrentIndex(0);
+        Settle();
+    }
+
     // Another window takes the focus, then this one gets it back.
     void Activate_Again(QWidget* w) {
         if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
@@ -190,6 +211,7 @@ TEST_P(EditorsShow, ShowingAnImageNeitherFailsNorChangesIt) {
         Turn_Pages(w);
         Scroll_Grids(w);
         Visit_Cells(w);
+        Focus_Through(w);
         Activate_Again(w);
         EXPECT_TRUE(Unchanged(mem_before, Radio_Mem)) << "while shown";
         EXPECT_TRUE(Unchanged(adj_before, Adj_Work)) << "while shown";

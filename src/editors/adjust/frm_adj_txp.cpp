@@ -572,6 +572,7 @@ void frm_Adj_Txp::Limit_Commit(int index, bool upper_box) {
         f != adj::Limit_Fault::None) {
         Prompt(adj::Limit_Message(f), PromptTitle::Capital);
         box->setText(Num_Text(adj::Limit_Reset(index, upper_box)));
+        box->setModified(true);  // the limit put in its place is stored on leaving
         // After the focus change that brought us here has ended.
         QMetaObject::invokeMethod(box, [box] { box->setFocus(); }, Qt::QueuedConnection);
         return;
@@ -600,9 +601,12 @@ bool frm_Adj_Txp::eventFilter(QObject* watched, QEvent* event) {
             if (Is_Char_Key(event))
                 return platform::Trim(box->text().toStdString()).size() > 3;
             if (event->type() == QEvent::FocusOut) {
-                // Not when a message box or a menu takes the focus for a moment.
+                // Not when a message box or a menu takes the focus for a
+                // moment, nor for a box only passed through: a limit read from
+                // the radio that it would refuse stays as it is until edited.
                 const auto reason = static_cast<QFocusEvent*>(event)->reason();
-                if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+                    box->isModified())
                     Limit_Commit(i, upper);
             }
             return false;

@@ -642,6 +642,9 @@ void frm_option::Code_Field_Change(QLineEdit* box, int pos) {
 }
 
 void frm_option::Text_ANI_LostFocus() {
+    // A code read from the radio is kept as it is until edited: passing
+    // through the box must not hold the user in it.
+    if (!Text_ANI->isModified()) return;
     switch (Ani_Check(Ascii(Text_ANI->text()))) {
         case Ani_Fault::None:
             return;

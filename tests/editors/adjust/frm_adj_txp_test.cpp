@@ -240,10 +240,10 @@ TEST_F(AdjWindow, BandLimitsAreCheckedWhenTheBoxIsLeft) {
          "179", {1, 5, 0, 1, 7, 9}},
         {0, true, "150", nullptr, "150", {1, 5, 0, 1, 5, 0}},
         {2, true, "520", nullptr, "520", {4, 0, 0, 5, 2, 0}},
-        // The bound shown again is stored when the focus, on its way back,
-        // leaves the band's other box.
+        // The bound shown again is stored when its box is left: here when
+        // the next case takes the focus (checked after the loop).
         {3, false, "", "Receive frequency of lower limit can't less than the lowest of work frequency. ",
-         "300", {3, 0, 0, 3, 9, 0}},
+         "300", {3, 5, 0, 3, 9, 0}},
         {1, false, "210.7", nullptr, " 210", {2, 1, 0, 2, 7, 0}},
     };
     for (const auto& c : cases) {
@@ -269,6 +269,23 @@ TEST_F(AdjWindow, BandLimitsAreCheckedWhenTheBoxIsLeft) {
         for (const auto& [r, col] : Changed(before))
             EXPECT_TRUE(r >= 24 && r <= 27 && col < 6) << c.typed << " wrote " << r << "," << col;
     }
+    const std::array<int, 6> band3 = {3, 0, 0, 3, 9, 0};
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(Adj_Work[adj::Band_Row(3)][k], band3[k]) << k;
+}
+
+// A box only passed through stores and tells nothing, even when it shows a
+// limit the radio holds that an entry would refuse.
+TEST_F(AdjWindow, ALimitBoxPassedThroughKeepsItsBytes) {
+    for (int k = 0; k < 6; ++k) Adj_Work[adj::Band_Row(0)][k] = 0;
+    w->Data_Show();
+    const AdjTable before = Adj_Work;
+    for (QLineEdit* box : {w->Text_Freq_L[0], w->Text_Freq_H[0], w->Text_Freq_L[1]}) {
+        box->setFocus();
+        QApplication::processEvents();
+    }
+    EXPECT_TRUE(Changed(before).empty());
+    EXPECT_TRUE(msgs.messages().empty());
+    EXPECT_TRUE(w->Text_Freq_L[1]->hasFocus());
 }
 
 TEST_F(AdjWindow, ALimitBoxTakesFourCharactersButBackspaceAlwaysWorks) {

@@ -129,6 +129,14 @@ TEST_F(Option_Window, DisplayShowsTheImageAndChangesNothing) {
     EXPECT_EQ(S(w->Combo_t_ctdcs_a->currentText()), "88.5");
     EXPECT_EQ(S(w->Combo_S_info_b->currentText()), "15");
     EXPECT_FALSE(w->ProgressBar1->isVisible());
+    // Passing through the ANI box, which shows a code it would refuse: no
+    // message, and the focus moves on.
+    w->Text_ANI->setFocus();
+    QApplication::processEvents();
+    w->Text_PttId_End->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(msgs.texts().empty());
+    EXPECT_TRUE(w->Text_PttId_End->hasFocus());
     Expect_Only(before, {});
     for (int k = 0; k < opt::kBlockBytes; ++k) ASSERT_EQ(Opt_Buf[k], Opt_Mem(k)) << k;
 

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <memory>
 #include <random>
+#include <tuple>
 
 #include "editors/option/frm_option.h"
 #include "main/forms.h"
@@ -72,7 +73,10 @@ template <class T>
     return test_support::Same_Outside(before, now, -1, -1);
 }
 
-class EditorsShow : public ::testing::TestWithParam<Pattern> {
+// An image pattern, and the language (true: Chinese): the lists differ.
+using Show_Case = std::tuple<Pattern, bool>;
+
+class EditorsShow : public ::testing::TestWithParam<Show_Case> {
   protected:
     void SetUp() override {
         Shared_State_Reset();
@@ -81,6 +85,7 @@ class EditorsShow : public ::testing::TestWithParam<Pattern> {
         for (int p = platform::kFirstPort; p <= platform::kLastPort; ++p)
             platform::Port_Map_Set(p, "/nonexistent/tty" + std::to_string(p));
         win = std::make_unique<MDImain>();
+        if (std::get<1>(GetParam())) win->Language_chn_Click();
         // Start-up opens the channel editor; each editor is tried on its own.
         ASSERT_TRUE(Unload_Form("frm_chann"));
         Settle();
@@ -132,7 +137,8 @@ class EditorsShow : public ::testing::TestWithParam<Pattern> {
     }
 
     // A real click on every cell of the first, a middle and the last row of
-    // every grid: each cell's editor comes up and is left again untouched.
+    // every grid (every row takes minutes): each cell's editor comes up and
+    // is left again untouched.
     void Visit_Cells(QWidget* w) {
         for (platform::CellGrid* grid : w->findChildren<platform::CellGrid*>()) {
             if (!grid->isVisible()) continue;
@@ -150,16 +156,17 @@ class EditorsShow : public ::testing::TestWithParam<Pattern> {
         }
     }
 
-    // Every box on every page gets the focus and loses it again, nothing
-    // typed, as a user tabbing through does.
+    // Every box, list and button on every page gets the focus and loses it
+    // again, nothing typed, as a user tabbing through does.
     void Focus_Through(QWidget* w) {
         const auto bars = w->findChildren<QTabBar*>();
         const int pages = bars.empty() ? 1 : bars.front()->count();
         for (int page = 0; page < pages; ++page) {
             if (!bars.empty()) bars.front()->setCurrentIndex(page);
             Settle();
-            for (QLineEdit* box : w->findChildren<QLineEdit*>()) {
-                if (!box->isVisible() || !box->isEnabled() || box->isReadOnly()) continue;
+            for (QWidget* box : w->findChildren<QWidget*>()) {
+                if (!box->isVisible() || !box->isEnabled() || box->focusPolicy() == Qt::NoFocus)
+                    continue;
                 box->setFocus(Qt::TabFocusReason);
                 Settle();
             }
@@ -192,7 +199,7 @@ class EditorsShow : public ::testing::TestWithParam<Pattern> {
 };
 
 TEST_P(EditorsShow, ShowingAnImageNeitherFailsNorChangesIt) {
-    const Pattern& p = GetParam();
+    const Pattern& p = std::get<0>(GetParam());
     std::uint32_t seed = 20261212;
     for (const char* name : kEditors) {
         SCOPED_TRACE(name);
@@ -226,7 +233,11 @@ TEST_P(EditorsShow, ShowingAnImageNeitherFailsNorChangesIt) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Images, EditorsShow, ::testing::ValuesIn(kPatterns),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Images, EditorsShow,
+                         ::testing::Combine(::testing::ValuesIn(kPatterns), ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "_chn" : "_eng");
+                         });
 
 }  // namespace

@@ -467,7 +467,7 @@ TEST_F(AdjWindow, WhileBusyDefaultCloseAndFileRequestsWait) {
     // Silence: four attempts, then the give-up in the model panel only.
     msgs.clear();
     const auto t0 = clk.now_ms();
-    clk.run_until([this] { return Status_Get(Panel_Model) == "Communication fault."; }, 600000);
+    clk.run_until([] { return Status_Get(Panel_Model) == "Communication fault."; }, 600000);
     EXPECT_EQ(clk.now_ms() - t0, 4 * (15 + 1000 + 2000) - 600);
     int attempts = 0;
     const comm::Bytes start(Start_Cmd.begin(), Start_Cmd.end());

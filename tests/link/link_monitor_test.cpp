@@ -1,5 +1,6 @@
 // The main window's identity query and the start-up port probe.
 #include "link_fixture.h"
+#include "support/no_ports.h"
 
 using sim::Fault;
 using sim::Fault_Kind;
@@ -134,8 +135,7 @@ TEST(Port_Probe, ChoosesTheHighestPortThatOpens) {
         {{}, 1, -1},
     };
     for (const auto& c : cases) {
-        for (int p = platform::kFirstPort; p <= platform::kLastPort; ++p)
-            platform::Port_Map_Set(p, "/nonexistent/tty" + std::to_string(p));
+        test_support::Ports_None();
         for (const auto& [port, device] : c.open) platform::Port_Map_Set(port, device);
         Port_Probe();
         EXPECT_EQ(Comm_Port, c.port);

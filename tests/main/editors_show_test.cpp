@@ -29,6 +29,7 @@
 #include "platform/screen.h"
 #include "platform/virtual_clock.h"
 #include "support/image_checks.h"
+#include "support/no_ports.h"
 #include "support/recorder.h"
 
 namespace {
@@ -82,8 +83,7 @@ class EditorsShow : public ::testing::TestWithParam<Show_Case> {
         Shared_State_Reset();
         Status_Reset();
         Forms_Reset_Table();
-        for (int p = platform::kFirstPort; p <= platform::kLastPort; ++p)
-            platform::Port_Map_Set(p, "/nonexistent/tty" + std::to_string(p));
+        test_support::Ports_None();
         win = std::make_unique<MDImain>();
         if (std::get<1>(GetParam())) win->Language_chn_Click();
         // Start-up opens the channel editor; each editor is tried on its own.

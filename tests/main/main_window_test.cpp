@@ -25,6 +25,7 @@
 #include "platform/virtual_clock.h"
 #include "sim/radio_sim.h"
 #include "sim/sim_cable.h"
+#include "support/no_ports.h"
 #include "support/recorder.h"
 
 namespace {
@@ -58,8 +59,7 @@ class MainWindow : public ::testing::Test {
         Status_Reset();
         Forms_Reset_Table();
         // No real serial device is touched; tests that want a radio plug one in.
-        for (int p = platform::kFirstPort; p <= platform::kLastPort; ++p)
-            platform::Port_Map_Set(p, "/nonexistent/tty" + std::to_string(p));
+        test_support::Ports_None();
         for (const char* name : kStandIns)
             Forms_Register({name, Form_Place::Child, &Make_Form<Stand_In>});
     }

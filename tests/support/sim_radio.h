@@ -12,6 +12,7 @@
 #include "platform/virtual_clock.h"
 #include "sim/radio_sim.h"
 #include "sim/sim_cable.h"
+#include "support/no_ports.h"
 
 namespace test_support {
 
@@ -31,8 +32,7 @@ class Sim_Radio {
     Sim_Radio() {
         Status_Reset();
         Start_Cmd_Load();
-        for (int p = platform::kFirstPort; p <= platform::kLastPort; ++p)
-            platform::Port_Map_Set(p, "/nonexistent/tty" + std::to_string(p));
+        test_support::Ports_None();
         platform::Port_Map_Set(kSimPort, "sim:radio");
         Comm_Port = kSimPort;
         for (int i = 0; i < sim::Radio_Sim::kMemSize; ++i)

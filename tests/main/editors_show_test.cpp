@@ -34,7 +34,7 @@
 
 namespace {
 
-// A byte for (row, column, running index) of a pattern.
+// How the tables are filled; Startup keeps what start-up loaded.
 enum class Fill { Zeros, Ones, Ramp, Random, Startup };
 
 struct Pattern {

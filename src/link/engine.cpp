@@ -33,14 +33,31 @@ void Show_Identity(const Ident& id) {
     Status_Set(Panel_Mcu, id.version);
 }
 
+namespace {
+std::vector<const Engine*>& Live_Engines() {
+    static std::vector<const Engine*> live;
+    return live;
+}
+}  // namespace
+
 Engine::Engine()
     : timer1_([this] { Send_Tick(); }),
       timer2_([this] { Reply_Timeout(); }),
       timer3_([this] { Retry_Pause(); }) {
     port_.setOnComm([this] { MSC_OnComm(); });
+    Live_Engines().push_back(this);
 }
 
-Engine::~Engine() { port_.setOnComm({}); }
+Engine::~Engine() {
+    port_.setOnComm({});
+    std::erase(Live_Engines(), this);
+}
+
+bool Engine::Other_Running(const Engine& self) {
+    for (const Engine* e : Live_Engines())
+        if (e != &self && e->state() != State::Comm_Idle) return true;
+    return false;
+}
 
 Engine::State Engine::state() const {
     if (Busy()) return linked_ ? State::Comm_Transfer : State::Comm_Linking;

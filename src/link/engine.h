@@ -125,6 +125,9 @@ public:
     bool Reading() const { return reading_; }
     bool Writing() const { return writing_; }
     bool Busy() const { return reading_ || writing_; }
+    // Another engine of the program is in an exchange or waits to retry one:
+    // it holds, or will take again, the port that every window shares.
+    static bool Other_Running(const Engine& self);
     bool Linked() const { return linked_; }
     State state() const;
     int Retry_Left() const { return retry_left_; }

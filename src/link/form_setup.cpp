@@ -3,6 +3,7 @@
 #include <QMdiArea>
 
 #include "link/link_monitor.h"
+#include "link/link_texts.h"
 #include "main/forms.h"
 #include "main/lang.h"
 #include "main/shared_state.h"
@@ -76,6 +77,12 @@ void Form_setup::Form_Load() {
 }
 
 void Form_setup::Command_ok_Click() {
+    // A read or write of another window holds the port: switching under it
+    // would report a sound port as broken and blank the radio's identity.
+    if (comm::Engine::Other_Running(link_.engine())) {
+        Prompt(comm::Msg_Busy, PromptTitle::Lower);
+        return;
+    }
     if (const int k = group_->checkedId(); k >= platform::kFirstPort) Comm_Port = static_cast<std::int16_t>(k);
     for (int p : kIdentityPanels) Status_Set(p, "");
     // A query still asking on the old port would make the new one look broken.

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "link/form_setup.h"
+#include "link/plans.h"
 #include "link_fixture.h"
 
 namespace {
@@ -100,6 +101,28 @@ TEST_F(Setup_Test, OkWhileTheQueryHoldsThePortRestartsItThere) {
     EXPECT_FALSE(dlg->isVisible());
     Run_Monitor();
     EXPECT_TRUE(monitor.Identified());
+}
+
+// A read of another window holds the port: OK says so and changes nothing,
+// and the read goes on to its end.
+TEST_F(Setup_Test, OkWhileAnotherWindowTransfersChangesNothing) {
+    Comm_Port = kSimPort;
+    engine.Command_Start(comm::Bulk_Read_Plan());
+    clk->advance(1000);
+    ASSERT_TRUE(engine.Busy());
+    auto dlg = Ok(3);
+    EXPECT_EQ(msgs.texts(), std::vector<std::string>{"Read-write operating with transceiver ."});
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_EQ(Comm_Port, kSimPort);
+    EXPECT_EQ(Status_Get(Panel_Model), "SIM-4B");  // as the read found it, not blanked
+    Run();
+    EXPECT_EQ(msgs.texts().back(), "Complete reading data from the transceiver.");
+    // Once it has ended the port may change again.
+    msgs.clear();
+    QTest::mouseClick(dlg->Option[kSimPort], Qt::LeftButton);
+    QTest::mouseClick(dlg->Command_ok, Qt::LeftButton);
+    EXPECT_TRUE(msgs.messages().empty());
+    EXPECT_FALSE(dlg->isVisible());
 }
 
 TEST_F(Setup_Test, CancelAndTheCloseBoxChangeNothing) {

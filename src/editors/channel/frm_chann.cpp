@@ -129,7 +129,7 @@ frm_chann::frm_chann(QWidget* parent) : Link_Window(parent, {comm::Msg_Busy_Clos
     // A window of its own taking the focus (the save dialog of the main
     // window's File menu) sees the edit too; a message box of another window
     // does not take what is half typed.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    Focus_Watch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (!Edit_Open || Handling > 0 || !now || Owns(now)) return;
         if (qobject_cast<QMessageBox*>(now->window())) return;
         Handler_Scope scope(this);
@@ -146,7 +146,10 @@ frm_chann::frm_chann(QWidget* parent) : Link_Window(parent, {comm::Msg_Busy_Clos
     for (int i = 1; i <= Chann_Num; ++i) Row_Show(i);
 }
 
-frm_chann::~frm_chann() = default;
+frm_chann::~frm_chann() {
+    disconnect(Focus_Watch);
+    disconnect(Activation_Watch);
+}
 
 // Size and place from the main window: a main window as large as the screen
 // gives the design size; the window is centred in the main window's inner
@@ -207,7 +210,7 @@ void frm_chann::showEvent(QShowEvent* e) {
 void frm_chann::Watch_Activation(QMdiArea* area) {
     if (!area) return;
     Active = area->activeSubWindow() && area->activeSubWindow()->widget() == this;
-    connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+    Activation_Watch = connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
         const bool mine = sub && sub->widget() == this;
         if (mine == Active) return;
         Active = mine;

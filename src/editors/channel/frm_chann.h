@@ -108,5 +108,9 @@ class frm_chann : public Link_Window {
     bool Active = false;
     bool Shown = false;
     int Window_Width = 0, Window_Height = 0;  // twips, frame included
+    // Signals of the application and the main window's area, which outlive
+    // this window: cut in the destructor, since the controls deleted after
+    // it (a focused one emits focusChanged) would call into a dead window.
+    QMetaObject::Connection Focus_Watch, Activation_Watch;
     friend struct Handler_Scope;
 };

@@ -377,3 +377,18 @@ TEST(ChannelEditorCaptions, ChineseCaptionsAndHeaders) {
               int(Qt::AlignLeft | Qt::AlignVCenter));
     EXPECT_EQ(w.MSF_Chann->horizontalHeaderItem(1)->textAlignment(), int(Qt::AlignCenter));
 }
+
+// A window of its own (the main window has closed) deleted while one of its
+// controls has the focus: that control's deletion emits the application's
+// focusChanged after the window's own part is gone, which must not reach it.
+// Only an address and undefined-behaviour sanitizer build shows the fault.
+TEST(ChannelEditorAlone, GoesCleanlyWhileOneOfItsControlsHasTheFocus) {
+    Fresh_Image();
+    auto* w = new frm_chann;
+    w->show();
+    QApplication::setActiveWindow(w);
+    w->MSF_Chann->setFocus();
+    ASSERT_TRUE(w->isAncestorOf(QApplication::focusWidget()));
+    delete w;
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
+}

@@ -15,5 +15,6 @@ class Form_Comm_Write : public Transfer_Dialog {
     QPushButton* Command_Write;
 
   private:
+    MemTable image_{};  // what this write sends, taken at the press
     comm::Plan plan_;
 };

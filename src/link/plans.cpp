@@ -89,12 +89,12 @@ Plan Bulk_Read_Plan() {
     return p;
 }
 
-Plan Bulk_Write_Plan() {
+Plan Bulk_Write_Plan(const MemTable& image) {
     constexpr int kRows = mem::kBulkWriteLast + 1;
     Plan p;
     p.write = true;
     p.fixed_block = true;
-    p.steps = Write_Steps(0x0000, &Radio_Mem[0], kRows);
+    p.steps = Write_Steps(0x0000, &image[0], kRows);
     Number_Steps(p.steps, 0, 0, kRows);
     p.step_n = Msg_Writing_N;
     p.pause_ms = 5000;

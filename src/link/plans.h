@@ -30,8 +30,8 @@ Plan Area_Write_Plan(int base, const Table_Row* first_row, int rows, const Text2
 Plan Identity_Plan();
 // The whole image from the radio: 201 requests from 0, rows 0..787 stored.
 Plan Bulk_Read_Plan();
-// The whole image to the radio: Fixed_Block, then rows 0..783.
-Plan Bulk_Write_Plan();
+// The whole image to the radio: Fixed_Block, then rows 0..783 of `image`.
+Plan Bulk_Write_Plan(const MemTable& image = Radio_Mem);
 // The password change: the 64 bytes at 0x3DC0, whose last 16 are the
 // password record, then `record` (16 values, taken when the frame is built)
 // back to 0x3DF0 in a 20-byte frame whose answer, whatever it is, ends the

@@ -55,6 +55,19 @@ TEST_F(Write_Dialog_Test, WriteSendsFixedBlockThenRows0To783WithTheToneTablesReb
     EXPECT_FALSE(dlg.engine().MSC().isOpen());
 }
 
+// The user may open a file or load defaults while the write runs: the radio
+// still gets the image of the press, whole, not a mixture of two.
+TEST_F(Write_Dialog_Test, ImageChangedDuringTheWriteDoesNotMixIntoIt) {
+    Click();
+    const MemTable pressed = Radio_Mem;
+    clk->advance(3000);
+    ASSERT_TRUE(dlg.Busy());
+    for (auto& row : Radio_Mem) row.fill(0x5A);
+    Run(dlg.engine());
+    EXPECT_EQ(msgs.texts(), std::vector<std::string>{"Complete Written the data to transceiver."});
+    for (int a = 0; a < 16 * 784; ++a) ASSERT_EQ(radio.memory[a], pressed[a / 16][a % 16]) << a;
+}
+
 TEST_F(Write_Dialog_Test, PortThatDoesNotOpenStillGetsTheTablesRebuilt) {
     Comm_Port = 1;
     Click();

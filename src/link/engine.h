@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -71,6 +72,8 @@ struct Plan {
     std::vector<Step> steps;
     std::vector<Store_Area> store;
     bool end_byte = false;  // End_Byte at the finish and on a refusal
+    // A write's own copy of the rows its steps send, when the plan keeps one.
+    std::shared_ptr<const std::vector<Table_Row>> kept_rows;
 
     Text_N step_n = Msg_Reading_N;
     std::optional<Msg_Text> done;  // box at the finish

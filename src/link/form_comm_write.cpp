@@ -8,7 +8,7 @@ const Transfer_Look kLook = {
     {"写数据到对讲机", "Write Data to Radio"}, {"写入", "Write"}, 1320, {1320, 2760, 4200}, true};
 }  // namespace
 
-Form_Comm_Write::Form_Comm_Write() : Transfer_Dialog(kLook), plan_(comm::Bulk_Write_Plan(image_)) {
+Form_Comm_Write::Form_Comm_Write() : Transfer_Dialog(kLook) {
     setObjectName("Form_Comm_Write");
     Command_Write = Start_Button();
     Command_Write->setObjectName("Command_Write");
@@ -19,8 +19,5 @@ void Form_Comm_Write::Command_Write_Click() {
     if (!Idle_Or_Tell()) return;
     // The radio always gets the built-in tone tables, whatever the image held.
     Tone5_Table_Load();
-    // The radio gets the image as it is now: a file opened or an editor's
-    // default loaded during the write must not mix into the rows not yet sent.
-    image_ = Radio_Mem;
-    engine().Command_Start(plan_);
+    engine().Command_Start(comm::Bulk_Write_Plan());
 }

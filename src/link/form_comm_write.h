@@ -13,8 +13,4 @@ class Form_Comm_Write : public Transfer_Dialog {
     void Command_Write_Click();
 
     QPushButton* Command_Write;
-
-  private:
-    MemTable image_{};  // what this write sends, taken at the press
-    comm::Plan plan_;
 };

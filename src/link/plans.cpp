@@ -30,6 +30,13 @@ void Number_Steps(std::vector<Step>& steps, std::size_t from, int n_offset, int 
 }
 
 namespace {
+// The plan's own copy of the rows, for its steps to send.
+const Table_Row* Keep_Rows(Plan& p, const Table_Row* first_row, int rows) {
+    auto copy = std::make_shared<std::vector<Table_Row>>(first_row, first_row + rows);
+    p.kept_rows = copy;
+    return copy->data();
+}
+
 // The editors' wording; the bulk read's own box words it differently.
 constexpr Text2 Msg_Area_Read_Done{"从对讲机中读取数据完毕 ！",
                                    "Complete reading the data from transceiver."};
@@ -55,7 +62,7 @@ Plan Area_Write_Plan(int base, const Table_Row* first_row, int rows, const Text2
     p.port_err = Msg_Port_Err_Short;
     p.write = true;
     p.fixed_block = true;
-    p.steps = Write_Steps(base, first_row, rows);
+    p.steps = Write_Steps(base, Keep_Rows(p, first_row, rows), rows);
     Number_Steps(p.steps, 0, 0, rows);
     p.step_n = Msg_Writing_N;
     p.done = Msg_Text{write_done, PromptTitle::Capital};
@@ -89,12 +96,12 @@ Plan Bulk_Read_Plan() {
     return p;
 }
 
-Plan Bulk_Write_Plan(const MemTable& image) {
+Plan Bulk_Write_Plan() {
     constexpr int kRows = mem::kBulkWriteLast + 1;
     Plan p;
     p.write = true;
     p.fixed_block = true;
-    p.steps = Write_Steps(0x0000, &image[0], kRows);
+    p.steps = Write_Steps(0x0000, Keep_Rows(p, &Radio_Mem[0], kRows), kRows);
     Number_Steps(p.steps, 0, 0, kRows);
     p.step_n = Msg_Writing_N;
     p.pause_ms = 5000;

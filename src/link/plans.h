@@ -20,6 +20,8 @@ void Number_Steps(std::vector<Step>& steps, std::size_t from, int n_offset, int 
 // next request goes out.  `rows` rows from `first_row` are stored at the
 // finish, when the bar shows 100 and the label `read_ok` before the box.
 Plan Area_Read_Plan(int base, int blocks, Table_Row* first_row, int rows, const Text2& read_ok);
+// The write plans send the rows as they are when the plan is made (at the
+// press): a file opened or defaults loaded during the write do not mix in.
 // An editor's area to the radio: Fixed_Block, then one frame per row; the
 // label counts the frames from 0, the bar keeps its last value at the
 // finish, and the label `write_ok` follows the box `write_done`.
@@ -30,8 +32,8 @@ Plan Area_Write_Plan(int base, const Table_Row* first_row, int rows, const Text2
 Plan Identity_Plan();
 // The whole image from the radio: 201 requests from 0, rows 0..787 stored.
 Plan Bulk_Read_Plan();
-// The whole image to the radio: Fixed_Block, then rows 0..783 of `image`.
-Plan Bulk_Write_Plan(const MemTable& image = Radio_Mem);
+// The whole image to the radio: Fixed_Block, then rows 0..783.
+Plan Bulk_Write_Plan();
 // The password change: the 64 bytes at 0x3DC0, whose last 16 are the
 // password record, then `record` (16 values, taken when the frame is built)
 // back to 0x3DF0 in a 20-byte frame whose answer, whatever it is, ends the

@@ -103,3 +103,34 @@ TEST_F(Link_Test, BulkWriteExactTranscript) {
     EXPECT_EQ(progress.back(), 99);
     EXPECT_EQ(msgs.texts(), std::vector<std::string>{"Complete Written the data to transceiver."});
 }
+
+// A write sends the rows as they were when its plan was made: the image
+// changed while it runs (a file opened, defaults loaded) does not mix in.
+TEST_F(Link_Test, WritePlansSendTheRowsOfThePress) {
+    constexpr int kFirst = mem::kOptFirst, kRows = 16;
+    struct Case {
+        const char* name;
+        std::function<comm::Plan()> plan;
+        int first, rows;
+    } cases[] = {
+        {"bulk", [] { return comm::Bulk_Write_Plan(); }, 0, mem::kBulkWriteLast + 1},
+        {"area",
+         [] {
+             return comm::Area_Write_Plan(16 * kFirst, &Radio_Mem[kFirst], kRows, {"d", "d"},
+                                          {"o", "o"});
+         },
+         kFirst, kRows},
+    };
+    for (const auto& c : cases) {
+        for (auto& row : Radio_Mem) row.fill(0x21);
+        const auto pressed = Radio_Mem;
+        engine.Command_Start(c.plan());
+        radio.clear_transcript();
+        while (engine.Busy() && Sent(comm::Write_Cmd).size() < 4) clk->advance(5);
+        ASSERT_TRUE(engine.Busy()) << c.name;
+        for (auto& row : Radio_Mem) row.fill(0x5A);
+        Run();
+        for (int a = 16 * c.first; a < 16 * (c.first + c.rows); ++a)
+            ASSERT_EQ(radio.memory[a], pressed[a / 16][a % 16]) << c.name << " " << a;
+    }
+}

@@ -210,21 +210,22 @@ void frm_chann::showEvent(QShowEvent* e) {
 void frm_chann::Watch_Activation(QMdiArea* area) {
     if (!area) return;
     Active = area->activeSubWindow() && area->activeSubWindow()->widget() == this;
-    Activation_Watch = connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
-        const bool mine = sub && sub->widget() == this;
-        if (mine == Active) return;
-        Active = mine;
-        // A message box or a dialog of this window's own handler: nothing
-        // to commit, nothing new to show.
-        if (Handling > 0) return;
-        if (mine) {
-            Form_Activate();
-        } else {
-            // Whatever runs next (a dialog, a transfer) sees the edit.
-            Handler_Scope scope(this);
-            Commit_Pending();
-        }
-    });
+    Activation_Watch =
+        connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+            const bool mine = sub && sub->widget() == this;
+            if (mine == Active) return;
+            Active = mine;
+            // A message box or a dialog of this window's own handler: nothing
+            // to commit, nothing new to show.
+            if (Handling > 0) return;
+            if (mine) {
+                Form_Activate();
+            } else {
+                // Whatever runs next (a dialog, a transfer) sees the edit.
+                Handler_Scope scope(this);
+                Commit_Pending();
+            }
+        });
 }
 
 // This window or a widget of it, a list's drop-down included.

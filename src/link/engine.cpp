@@ -158,7 +158,9 @@ void Engine::Retry_Pause() {
         return;
     }
     --retry_left_;
-    Exchange_Start();
+    // The port gone meanwhile (a cable pulled): its message is shown; the bar
+    // and label must not go on telling of a transfer that has ended.
+    if (!Exchange_Start()) Show_Give_Up(false);
 }
 
 void Engine::MSC_OnComm() {
@@ -283,14 +285,14 @@ void Engine::Rx_Unpack() {
     }
 }
 
-void Engine::Show_Give_Up() {
+void Engine::Show_Give_Up(bool box) {
     const Give_Up& g = plan_.give_up;
     if (g.progress >= 0) Show_Progress(g.progress);
     if (g.hide_progress) {
         if (view.hide_progress) view.hide_progress();
         Show_Label("");
     }
-    if (g.box) Prompt(Msg_Link_Fail, PromptTitle::Lower);
+    if (g.box && box) Prompt(Msg_Link_Fail, PromptTitle::Lower);
     if (g.label) Show_Label(Tr(*g.label));
     for (const auto& [panel, text] : g.panels) Status_Set(panel, Tr(text));
 }

@@ -159,7 +159,8 @@ private:
     void Refuse();
     void End_Exchange();
     void Rx_Unpack();
-    void Show_Give_Up();
+    // The plan's give-up texts; without its box when a message was shown.
+    void Show_Give_Up(bool box = true);
     void Show_Progress(int value);
     void Show_Label(const std::string& text);
 

@@ -125,6 +125,23 @@ TEST_F(Link_Test, WriteAnswerOtherThanAckEndsTheBulkWriteWithoutRepeating) {
     EXPECT_FALSE(bar_visible);
 }
 
+// The cable gone during a read: the retry cannot open the port.  After the
+// port's message the bar and label say the read is over, as after a give-up.
+TEST_F(Link_Test, PortLostBeforeARetryEndsWithTheGiveUpTexts) {
+    radio.add_fault({Fault_Kind::Silence, 50});
+    const auto image = Radio_Mem;
+    engine.Command_Start(comm::Bulk_Read_Plan());
+    clk->run_until([this] { return engine.state() == Engine::State::Comm_Retry_Wait; }, 600000);
+    Comm_Port = 1;
+    Run();
+    EXPECT_EQ(msgs.texts(), std::vector<std::string>{
+                                "Communication port is error, please setting right communication port . ！"});
+    EXPECT_EQ(labels.back(), "Communication fault.");
+    EXPECT_EQ(progress.back(), 0);
+    EXPECT_EQ(engine.state(), Engine::State::Comm_Idle);
+    EXPECT_EQ(Radio_Mem, image);
+}
+
 TEST_F(Link_Test, PressDuringAnExchangeSaysBusyAndChangesNothing) {
     engine.Command_Start(comm::Bulk_Read_Plan());
     clk->advance(500);

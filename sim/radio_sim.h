@@ -74,7 +74,6 @@ public:
     void clear_transcript() { transcript_.clear(); }
     // Answers given (or withheld by a fault) so far.
     int answers() const { return answer_no_; }
-    bool in_session() const { return session_; }
     // Password exchanges end with End_Byte.
     int end_bytes() const { return end_bytes_; }
 

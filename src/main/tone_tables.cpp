@@ -1,6 +1,9 @@
 #include "main/tone_tables.h"
 
+#include <cmath>
+
 #include "main/shared_state.h"
+#include "platform/numbers.h"
 
 std::array<std::string, kToneCount> Tone_Name;
 std::array<std::string, kModelCount> Model_Name;
@@ -68,4 +71,10 @@ void Band_Table_Load() {
         Band1_Low = Band_Lim[Model_Index][0];
         Band1_High = Band_Lim[Model_Index][1];
     }
+}
+
+int Tone_Word_Of_Index(int index) {
+    if (index <= 0 || index >= kToneCount) return 0;
+    if (index > kCtcssLast) return index - kCtcssLast;
+    return static_cast<int>(std::lround(platform::Val(Tone_Name[index]) * 10));
 }

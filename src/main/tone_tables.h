@@ -22,6 +22,12 @@ extern std::array<std::string, kToneCount> Tone_Name;
 extern std::array<std::string, kModelCount> Model_Name;
 extern std::array<std::array<std::int16_t, 5>, kModelCount> Band_Lim;
 
+// The Tone_Word of Tone_Name entry index: 0 for "OFF", a CTCSS tone as its
+// value x 10 (rounded as a whole word, so the low byte never reaches 256), a
+// DCS code as index - 50 (1..210).  The tone lists of the editors hold the
+// entries in index order, so a list position is this index.
+int Tone_Word_Of_Index(int index);
+
 // Builds Tone_Name.  Running it again gives the same table.
 void Tone_Table_Load();
 

@@ -215,10 +215,7 @@ void Chann_Choice_Store(int ch, int col, int i) {
     switch (col) {
         case Col_Rx_Tone:
         case Col_Tx_Tone: {
-            const int word = i == 0            ? 0
-                             : i <= kCtcssLast ? Tone_Word_Of(Val(Tone_Name[i]))
-                                               : i - kCtcssLast;
-            Store_Tone_Word(ch, col, word);
+            Store_Tone_Word(ch, col, Tone_Word_Of_Index(i));
             break;
         }
         case Col_Power:

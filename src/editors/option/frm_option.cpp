@@ -26,6 +26,7 @@
 #include "main/forms.h"
 #include "main/lang.h"
 #include "main/shared_state.h"
+#include "main/tone_tables.h"
 #include "platform/numbers.h"
 #include "platform/twips.h"
 
@@ -589,9 +590,9 @@ void frm_option::Panel_List_Click(int p, int row) {
             break;
         }
         case Vfo_Kind::Tone: {
-            const auto word = Tone_Word_Of(index, item);
-            Vfo_Mem(rec, r.byte) = word[0];
-            Vfo_Mem(rec, r.byte + 1) = word[1];
+            const int word = Tone_Word_Of_Index(index);
+            Vfo_Mem(rec, r.byte) = word & 0xFF;
+            Vfo_Mem(rec, r.byte + 1) = word >> 8;
             break;
         }
     }

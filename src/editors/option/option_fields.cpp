@@ -95,15 +95,6 @@ List_Show Tone_Show(int lo, int hi) {
     return {-1, ""};
 }
 
-std::array<std::uint8_t, 2> Tone_Word_Of(int position, std::string_view item) {
-    if (position >= 1 && position <= kCtcssLast) {
-        const long t = std::lround(platform::Val(item) * 10);
-        return {static_cast<std::uint8_t>(t & 0xFF), static_cast<std::uint8_t>(t >> 8)};
-    }
-    if (position > kCtcssLast) return {static_cast<std::uint8_t>(position - kCtcssLast), 0};
-    return {0, 0};
-}
-
 std::string Code_Field_Text(const std::int16_t* field) {
     std::string s;
     for (int i = 0; i < kCodeLen; ++i) s += Cov_Code2Dtmf(field[i]);

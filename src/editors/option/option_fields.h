@@ -39,8 +39,6 @@ std::array<std::uint8_t, 6> Offset_Digits(std::string_view item);
 
 // A Tone_Word (low, high byte) against the tone list (0 off, then Tone_Name).
 List_Show Tone_Show(int lo, int hi);
-// The Tone_Word (low, high) of tone list entry position with text item.
-std::array<std::uint8_t, 2> Tone_Word_Of(int position, std::string_view item);
 
 // A 16-byte DTMF code field: its text (codes that are no digit show
 // nothing), and the field of a typed text (blanks at the ends dropped, one

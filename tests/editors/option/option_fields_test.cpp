@@ -100,8 +100,10 @@ TEST(OptionFields, ToneWords) {
         {0, "OFF", 0, 0},    {1, "67.0", 0x9E, 0x02}, {50, "254.1", 0xED, 0x09},
         {51, "D023N", 1, 0}, {260, "D754I", 210, 0},
     };
-    for (const auto& w : words)
-        EXPECT_EQ(Ints(Tone_Word_Of(w.position, w.item)), (std::vector<int>{w.lo, w.hi})) << w.item;
+    for (const auto& w : words) {
+        ASSERT_EQ(Tone_Name[w.position], w.item);
+        EXPECT_EQ(Tone_Word_Of_Index(w.position), w.lo + 256 * w.hi) << w.item;
+    }
 }
 
 TEST(OptionFields, CodeFields) {

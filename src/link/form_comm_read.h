@@ -11,8 +11,6 @@ class Form_Comm_Read : public Transfer_Dialog {
 
     void Command_read_Click();
 
-    QPushButton* Command_read;
-
   private:
     comm::Plan plan_;
 };

@@ -11,6 +11,4 @@ class Form_Comm_Write : public Transfer_Dialog {
     Form_Comm_Write();
 
     void Command_Write_Click();
-
-    QPushButton* Command_Write;
 };

@@ -28,7 +28,6 @@ class Form_Write_PassWord : public Link_Dialog {
     QLineEdit* Text_New_Password_1;
     QLabel* Label_New_PassWord_2;
     QLineEdit* Text_New_PassWord_2;
-    QPushButton* Command_Write;
     QPushButton* Command_Cancel;
 
   private:

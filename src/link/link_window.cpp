@@ -3,9 +3,30 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
+
+#include "main/lang.h"
+
+const Link_Window::Button_Text Link_Window::kButton_Row[6] = {
+    {&Link_Window::Command_read, Cap_Read},   {&Link_Window::Command_Write, Cap_Write},
+    {&Link_Window::Command_def, Cap_Default}, {&Link_Window::Command_save, Cap_Save},
+    {&Link_Window::Command_open, Cap_Open},   {&Link_Window::Command_close, Cap_Close},
+};
 
 Link_Window::Link_Window(QWidget* parent, Busy_Close busy_close)
     : QWidget(parent), busy_close_(std::move(busy_close)) {}
+
+std::vector<QPushButton*> Link_Window::Buttons_Create(std::span<const Button_Text> row) {
+    std::vector<QPushButton*> made;
+    for (const Button_Text& b : row) made.push_back(this->*b.button = new QPushButton(this));
+    Buttons_Caption(row);
+    return made;
+}
+
+void Link_Window::Buttons_Caption(std::span<const Button_Text> row) {
+    for (const Button_Text& b : row)
+        (this->*b.button)->setText(QString::fromStdString(Tr(b.text)));
+}
 
 Link_Window::~Link_Window() {
     // No timer may fire any more and the port is given back.

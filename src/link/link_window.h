@@ -6,11 +6,14 @@
 // destroys a busy child without asking it.  The texts stay the window's own.
 #include <QWidget>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "link/engine.h"
 
 class QLabel;
 class QProgressBar;
+class QPushButton;
 
 // The captions of the editors' button row; a window whose wording of one
 // differs keeps its own.
@@ -38,8 +41,30 @@ class Link_Window : public QWidget {
         bool refused;
     };
 
+    // The editors' button row (the transfer dialogs use Read and Write too);
+    // a window makes only those it shows.
+    QPushButton* Command_read = nullptr;
+    QPushButton* Command_Write = nullptr;
+    QPushButton* Command_Clear = nullptr;
+    QPushButton* Command_def = nullptr;
+    QPushButton* Command_save = nullptr;
+    QPushButton* Command_open = nullptr;
+    QPushButton* Command_close = nullptr;
+
   protected:
     Link_Window(QWidget* parent, Busy_Close busy_close);
+
+    struct Button_Text {
+        QPushButton* Link_Window::*button;
+        Text2 text;
+    };
+    // Read, Write, Default, Save, Open, Close with the shared captions.
+    static const Button_Text kButton_Row[6];
+    // Makes the listed buttons as children of this window, captioned, in the
+    // list's order (the tab order follows it); returns them in that order.
+    std::vector<QPushButton*> Buttons_Create(std::span<const Button_Text> row = kButton_Row);
+    // Captions them again in the current language.
+    void Buttons_Caption(std::span<const Button_Text> row = kButton_Row);
 
     // The engine shows its progress on this bar (hidden when it ends) and its
     // steps on this label.

@@ -56,8 +56,6 @@ class frm_Adj_Txp : public Link_Window {
     using Labels10 = std::array<QLabel*, 10>;
 
     QTabBar* TabStrip1;
-    QPushButton *Command_read, *Command_Write, *Command_def, *Command_close;
-    QPushButton *Command_open, *Command_save;
     QProgressBar* ProgressBar1;
     QLabel* Label_tr_count;
 

@@ -28,13 +28,6 @@ class frm_chann : public Link_Window {
     QLabel* Label_chann;
     QProgressBar* ProgressBar1;
     QLabel* Label_tr_count;
-    QPushButton* Command_read;
-    QPushButton* Command_Write;
-    QPushButton* Command_Clear;
-    QPushButton* Command_def;
-    QPushButton* Command_save;
-    QPushButton* Command_open;
-    QPushButton* Command_close;
 
     // Retries left to the exchange: a read starts with 3, a write with 1.
     int Retry_Left() { return engine().Retry_Left(); }

@@ -40,13 +40,6 @@ class frm_FM : public Link_Window {
     platform::CellGrid* MSF_Chann;
     QLineEdit* Text_Edit;
     QComboBox* Combo_edit;
-    QPushButton* Command_read;
-    QPushButton* Command_Write;
-    QPushButton* Command_Clear;
-    QPushButton* Command_def;
-    QPushButton* Command_save;
-    QPushButton* Command_open;
-    QPushButton* Command_close;
     QProgressBar* ProgressBar1;
     QLabel* Label_tr_count;
     QLabel* Label_PassWord;

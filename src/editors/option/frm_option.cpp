@@ -390,16 +390,13 @@ void frm_option::Build_Controls() {
     Label_tr_count =
         New_Label(this, Tw(7800, 8040, kInnerWidth - 7800 - 120, kLabelHeight), Qt::AlignLeft);
 
+    // Left edge and width of each button, left to right.
     const struct {
-        QPushButton** button;
         int left, width;
-    } buttons[] = {{&Command_read, 840, 735},  {&Command_Write, 2400, 855},
-                   {&Command_def, 4080, 855},  {&Command_save, 5760, 855},
-                   {&Command_open, 7440, 855}, {&Command_close, 9120, 855}};
-    for (const auto& b : buttons) {
-        *b.button = new QPushButton(this);
-        (*b.button)->setGeometry(Tw(b.left, 8520, b.width, 495));
-    }
+    } spots[] = {{840, 735}, {2400, 855}, {4080, 855}, {5760, 855}, {7440, 855}, {9120, 855}};
+    const std::vector<QPushButton*> row = Buttons_Create();
+    for (std::size_t i = 0; i < row.size(); ++i)
+        row[i]->setGeometry(Tw(spots[i].left, 8520, spots[i].width, 495));
     Set_Tab_Order();
 }
 
@@ -422,8 +419,7 @@ void frm_option::Set_Tab_Order() {
     order.insert(order.end(), {Text_PttId_Begin, Text_PttId_End});
     order.insert(order.end(), Text_Pon_Msg.begin(), Text_Pon_Msg.end());
     frame_settings(F2);
-    order.insert(order.end(), {Command_read, Command_Write, Command_def, Command_save, Command_open,
-                               Command_close});
+    for (const Button_Text& b : kButton_Row) order.push_back(this->*b.button);
     for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
@@ -433,12 +429,6 @@ void frm_option::Set_Captions() {
         QWidget* w;
         Text2 text;
     } captions[] = {
-        {Command_read, Cap_Read},
-        {Command_Write, Cap_Write},
-        {Command_def, Cap_Default},
-        {Command_save, Cap_Save},
-        {Command_open, Cap_Open},
-        {Command_close, Cap_Close},
         {Option_Select_A, {" A 区频率参数编辑", " A Frequency model"}},
         {Option_Select_C, {" C 区频率参数编辑", " C Frequency model"}},
         {Option_Select_B, {" B 区频率参数编辑", " B Frequency model"}},
@@ -456,6 +446,7 @@ void frm_option::Set_Captions() {
         else
             static_cast<QLabel*>(c.w)->setText(Q(c.text));
     }
+    Buttons_Caption();
     for (const Setting_Row& s : kSettings) (this->*s.label)->setText(Q(s.caption));
     for (const Panel_Row& r : kPanelRows)
         for (int p = 0; p < 2; ++p) (this->*r.label[p])->setText(Q(r.caption));

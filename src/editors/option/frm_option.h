@@ -87,8 +87,6 @@ class frm_option : public Link_Window {
 
     QProgressBar* ProgressBar1;
     QLabel* Label_tr_count;
-    QPushButton *Command_read, *Command_Write, *Command_def, *Command_save, *Command_open,
-        *Command_close;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

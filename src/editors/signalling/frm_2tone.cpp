@@ -189,7 +189,7 @@ void frm_2tone::Wire() {
 
 void frm_2tone::Form_Load() {
     Captions();
-    Button_Captions();
+    Buttons_Caption();
     for (QComboBox* list : {Combo_Enc_ys1, Combo_Enc_ys2, Combo_enc_ys3})
         for (int k = 0; k < kTimingCount; ++k) list->addItem(QString::number(10 * k));
     for (int k = 0; k < kResetCount; ++k)

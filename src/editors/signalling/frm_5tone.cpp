@@ -41,16 +41,6 @@ constexpr Text2 Cap_Frames[3] = {
     {"第 1 帧", "1 frame"}, {"第 2 帧", "2 frame"}, {"第 3 帧", "3 frame"}};
 constexpr Text2 Cap_Decode_Std{"5 TONE 解码使用标准", "5 TONE Decode Standard "};
 constexpr Text2 Cap_Reset_Time{"解码复位时间（MS）", "Decode Reset Time(ms)"};
-// The buttons, left to right, with their captions.
-struct Button_Text {
-    QPushButton* frm_5tone::*button;
-    Text2 text;
-};
-const Button_Text kButtons[] = {
-    {&frm_5tone::Command_read, Cap_Read},   {&frm_5tone::Command_Write, Cap_Write},
-    {&frm_5tone::Command_def, Cap_Default}, {&frm_5tone::Command_save, Cap_Save},
-    {&frm_5tone::Command_open, Cap_Open},   {&frm_5tone::Command_close, Cap_Close},
-};
 constexpr Text2 Fmt_Chann{"^ 5 TONE 标准|^发送时长(ms)|^ 群 呼 码 |^重 复 码 ",
                           "^Standard|^Period(ms)|^ Group Tone|^ Repeat Tone "};
 constexpr Text2 Fmt_Encode{"^ 信息码 |^第 1 帧编码|^第 2 帧编码|^第 3 帧编码|^使用标准",
@@ -121,8 +111,7 @@ void frm_5tone::Layout_Build() {
     progress->addWidget(Label_tr_count, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    for (const Button_Text& b : kButtons) {
-        QPushButton* button = this->*b.button = new QPushButton(this);
+    for (QPushButton* button : Buttons_Create()) {
         button->setMinimumSize(platform::Twips_To_Px(855), platform::Twips_To_Px(495));
         buttons->addWidget(button);
         buttons->addSpacing(platform::Twips_To_Px(705));
@@ -299,7 +288,7 @@ void frm_5tone::Captions_Set() {
     }
     Label_Decode_Std->setText(q(Cap_Decode_Std));
     Label_Reset_Time->setText(q(Cap_Reset_Time));
-    for (const Button_Text& b : kButtons) (this->*b.button)->setText(q(b.text));
+    Buttons_Caption();
     MSF_Chann->setFormatString(Tr(Fmt_Chann));
     MSF_Chann->setRows(tone5::kEntries + 1);
     MSF_Encode->setFormatString(Tr(Fmt_Encode));

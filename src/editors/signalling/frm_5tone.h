@@ -107,12 +107,6 @@ class frm_5tone : public Link_Window {
     QLabel* Label_Reset_Time;
     QComboBox* Combo_Dec_Res_Time;
 
-    QPushButton* Command_read;
-    QPushButton* Command_Write;
-    QPushButton* Command_def;
-    QPushButton* Command_save;
-    QPushButton* Command_open;
-    QPushButton* Command_close;
     QProgressBar* ProgressBar1;
     QLabel* Label_tr_count;
 

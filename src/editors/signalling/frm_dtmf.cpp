@@ -229,7 +229,7 @@ void frm_dtmf::Code_KeyPress_Hook(QLineEdit* box) {
 
 void frm_dtmf::Form_Load() {
     Captions();
-    Button_Captions();
+    Buttons_Caption();
     Combo_List_Init();
     Data_Show();
     Place(1.4, 1.55);

@@ -7,23 +7,11 @@
 
 #include "main/forms.h"
 
-namespace {
-struct Button_Text {
-    QPushButton* Signal_Window::*button;
-    Text2 text;
-};
-const Button_Text kButtons[] = {
-    {&Signal_Window::Command_read, Cap_Read},   {&Signal_Window::Command_Write, Cap_Write},
-    {&Signal_Window::Command_def, Cap_Default}, {&Signal_Window::Command_save, Cap_Save},
-    {&Signal_Window::Command_open, Cap_Open},   {&Signal_Window::Command_close, Cap_Close},
-};
-}  // namespace
-
 // Closing is never refused, but a transfer cut short is told: a write may
 // have reached the radio only in part.
 Signal_Window::Signal_Window(QWidget* parent)
     : Link_Window(parent, {comm::Msg_Busy_Close_Unload, false}) {
-    for (const Button_Text& b : kButtons) this->*b.button = new QPushButton(this);
+    Buttons_Create();
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
@@ -45,13 +33,8 @@ void Signal_Window::Add_Bottom(QBoxLayout* layout) {
     progress->addWidget(Label_tr_count, 1);
     layout->addLayout(progress);
     auto* buttons = new QHBoxLayout;
-    for (const Button_Text& b : kButtons) buttons->addWidget(this->*b.button);
+    for (const Button_Text& b : kButton_Row) buttons->addWidget(this->*b.button);
     layout->addLayout(buttons);
-}
-
-void Signal_Window::Button_Captions() {
-    for (const Button_Text& b : kButtons)
-        (this->*b.button)->setText(QString::fromStdString(Tr(b.text)));
 }
 
 void Signal_Window::Place(double width_div, double height_div) {

@@ -15,12 +15,6 @@ class QBoxLayout;
 class Signal_Window : public Link_Window {
     Q_OBJECT
   public:
-    QPushButton* Command_read;
-    QPushButton* Command_Write;
-    QPushButton* Command_def;
-    QPushButton* Command_save;
-    QPushButton* Command_open;
-    QPushButton* Command_close;
     QProgressBar* ProgressBar1;
     QLabel* Label_tr_count;
 
@@ -46,7 +40,6 @@ class Signal_Window : public Link_Window {
 
     // The progress line and the button row, to go under the window's frames.
     void Add_Bottom(QBoxLayout* layout);
-    void Button_Captions();
     // Size as a share of the main window, centred in its window area; from
     // then on Form_Activate runs whenever the window is activated there.
     void Place(double width_div, double height_div);

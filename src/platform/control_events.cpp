@@ -29,40 +29,27 @@ class Event_Hook : public QObject {
 
 }  // namespace
 
-int Key_Ascii(const QKeyEvent& e) {
-    switch (e.key()) {
-        case Qt::Key_Backspace:
-            return 8;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            return 13;
-        case Qt::Key_Escape:
-            return 27;
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-        case Qt::Key_Delete:
-            return 0;
-        default:
-            break;
-    }
-    const Qt::KeyboardModifiers mods = e.modifiers();
-    if ((mods & Qt::ControlModifier) && !(mods & Qt::AltModifier) && e.key() >= Qt::Key_A &&
-        e.key() <= Qt::Key_Z)
-        return e.key() - Qt::Key_A + 1;
-    const QString text = e.text();
-    if (text.isEmpty() || text[0].unicode() < 0x20 || text[0].unicode() == 0x7F) return 0;
-    return text[0].unicode();
+char32_t Typed_Char(const QKeyEvent& e) {
+    if (e.key() == Qt::Key_Delete || e.key() == Qt::Key_Backspace) return 0;
+    // Ctrl with a key is a shortcut; Ctrl with Alt is AltGr on some keyboards.
+    const Qt::KeyboardModifiers mods = e.modifiers() & ~Qt::KeypadModifier;
+    if (mods == Qt::ControlModifier || mods == (Qt::ControlModifier | Qt::ShiftModifier) ||
+        (mods & Qt::MetaModifier))
+        return 0;
+    const QList<uint> text = e.text().toUcs4();
+    if (text.isEmpty() || !QChar::isPrint(text[0])) return 0;
+    return text[0];
 }
 
-void Filter_Keys(QWidget* w, std::function<int(int)> filter) {
-    new Event_Hook(w, QEvent::KeyPress, [filter = std::move(filter)](QEvent* e) {
-        const int code = Key_Ascii(*static_cast<QKeyEvent*>(e));
-        return code != 0 && filter(code) == 0;
+void Filter_Keys(QWidget* w, std::function<bool(char32_t)> accept) {
+    new Event_Hook(w, QEvent::KeyPress, [accept = std::move(accept)](QEvent* e) {
+        const char32_t ch = Typed_Char(*static_cast<QKeyEvent*>(e));
+        return ch != 0 && !accept(ch);
     });
 }
 
 void Drop_Typing(QWidget* w) {
-    Filter_Keys(w, [](int) { return 0; });
+    Filter_Keys(w, [](char32_t) { return false; });
 }
 
 void On_Lost_Focus(QWidget* w, std::function<void()> handler) {

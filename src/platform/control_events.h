@@ -9,15 +9,17 @@ class QWidget;
 
 namespace platform {
 
-// The character code a key press types: 8 for Backspace, 13 for Enter, the
-// control code for Ctrl with a letter, the character itself otherwise; 0 for
-// keys that type no character (Delete, the arrows, Tab, function keys).
-int Key_Ascii(const QKeyEvent& e);
+// The character a key press types into a box, the one question every key
+// filter asks; 0 when the key is no character for a filter to judge: keys
+// that edit or move (Backspace, Delete, which under X11 carries U+007F, the
+// arrows, Home, End, Tab, Enter, Escape) and shortcuts (Ctrl+C, Ctrl+V,
+// Ctrl+A) keep their usual work whatever the filter would say.
+char32_t Typed_Char(const QKeyEvent& e);
 
-// filter gets the code of every typed character before w handles it; a
-// result of 0 drops the key.  Keys that type no character pass unseen, and so
-// does text that arrives without typing (a paste from the context menu).
-void Filter_Keys(QWidget* w, std::function<int(int key_ascii)> filter);
+// accept sees every character typed into w (Typed_Char) before w does; false
+// drops it.  Other keys pass unseen, and so does text that arrives without
+// typing (a paste), which the box's change handler judges.
+void Filter_Keys(QWidget* w, std::function<bool(char32_t ch)> accept);
 
 // Drops every typed character: a list whose value changes only by a choice.
 void Drop_Typing(QWidget* w);

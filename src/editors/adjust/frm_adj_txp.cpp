@@ -1,8 +1,8 @@
 #include "editors/adjust/frm_adj_txp.h"
 
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QMdiArea>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
@@ -16,6 +16,7 @@
 #include "main/forms.h"
 #include "main/lang.h"
 #include "main/shared_state.h"
+#include "platform/control_events.h"
 #include "platform/numbers.h"
 #include "platform/screen.h"
 
@@ -118,13 +119,6 @@ Layout* Tight(Layout* l) {
     l->setSpacing(3);
     l->setContentsMargins(6, 3, 6, 3);
     return l;
-}
-
-// A key that types a character (not Backspace, Delete or a move).
-bool Is_Char_Key(const QEvent* e) {
-    if (e->type() != QEvent::KeyPress) return false;
-    const QString t = static_cast<const QKeyEvent*>(e)->text();
-    return !t.isEmpty() && t.at(0).isPrint();
 }
 
 }  // namespace
@@ -293,7 +287,7 @@ QWidget* frm_Adj_Txp::Dev_Page_Create() {
         QGroupBox* frame = col == kDevInFrame2 ? Frame2 : Frame_Dev_1;
         auto* combo = new QComboBox(frame);
         combo->setObjectName(d.name);
-        combo->installEventFilter(this);  // nothing can be typed into a list
+        platform::Drop_Typing(combo);  // nothing can be typed into a list
         this->*d.combo = combo;
         QLabel* label = Named_Label(d.label_name, q(d.caption), frame);
         QGridLayout* g = col == kDevInFrame2 ? tone : grid;
@@ -338,7 +332,10 @@ QWidget* frm_Adj_Txp::Other_Page_Create() {
         Check_Tx[b]->setObjectName(QString("Check_Tx_%1").arg(b));
         for (QLineEdit* e : {Text_Freq_L[b], Text_Freq_H[b]}) {
             e->setMinimumWidth(52);
-            e->installEventFilter(this);  // key limit and the commit on leaving
+            // Four characters at most; Backspace and Delete always work.
+            platform::Filter_Keys(
+                e, [e](char32_t) { return platform::Trim(e->text().toStdString()).size() <= 3; });
+            e->installEventFilter(this);  // the commit on leaving
         }
         grid->addWidget(Label9[b], row, 2);
         grid->addWidget(Text_Freq_L[b], row, 3);
@@ -592,14 +589,10 @@ void frm_Adj_Txp::Limit_Commit(int index, bool upper_box) {
 }
 
 bool frm_Adj_Txp::eventFilter(QObject* watched, QEvent* event) {
-    if (qobject_cast<QComboBox*>(watched)) return Is_Char_Key(event);
     for (int i = 0; i < adj::kBands; ++i) {
         for (const bool upper : {false, true}) {
             QLineEdit* box = upper ? Text_Freq_H[i] : Text_Freq_L[i];
             if (watched != box) continue;
-            // Four characters at most; Backspace and Delete always work.
-            if (Is_Char_Key(event))
-                return platform::Trim(box->text().toStdString()).size() > 3;
             if (event->type() == QEvent::FocusOut) {
                 // Not when a message box or a menu takes the focus for a
                 // moment, nor for a box only passed through: a limit read from

@@ -18,6 +18,7 @@
 #include "main/lang.h"
 #include "main/shared_state.h"
 #include "main/tone_tables.h"
+#include "platform/control_events.h"
 #include "platform/numbers.h"
 #include "platform/screen.h"
 #include "platform/twips.h"
@@ -547,16 +548,15 @@ void frm_chann::Combo_edit_KeyPress_Enter() {
 }
 
 // The tone lists take digits, ".", D, N and I (lower case made upper case);
-// every other typed character is dropped.  Keys that type nothing (arrows,
-// Delete) keep their use.
+// every other typed character is dropped.  Keys that edit or move and
+// shortcuts keep their use.
 bool frm_chann::Combo_edit_Tone_Key(QKeyEvent* key) {
-    if (key->key() == Qt::Key_Backspace) return true;
-    const QString text = key->text();
-    if (text.size() != 1 || text[0] < ' ' || text[0] == QChar(0x7F)) return false;
-    const QChar ch = text[0].toUpper();
-    if (ch.isDigit() || ch == '.' || ch == 'D' || ch == 'N' || ch == 'I') {
-        if (ch != text[0]) Combo_edit->lineEdit()->insert(QString(ch));
-        return ch != text[0];
+    const char32_t typed = platform::Typed_Char(*key);
+    if (!typed) return false;
+    const char32_t ch = QChar::toUpper(typed);
+    if ((ch >= '0' && ch <= '9') || ch == '.' || ch == 'D' || ch == 'N' || ch == 'I') {
+        if (ch != typed) Combo_edit->lineEdit()->insert(QString(QChar(ch)));
+        return ch != typed;
     }
     return true;
 }

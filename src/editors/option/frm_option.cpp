@@ -3,7 +3,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QKeyEvent>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -27,6 +27,7 @@
 #include "main/lang.h"
 #include "main/shared_state.h"
 #include "main/tone_tables.h"
+#include "platform/control_events.h"
 #include "platform/numbers.h"
 #include "platform/twips.h"
 
@@ -237,12 +238,6 @@ QString Text_Kept(const QLineEdit* box) {
     QString text = box->text();
     if (box->hasSelectedText()) text.remove(box->selectionStart(), box->selectedText().size());
     return text;
-}
-
-// A key that types a character (not Backspace, Delete, Enter or a control
-// key such as a paste).
-bool Is_Character_Key(const QString& text) {
-    return !text.isEmpty() && text[0].unicode() >= 0x20 && text[0].unicode() != 0x7F;
 }
 
 }  // namespace
@@ -491,6 +486,8 @@ void frm_option::Connect_Handlers() {
                 if (on) Option_Select_Click(p);
             });
         connect(panel.freq, &QLineEdit::textEdited, this, [this, p] { Text_Freq_Change(p); });
+        platform::Filter_Keys(panel.freq,
+                              [this, p](char32_t ch) { return Text_Freq_KeyPress(p, ch); });
         panel.freq->installEventFilter(this);
     }
     for (const Code_Box& c : kCodeBoxes) {
@@ -503,6 +500,7 @@ void frm_option::Connect_Handlers() {
     for (int k = 0; k < opt::kPonFields; ++k) {
         connect(Text_Pon_Msg[k], &QLineEdit::textEdited, this,
                 [this, k] { Text_Pon_Msg_Change(k); });
+        platform::Filter_Keys(Text_Pon_Msg[k], [this, k](char32_t) { return Text_Pon_Msg_KeyPress(k); });
         Text_Pon_Msg[k]->installEventFilter(this);
     }
 
@@ -591,12 +589,10 @@ void frm_option::Panel_List_Click(int p, int row) {
 
 // Digits only, at most nine characters; a point anywhere but first.  A
 // selection the key replaces does not count.
-bool frm_option::Text_Freq_KeyPress(int p, int key, const QString& text) {
+bool frm_option::Text_Freq_KeyPress(int p, char32_t ch) const {
     const QString trimmed = Text_Kept(panels_[p].freq).trimmed();
-    if (text == ".") return !trimmed.isEmpty();
-    if (key == Qt::Key_Backspace) return true;
-    const QChar c = text.isEmpty() ? QChar() : text[0];
-    return c >= '0' && c <= '9' && trimmed.size() <= 8;
+    if (ch == '.') return !trimmed.isEmpty();
+    return ch >= '0' && ch <= '9' && trimmed.size() <= 8;
 }
 
 void frm_option::Text_Freq_Change(int p) {
@@ -654,9 +650,8 @@ void frm_option::Text_Pon_Msg_Change(int k) {
     for (int i = 0; i < kPonLen; ++i) Pon_Mem(k, i) = field[i];
 }
 
-// Eight characters, blanks around them not counted; Backspace always passes.
-bool frm_option::Text_Pon_Msg_KeyPress(int k, int key, const QString& text) {
-    if (key == Qt::Key_Backspace || !Is_Character_Key(text)) return true;
+// Eight characters, blanks around them not counted.
+bool frm_option::Text_Pon_Msg_KeyPress(int k) const {
     return Text_Kept(Text_Pon_Msg[k]).trimmed().size() < kPonLen;
 }
 
@@ -668,29 +663,15 @@ void frm_option::Warn_Later(QWidget* box, const platform::Message& message) {
 }
 
 bool frm_option::eventFilter(QObject* watched, QEvent* event) {
-    const bool key = event->type() == QEvent::KeyPress;
-    const bool focus_out = event->type() == QEvent::FocusOut;
-    if (!key && !focus_out) return QWidget::eventFilter(watched, event);
+    if (event->type() != QEvent::FocusOut) return QWidget::eventFilter(watched, event);
     // Switching to another program or opening a menu is no leave.
-    if (focus_out) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
-    }
-    const auto* k = key ? static_cast<QKeyEvent*>(event) : nullptr;
-    for (int p = 0; p < 2; ++p) {
-        if (watched != panels_[p].freq) continue;
-        if (focus_out) Text_Freq_LostFocus(p);
-        if (key && Is_Character_Key(k->text()) && !Text_Freq_KeyPress(p, k->key(), k->text()))
-            return true;
-        return false;
-    }
-    for (int i = 0; i < opt::kPonFields; ++i) {
-        if (watched != Text_Pon_Msg[i]) continue;
-        if (focus_out) Data_Show();
-        if (key && !Text_Pon_Msg_KeyPress(i, k->key(), k->text())) return true;
-        return false;
-    }
-    if (watched == Text_ANI && focus_out) Text_ANI_LostFocus();
+    const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
+    for (int p = 0; p < 2; ++p)
+        if (watched == panels_[p].freq) Text_Freq_LostFocus(p);
+    for (int i = 0; i < opt::kPonFields; ++i)
+        if (watched == Text_Pon_Msg[i]) Data_Show();
+    if (watched == Text_ANI) Text_ANI_LostFocus();
     return false;
 }
 

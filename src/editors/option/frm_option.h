@@ -112,13 +112,13 @@ class frm_option : public Link_Window {
     void Vfo_Show(int p);
     void Option_Select_Click(int p);
     void Panel_List_Click(int p, int row);
-    bool Text_Freq_KeyPress(int p, int key, const QString& text);
+    bool Text_Freq_KeyPress(int p, char32_t ch) const;
     void Text_Freq_Change(int p);
     void Text_Freq_LostFocus(int p);
     void Code_Field_Change(QLineEdit* box, int pos);
     void Text_ANI_LostFocus();
     void Text_Pon_Msg_Change(int k);
-    bool Text_Pon_Msg_KeyPress(int k, int key, const QString& text);
+    bool Text_Pon_Msg_KeyPress(int k) const;
     // The message after a refused entry, and the focus back in its box, once
     // the focus change that found the fault is over.
     void Warn_Later(QWidget* box, const platform::Message& message);

@@ -19,6 +19,9 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 
 constexpr int kTimingCount = 101, kResetCount = 200;
 
+// What a tone box takes from the keyboard: digits and the point.
+bool Tone_Char(char32_t ch) { return (ch >= '0' && ch <= '9') || ch == '.'; }
+
 // The English title carries a stray double quote; it is the program's own.
 void Range_Message() {
     platform::Msg_Box(
@@ -152,9 +155,7 @@ void frm_2tone::Wire() {
     });
     connect(MSF_Encode, &platform::CellGrid::Click, this, [this] { Enc_Cell_Edit(); });
     connect(MSF_Encode, &platform::CellGrid::LeaveCell, this, [this] { MSF_Encode_LeaveCell(); });
-    platform::Filter_Keys(Text_Encode, [](int key) {
-        return (key >= '0' && key <= '9') || key == '.' || key == 13 ? key : 0;
-    });
+    platform::Filter_Keys(Text_Encode, Tone_Char);
     // Leaving the editor for anything but another cell commits it as well:
     // an edit is never dropped unseen.
     platform::On_Lost_Focus(Text_Encode, [this] { Enc_Commit(); });
@@ -168,9 +169,8 @@ void frm_2tone::Wire() {
 
     for (int s = 0; s < tone2::kSetSlots; ++s) {
         QLineEdit* box = tone_boxes_[s];
-        platform::Filter_Keys(box, [box](int key) {
-            if (platform::Trim(box->text().toStdString()).size() > 6) return 0;
-            return (key >= '0' && key <= '9') || key == '.' || key == 13 ? key : 0;
+        platform::Filter_Keys(box, [box](char32_t ch) {
+            return Tone_Char(ch) && platform::Trim(box->text().toStdString()).size() <= 6;
         });
         connect(box, &QLineEdit::textEdited, this, [this, s] { tone_edited_[s] = true; });
         platform::On_Lost_Focus(box, [this, s] { Tone_LostFocus(s); });

@@ -4,7 +4,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -16,6 +15,7 @@
 #include "main/forms.h"
 #include "main/lang.h"
 #include "main/mdi_main.h"
+#include "platform/control_events.h"
 #include "platform/numbers.h"
 #include "platform/twips.h"
 
@@ -241,15 +241,17 @@ void frm_5tone::Encode_Page_Build() {
     connect(Text_Encode, &QLineEdit::textEdited, this,
             [this](const QString& t) { Text_Encode_Change(t); });
     connect(Combo_Encode, &QComboBox::activated, this, [this](int i) { Combo_Encode_Click(i); });
-    Text_Encode->installEventFilter(this);
+    platform::Filter_Keys(Text_Encode, [this](char32_t ch) { return Text_Encode_KeyPress(ch); });
+    Text_Encode->installEventFilter(this);  // its loss of the focus
 }
 
 void frm_5tone::Form_Load() {
     setWindowFlags(Qt::Window);
     Captions_Set();
+    // Lists take picks only: a typed character would choose an item by its text.
     for (QComboBox* list : {Combo_stxh, Combo_edit, Combo_Encode, Combo_Enc_ys1, Combo_Enc_ys2,
                             Combo_enc_ys3, Combo_Enc_ys4, Combo_Decode_Std, Combo_Dec_Res_Time})
-        list->installEventFilter(this);
+        platform::Drop_Typing(list);
     Frame_std->show();
     Frame_Encode->hide();
     Combo_List_Init();
@@ -484,13 +486,10 @@ void frm_5tone::Combo_Encode_Click(int index) {
         static_cast<std::int16_t>(index);
 }
 
-// Hex digits, Backspace and Enter pass, and no more than five characters.
-bool frm_5tone::Text_Encode_Key(int key, const QString& text) {
-    if (text.isEmpty() || key == Qt::Key_Backspace || key == Qt::Key_Return || key == Qt::Key_Enter)
-        return false;
-    if (text.size() != 1 || Hex_Digit(text[0].toLatin1()) == 255 || text[0].unicode() > 127)
-        return true;
-    return Trim(Text_Encode->text().toStdString()).size() >= tone5::kFrameDigits;
+// Hex digits, and no more than five of them.
+bool frm_5tone::Text_Encode_KeyPress(char32_t ch) const {
+    return ch < 128 && Hex_Digit(static_cast<char>(ch)) != 255 &&
+           Trim(Text_Encode->text().toStdString()).size() < tone5::kFrameDigits;
 }
 
 // ---- Settings ----
@@ -507,13 +506,6 @@ void frm_5tone::Frame_Box_Click(int col, int bit, bool ticked) {
 }
 
 bool frm_5tone::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (watched == Text_Encode) return Text_Encode_Key(key->key(), key->text());
-        // Lists take picks only: a typed character would choose an item by its text.
-        if (qobject_cast<QComboBox*>(watched))
-            return !key->text().isEmpty() && key->text()[0].isPrint();
-    }
     if (watched == Text_Encode && event->type() == QEvent::FocusOut) Text_Encode_LostFocus();
     return QWidget::eventFilter(watched, event);
 }

@@ -130,7 +130,7 @@ class frm_5tone : public Link_Window {
     void Std_Page_Build();
     void Encode_Page_Build();
     void Transfer(comm::Plan plan);
-    bool Text_Encode_Key(int key, const QString& text);
+    bool Text_Encode_KeyPress(char32_t ch) const;
     void Place_Over(QWidget* editor, platform::CellGrid* grid) const;
 
     std::array<Setting_List, 6> settings_{};

@@ -218,12 +218,10 @@ void frm_dtmf::Wire() {
 }
 
 void frm_dtmf::Code_KeyPress_Hook(QLineEdit* box) {
-    platform::Filter_Keys(box, [box](int key) {
-        const bool allowed = key == 13 || (key < 128 && Is_Dtmf_Char(static_cast<char>(key)));
-        if (!allowed) return 0;
-        // Typing stops at 16 characters, also over a selection.
-        if (platform::Trim(box->text().toStdString()).size() > 15) return 0;
-        return key;
+    // Typing stops at 16 characters, also over a selection.
+    platform::Filter_Keys(box, [box](char32_t ch) {
+        return ch < 128 && Is_Dtmf_Char(static_cast<char>(ch)) &&
+               platform::Trim(box->text().toStdString()).size() <= 15;
     });
 }
 

@@ -175,8 +175,9 @@ TEST_F(ChannelEditor, TonesAreTypedOrChosenAndListsStoreAtOnce) {
     ASSERT_TRUE(f->Combo_edit->isVisible());
     EXPECT_EQ(f->Combo_edit->count(), 261);
     EXPECT_EQ(f->Combo_edit->currentText(), "");
-    Type("d023n!");
-    Key(Qt::Key_Backspace);  // typing is filtered; Backspace too
+    Type("d023!");
+    Key(Qt::Key_Backspace);  // typing is filtered; Backspace edits
+    Type("3n");
     EXPECT_EQ(f->Combo_edit->currentText(), "D023N");
     Key(Qt::Key_Return);
     EXPECT_EQ(Row(0).substr(24, 11), "01 00 01 00");  // the transmit tone follows

@@ -86,14 +86,16 @@ TEST_F(DtmfWindow, EveryKeystrokeRewritesTheRecord) {
     Leave();
     EXPECT_EQ(w->Text_tx_Encode[4]->text(), "A1#");
 
-    // Refused keys change nothing: other letters, blanks, Backspace.
+    // Refused keys change nothing: other letters, blanks.
     QLineEdit* box = w->Text_tx_Encode[4];
     box->setFocus();
     QTest::keyClicks(box, "E -");
-    QTest::keyClick(box, Qt::Key_Backspace);
     EXPECT_EQ(box->text(), "A1#");
     EXPECT_EQ(Row_Hex(Radio_Mem, 660), "0C 01 0B FF" + kFF12);
-    // Delete removes a character and the record follows.
+    // Backspace and Delete remove a character and the record follows.
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(Row_Hex(Radio_Mem, 660), "0C 01 FF FF" + kFF12);
+    QTest::keyClicks(box, "#");
     QTest::keyClick(box, Qt::Key_Home);
     QTest::keyClick(box, Qt::Key_Delete);
     EXPECT_EQ(Row_Hex(Radio_Mem, 660), "01 0B FF FF" + kFF12);

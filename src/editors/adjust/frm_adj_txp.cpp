@@ -18,6 +18,7 @@
 #include "main/shared_state.h"
 #include "platform/control_events.h"
 #include "platform/numbers.h"
+#include "platform/tab_strip.h"
 #include "platform/screen.h"
 
 namespace {
@@ -150,11 +151,7 @@ void frm_Adj_Txp::Controls_Create() {
         const int i = TabStrip1->addTab(q(t.caption));
         TabStrip1->setTabData(i, q(t.key));
     }
-    connect(TabStrip1, &QTabBar::currentChanged, this, [this](int i) { TabStrip1_Click(i); });
-    // Clicking the tab already shown shows its page again.
-    connect(TabStrip1, &QTabBar::tabBarClicked, this, [this](int i) {
-        if (i == TabStrip1->currentIndex()) TabStrip1_Click(i);
-    });
+    platform::Follow_Tabs(TabStrip1, [this](int i) { TabStrip1_Click(i); });
 
     auto* pages = new QVBoxLayout;
     pages->addWidget(Power_Page_Create());

@@ -12,6 +12,7 @@
 #include "platform/control_events.h"
 #include "platform/message.h"
 #include "platform/numbers.h"
+#include "platform/tab_strip.h"
 
 namespace {
 
@@ -150,9 +151,7 @@ void frm_2tone::Build_Decode() {
 }
 
 void frm_2tone::Wire() {
-    connect(TabStrip1, &QTabBar::tabBarClicked, this, [this](int tab) {
-        if (tab >= 0) TabStrip1_Click(tab);
-    });
+    platform::Follow_Tabs(TabStrip1, [this](int tab) { TabStrip1_Click(tab); });
     connect(MSF_Encode, &platform::CellGrid::Click, this, [this] { Enc_Cell_Edit(); });
     connect(MSF_Encode, &platform::CellGrid::LeaveCell, this, [this] { MSF_Encode_LeaveCell(); });
     platform::Filter_Keys(Text_Encode, Tone_Char);
@@ -297,6 +296,9 @@ void frm_2tone::Edata_Load(int x) {
 
 void frm_2tone::TabStrip1_Click(int tab) {
     Enc_Commit();
+    // A tone typed and not yet left is taken, or refused with its message,
+    // before the boxes show code 1.
+    for (int s = 0; s < tone2::kSetSlots; ++s) Tone_LostFocus(s);
     Text_Encode->hide();
     pages_->setCurrentWidget(tab == 0 ? Frame_Encode : Frame_Decode);
     if (tab == 1) {

@@ -17,6 +17,7 @@
 #include "main/mdi_main.h"
 #include "platform/control_events.h"
 #include "platform/numbers.h"
+#include "platform/tab_strip.h"
 #include "platform/twips.h"
 
 namespace {
@@ -123,7 +124,7 @@ void frm_5tone::Layout_Build() {
     top->addLayout(progress);
     top->addLayout(buttons);
 
-    connect(TabStrip1, &QTabBar::tabBarClicked, this, [this](int i) { TabStrip1_Click(i); });
+    platform::Follow_Tabs(TabStrip1, [this](int i) { TabStrip1_Click(i); });
     connect(Command_read, &QPushButton::clicked, this, [this] { Command_read_Click(); });
     connect(Command_Write, &QPushButton::clicked, this, [this] { Command_Write_Click(); });
     connect(Command_def, &QPushButton::clicked, this, [this] { Command_def_Click(); });

@@ -13,8 +13,10 @@
 #include "support/grid_clicks.h"
 #include "support/image_checks.h"
 #include "support/recorder.h"
+#include "support/tab_ways.h"
 
 using test_support::Click_Cell;
+using test_support::Click_Tab;
 using test_support::Row_Hex;
 
 namespace {
@@ -28,7 +30,7 @@ class Tone2Window : public ::testing::Test {
         w = std::make_unique<frm_2tone>();
         signal_test::Show_Active(w.get());
     }
-    void To_Decode() { w->TabStrip1_Click(1); }
+    void To_Decode() { Click_Tab(w->TabStrip1, 1); }
     // Opens the encode editor on a cell, types an entry, leaves for another cell.
     void Enc_Enter(int row, int col, const char* keys) {
         Click_Cell(w->MSF_Encode, row, col);
@@ -134,7 +136,7 @@ TEST_F(Tone2Window, AnEncodeEditIsCommittedWhenTheEditorLosesTheFocusOrThePageCh
     EXPECT_EQ(Radio_Mem[723][0] + 256 * Radio_Mem[723][1], 1500);
     Click_Cell(w->MSF_Encode, 4, 2);
     QTest::keyClicks(w->Text_Encode, "1600");
-    w->TabStrip1_Click(1);
+    Click_Tab(w->TabStrip1, 1);
     EXPECT_EQ(Radio_Mem[723][8] + 256 * Radio_Mem[723][9], 1600);
     EXPECT_FALSE(w->Text_Encode->isVisible());
     EXPECT_EQ(w->MSF_Encode->row(), 4) << "the cell stays where the edit was";
@@ -249,15 +251,15 @@ TEST_F(Tone2Window, DoubleClickOnACodeNumberEmptiesItsGroupsOnly) {
 TEST_F(Tone2Window, PagesListsAndDefault) {
     To_Decode();
     Click_Cell(w->MSF_Decode, 14, 0);
-    w->TabStrip1_Click(0);
-    w->TabStrip1_Click(1);
+    Click_Tab(w->TabStrip1, 0);
+    Click_Tab(w->TabStrip1, 1);
     EXPECT_EQ(w->Dec_Entry, 0);
     EXPECT_EQ(w->Frame_Dec_xx->title(), "1 Decode 2 Tone Frequency");
     EXPECT_EQ(w->Text_A->text(), "1981.0");
 
     signal_test::Choose(w->Combo_Dec_Res_Time, 199);
     EXPECT_EQ(Radio_Mem[767][0], 199);
-    w->TabStrip1_Click(0);
+    Click_Tab(w->TabStrip1, 0);
     signal_test::Choose(w->Combo_enc_ys3, 100);
     EXPECT_EQ(Radio_Mem[735][2], 100);
     QTest::keyClicks(w->Combo_enc_ys3, "50");
@@ -295,7 +297,7 @@ TEST(SignalWindowsInChinese, CaptionsListsAndMessagesFollowTheLanguage) {
     EXPECT_EQ(two.TabStrip1->tabText(1), "解码");
     EXPECT_EQ(two.MSF_Decode->textMatrix(1, 2), "1.提醒");
     EXPECT_EQ(two.Frame_Dec_xx->title(), " 1 解码信息两音频率");
-    two.TabStrip1_Click(1);
+    Click_Tab(two.TabStrip1, 1);
     two.Text_B->setFocus();
     two.Text_B->selectAll();
     QTest::keyClick(two.Text_B, Qt::Key_Delete);

@@ -112,6 +112,11 @@ bool Is_Disp_Char(int c) {
 
 int Cov_Dtmf2Code(const std::string& ch) { return Digit_Code(ch, kDtmfDigits); }
 
+bool Is_Dtmf_Char(char ch) {
+    return ch != 0 && kDtmfDigits.find(static_cast<char>(Ascii_Upper(static_cast<unsigned char>(ch)))) !=
+                          std::string_view::npos;
+}
+
 std::string Cov_Code2Dtmf(int code) {
     if (code < 0 || code > 15) return "";
     return std::string(1, kDtmfDigits[code]);

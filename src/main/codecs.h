@@ -32,6 +32,10 @@ std::string Cov_Bcd2Str(int b0, int b1, int b2, int b3);
 // files always had it; a text of more than one character gives 255.
 int Cov_Dtmf2Code(const std::string& ch);
 std::string Cov_Code2Dtmf(int code);  // "" for anything but 0..15
+// True for the characters a DTMF code may hold: 0-9, *, #, A-D and a-d.
+// Only these may become digits of a stored code: the converter's 0 for a
+// blank or punctuation would make the radio send a digit never typed.
+bool Is_Dtmf_Char(char ch);
 
 // Hex_Code of a 5-tone digit: 0-9, "A"-"F"/"a"-"f" 10-15, 255 none; blank,
 // punctuation below "9" and the empty text give 0, longer texts 255.

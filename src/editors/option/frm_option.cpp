@@ -35,8 +35,9 @@ namespace {
 
 // Texts of the window's own messages and labels.
 constexpr Text2 Msg_Freq_Long{"频率超出范围 ！", "Over the range of  frequency ."};
-// The band message has no English wording and always the Chinese title.
-const platform::Message Msg_Freq_Band{"当前工作频率超出范围 ！", "操作提示"};
+// The user's only sign that a typed frequency was refused: in the language
+// of the moment, worded as the program's other range messages.
+constexpr Text2 Msg_Freq_Band{"当前工作频率超出范围 ！", "Over the range of working frequency ."};
 constexpr Text2 Msg_Ani_Length{"身份码长度为 3 - 5 位 ！", "ANI ID code length is 3 to 5 digit."};
 constexpr Text2 Msg_Ani_Range{" 身份码的有效数字为 00000 - 99999 ",
                               " Available ANI ID code from 00000 to 99999. "};
@@ -176,8 +177,8 @@ const Code_Box kCodeBoxes[] = {
 };
 
 // A message in the usual form, its text in the language of this moment.
-platform::Message Prompt_Message(const Text2& text) {
-    return {Tr(text), Msg_Title(), platform::MsgIcon::Exclamation, platform::MsgButtons::Ok};
+platform::Message Prompt_Message(const Text2& text, PromptTitle title = PromptTitle::Capital) {
+    return {Tr(text), Msg_Title(title), platform::MsgIcon::Exclamation, platform::MsgButtons::Ok};
 }
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -213,6 +214,8 @@ QComboBox* New_Combo(QWidget* parent, QRect geometry, bool typing) {
     if (!typing)  // a long entry shows its start
         QObject::connect(c, &QComboBox::currentTextChanged, c,
                          [c] { c->lineEdit()->setCursorPosition(0); });
+    else  // the box would choose the entry named by typed text on Enter or leaving
+        QObject::disconnect(c->lineEdit(), &QLineEdit::editingFinished, c, nullptr);
     return c;
 }
 
@@ -613,7 +616,7 @@ void frm_option::Text_Freq_LostFocus(int p) {
     const auto text = Freq_Entry_Text(Freq_Entry_Value(Ascii(box->text())));
     if (!text || Freq_Out_Of_Band(platform::Val(*text)) == 255) {
         Vfo_Show(p);
-        Warn_Later(box, Msg_Freq_Band);
+        Warn_Later(box, Prompt_Message(Msg_Freq_Band, PromptTitle::Lower));
         return;
     }
     const auto digits = Digit_Freq_Of(*text);

@@ -104,9 +104,10 @@ std::string Code_Field_Text(const std::int16_t* field) {
 std::array<std::uint8_t, kCodeLen> Code_Field_Bytes(std::string_view text) {
     std::array<std::uint8_t, kCodeLen> f;
     f.fill(0xFF);
-    const std::string t = platform::Trim(text);
-    for (std::size_t i = 0; i < t.size() && i < f.size(); ++i)
-        f[i] = static_cast<std::uint8_t>(Cov_Dtmf2Code(std::string(1, t[i])));
+    std::size_t n = 0;
+    for (char c : text)
+        if (n < f.size() && Is_Dtmf_Char(c))
+            f[n++] = static_cast<std::uint8_t>(Cov_Dtmf2Code(std::string(1, c)));
     return f;
 }
 

@@ -41,8 +41,9 @@ std::array<std::uint8_t, 6> Offset_Digits(std::string_view item);
 List_Show Tone_Show(int lo, int hi);
 
 // A 16-byte DTMF code field: its text (codes that are no digit show
-// nothing), and the field of a typed text (blanks at the ends dropped, one
-// Dtmf_Code per character, 0xFF after the last; at most 16 characters).
+// nothing), and the field of a typed text (its DTMF characters in order,
+// anything else left out, one Dtmf_Code each, 0xFF after the last; at most
+// 16 digits).
 inline constexpr int kCodeLen = 16;
 std::string Code_Field_Text(const std::int16_t* field);
 std::array<std::uint8_t, kCodeLen> Code_Field_Bytes(std::string_view text);

@@ -3,11 +3,6 @@
 #include "editors/signalling/dtmf_area.h"
 #include "main/codecs.h"
 
-bool Is_Dtmf_Char(char ch) {
-    return (ch >= '0' && ch <= '9') || ch == '*' || ch == '#' || (ch >= 'A' && ch <= 'D') ||
-           (ch >= 'a' && ch <= 'd');
-}
-
 std::string Dtmf_Code_Text(int row) {
     std::string text;
     for (int c = 0; c < dtmf::kCodeLen; ++c) text += Cov_Code2Dtmf(Radio_Mem[row][c]);

@@ -3,9 +3,6 @@
 // text, single bits of the control bytes, list indexes.
 #include <string>
 
-// True for the characters a DTMF code may hold: 0-9, *, #, A-D and a-d.
-bool Is_Dtmf_Char(char ch);
-
 // The digits of the code record in row, in order; a byte of 16 or more adds
 // nothing, wherever it stands.
 std::string Dtmf_Code_Text(int row);

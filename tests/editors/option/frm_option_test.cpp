@@ -201,6 +201,38 @@ TEST_F(Option_Window, TypingIntoListsStoresNothing) {
     EXPECT_EQ(S(w->Combo_Language->currentText()), "English");
 }
 
+// The two lists that take typing show what is typed, even an entry's exact
+// name, but store only a pick: neither Enter nor leaving the box chooses.
+TEST_F(Option_Window, TypedEntryNamesAreNoChoice) {
+    Open();
+    const struct {
+        QComboBox* frm_option::*combo;
+        int offset;
+        const char* other;  // the name of the entry not stored
+    } lists[] = {{&frm_option::Combo_Language, 0x1F, "Chinese"},
+                 {&frm_option::Combo_Tx_Disp, 0x2B, "MIC Volume "}};
+    for (const auto& l : lists) {
+        QComboBox* combo = w.get()->*l.combo;
+        for (const Qt::Key end : {Qt::Key_Return, Qt::Key_Tab}) {
+            SCOPED_TRACE(l.other + std::string(end == Qt::Key_Tab ? " and Tab" : " and Enter"));
+            const MemTable before = Image();
+            const int stored = Opt_Mem(l.offset);
+            combo->setFocus();
+            combo->lineEdit()->selectAll();
+            QTest::keyClicks(QApplication::focusWidget(), l.other);
+            QTest::keyClick(QApplication::focusWidget(), end);
+            Settle();
+            EXPECT_EQ(Opt_Mem(l.offset), stored);
+            EXPECT_EQ(Opt_Buf[l.offset], stored);
+            Expect_Only(before, {});
+            w->Data_Show();
+        }
+        // A pick stores.
+        Press(combo, Qt::Key_Down);
+        EXPECT_EQ(Opt_Mem(l.offset), 1);
+    }
+}
+
 // Tab walks each frame from top to bottom, the frames as they stand.
 TEST_F(Option_Window, TabFollowsTheFrames) {
     Open();
@@ -309,8 +341,8 @@ TEST_F(Option_Window, FrequencyEntry) {
     // Outside every band: the message, the record unchanged, the focus back.
     before = Image();
     Type_And_Leave(w->Text_Freq_b, "100", w->Text_Freq_a);
-    EXPECT_EQ(msgs.texts(), std::vector<std::string>{"当前工作频率超出范围 ！"});
-    EXPECT_EQ(msgs.messages().back().title, "操作提示");
+    EXPECT_EQ(msgs.texts(), std::vector<std::string>{"Over the range of working frequency ."});
+    EXPECT_EQ(msgs.messages().back().title, "Operate prompt");
     EXPECT_EQ(S(w->Text_Freq_b->text()), "245.62500");
     EXPECT_TRUE(w->Text_Freq_b->hasFocus());
     Expect_Only(before, {});
@@ -331,6 +363,14 @@ TEST_F(Option_Window, FrequencyEntry) {
     EXPECT_EQ(msgs.texts(), std::vector<std::string>{"Over the range of  frequency ."});
     EXPECT_EQ(msgs.messages().back().title, "Operate prompt");
     EXPECT_EQ(S(w->Text_Freq_a->text()), "");
+
+    // In Chinese the band message and its title are Chinese.
+    Type_And_Leave(w->Text_Freq_a, "145", w->Text_Freq_b);
+    msgs.clear();
+    Lang_Chn = true;
+    Type_And_Leave(w->Text_Freq_b, "100", w->Text_Freq_a);
+    EXPECT_EQ(msgs.texts(), std::vector<std::string>{"当前工作频率超出范围 ！"});
+    EXPECT_EQ(msgs.messages().back().title, "操作提示");
 }
 
 TEST_F(Option_Window, CodeFields) {
@@ -350,9 +390,12 @@ TEST_F(Option_Window, CodeFields) {
     Type_And_Leave(w->Text_ANI, "00000", w->Text_PttId_End);
     EXPECT_TRUE(msgs.texts().empty());
 
-    // The PTT-ID boxes take up to 16 characters and warn about nothing.
+    // The PTT-ID boxes take up to 16 characters and warn about nothing; only
+    // DTMF characters become digits.
+    Type_And_Leave(w->Text_PttId_Begin, "123-456", w->Text_PttId_End);
+    EXPECT_EQ(Row_Hex(Radio_Mem, 238), "01 02 03 04 05 06 FF FF FF FF FF FF FF FF FF FF");
     Type_And_Leave(w->Text_PttId_End, "1 2x*#abCD0123456789", w->Text_PttId_Begin);
-    EXPECT_EQ(Row_Hex(Radio_Mem, 239), "01 00 02 FF 0A 0B 0C 0D 0E 0F 00 01 02 03 04 05");
+    EXPECT_EQ(Row_Hex(Radio_Mem, 239), "01 02 0A 0B 0C 0D 0E 0F 00 01 02 03 04 05 FF FF");
     Type_And_Leave(w->Text_PttId_End, "", w->Text_PttId_Begin);
     EXPECT_EQ(Row_Hex(Radio_Mem, 239), "FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF");
     EXPECT_TRUE(msgs.texts().empty());
@@ -361,6 +404,12 @@ TEST_F(Option_Window, CodeFields) {
                          {237, 2},
                          {237, 3},
                          {237, 4},
+                         {238, 0},
+                         {238, 1},
+                         {238, 2},
+                         {238, 3},
+                         {238, 4},
+                         {238, 5},
                          {239, 0},
                          {239, 1},
                          {239, 2},

@@ -112,8 +112,9 @@ TEST(OptionFields, CodeFields) {
         std::vector<int> head;  // then 0xFF to the end
     } cases[] = {
         {"", {}},
-        {"1 2 3", {1, 0, 2, 0, 3}},
-        {"1X2", {1, 255, 2}},
+        {"1 2 3", {1, 2, 3}},  // blanks and other characters are no digits
+        {"123-456", {1, 2, 3, 4, 5, 6}},
+        {"1X2", {1, 2}},
         {"ab*#", {12, 13, 10, 11}},
         {"  80808  ", {8, 0, 8, 0, 8}},
         {"12345678901234567", {1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 1, 2, 3, 4, 5, 6}},  // 16 kept

@@ -59,6 +59,12 @@ bool Engine::Other_Running(const Engine& self) {
     return false;
 }
 
+bool Engine::Any_Writing() {
+    for (const Engine* e : Live_Engines())
+        if (e->Writing() || (e->plan_.write && e->state() == State::Comm_Retry_Wait)) return true;
+    return false;
+}
+
 Engine::State Engine::state() const {
     if (Busy()) return linked_ ? State::Comm_Transfer : State::Comm_Linking;
     return timer3_.running() ? State::Comm_Retry_Wait : State::Comm_Idle;

@@ -131,6 +131,9 @@ public:
     // Another engine of the program is in an exchange or waits to retry one:
     // it holds, or will take again, the port that every window shares.
     static bool Other_Running(const Engine& self);
+    // Some engine of the program writes to the radio, or waits to retry a
+    // write: stopping it now would leave the radio half-written.
+    static bool Any_Writing();
     bool Linked() const { return linked_; }
     State state() const;
     int Retry_Left() const { return retry_left_; }

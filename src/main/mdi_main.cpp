@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "editors/option/option_area.h"
+#include "link/engine.h"
 #include "link/link_monitor.h"
 #include "main/forms.h"
 #include "main/lang.h"
@@ -486,6 +487,7 @@ void MDImain::Toolbar1_ButtonClick(std::string_view key) {
     for (const Tool_Def& d : kTools) {
         if (key != d.key) continue;
         if (d.verb == Verb::Exit) {
+            if (Exit_Refused()) return;
             for (const char* w : kExitUnloads) Unload_Form(w);
             Exit();
         } else {
@@ -513,7 +515,18 @@ void MDImain::Language_eng_Click() {
 
 void MDImain::Exit() { close(); }
 
+bool MDImain::Exit_Refused() const {
+    if (!comm::Engine::Any_Writing()) return false;
+    // The warning of the write dialog's own close box.
+    Prompt(comm::Msg_Busy_Close, PromptTitle::Lower);
+    return true;
+}
+
 void MDImain::closeEvent(QCloseEvent* event) {
+    if (Exit_Refused()) {
+        event->ignore();
+        return;
+    }
     // The children go with the main window; separate windows stay open and
     // the program ends when the last of them is closed.
     Forms_Main_Closed();

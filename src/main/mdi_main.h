@@ -55,6 +55,8 @@ class MDImain : public QMainWindow {
     // at start-up only the captions that start-up sets.
     void Labels_Apply(bool startup);
     void Exit();
+    // While any window writes to the radio, Exit says so and does nothing.
+    bool Exit_Refused() const;
 
     std::unique_ptr<Link_Monitor> link_;
 };

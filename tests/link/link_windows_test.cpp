@@ -3,6 +3,7 @@
 // when the program closes.
 #include <QMdiSubWindow>
 #include <QTest>
+#include <functional>
 
 #include "link/form_comm_read.h"
 #include "link/form_comm_write.h"
@@ -96,15 +97,51 @@ TEST_F(Link_Windows_Test, ReadThenWriteBackWhileTheMenusOnlyBringTheRunningDialo
     EXPECT_EQ(msgs.last_text(), "Complete Written the data to transceiver.");
 }
 
-TEST_F(Link_Windows_Test, ClosingTheProgramDuringAWriteStopsItAndFreesThePort) {
-    win->Toolbar_Button("write")->trigger();
-    auto* write = Form<Form_Comm_Write>("Form_Comm_Write");
-    QTest::mouseClick(write->Command_Write, Qt::LeftButton);
+// Exit by the File menu, the Exit menu, the toolbar or the close box while
+// a window writes to the radio (the write dialog, or an editor of its own):
+// the write dialog's busy text, and everything goes on; the write ends whole.
+TEST_F(Link_Windows_Test, ExitDuringAWriteIsRefusedAndTheWriteGoesOn) {
+    const std::function<void()> exits[] = {
+        [this] { win->Menu_Item("File_exit")->trigger(); },
+        [this] { win->Menu_Item("Menu_Exit")->trigger(); },
+        [this] { win->Toolbar_Button("exit")->trigger(); },
+        [this] { EXPECT_FALSE(win->close()); },  // the close box
+    };
+    for (const char* writer : {"Form_Comm_Write", "frm_5tone"}) {
+        for (std::size_t i = 0; i < std::size(exits); ++i) {
+            SCOPED_TRACE(std::string(writer) + " exit " + std::to_string(i));
+            Reload_Form(writer);
+            auto* w = qobject_cast<Link_Window*>(Loaded_Form(writer));
+            ASSERT_NE(w, nullptr);
+            QTest::mouseClick(w->Command_Write, Qt::LeftButton);
+            clk->advance(300);
+            ASSERT_TRUE(w->Writing()) << (msgs.texts().empty() ? "" : msgs.last_text());
+            msgs.clear();
+            exits[i]();
+            EXPECT_EQ(msgs.texts(),
+                      std::vector<std::string>{"Read-write operating，don't close the window. ,"});
+            EXPECT_TRUE(win->isVisible());
+            EXPECT_NE(Loaded_Form("frm_chann"), nullptr);  // the toolbar unloads nothing either
+            EXPECT_EQ(Loaded_Form(writer), w);
+            Run(w->engine());
+            EXPECT_FALSE(w->Busy());
+            EXPECT_EQ(w->engine().last_answer(), comm::Ack_Byte);
+        }
+        Unload_Form(writer);
+    }
+}
+
+// During a read Exit closes the main window at once: the read stops and the
+// port is given back.
+TEST_F(Link_Windows_Test, ExitDuringAReadStopsItAndFreesThePort) {
+    win->Toolbar_Button("read")->trigger();
+    auto* read = Form<Form_Comm_Read>("Form_Comm_Read");
+    QTest::mouseClick(read->Command_read, Qt::LeftButton);
     clk->advance(3000);
     ASSERT_TRUE(platform::Serial_Port::Device_Held("sim:radio"));
     win->Menu_Item("Menu_Exit")->trigger();
     EXPECT_FALSE(win->isVisible());
-    EXPECT_EQ(Loaded_Form("Form_Comm_Write"), nullptr);
+    EXPECT_EQ(Loaded_Form("Form_Comm_Read"), nullptr);
     EXPECT_FALSE(platform::Serial_Port::Device_Held("sim:radio"));
     const auto frames = radio.transcript().size();
     EXPECT_TRUE(clk->run_until_idle(60000));  // no timer left behind

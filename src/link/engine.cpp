@@ -82,9 +82,14 @@ void Engine::Command_Start(const Plan& plan) {
 
 bool Engine::Start(const Plan& plan) {
     if (Busy()) return false;
+    // A start during the pause before a retry ends that exchange; when the
+    // port then does not open, the bar and label must not go on telling of it.
+    const bool retry_pending = state() == State::Comm_Retry_Wait;
     plan_ = plan;
     retry_left_ = plan.retries;
-    return Exchange_Start();
+    if (Exchange_Start()) return true;
+    if (retry_pending) Show_Give_Up(false);
+    return false;
 }
 
 bool Engine::Comm_Open(const Msg_Text* err) {

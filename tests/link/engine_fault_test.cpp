@@ -262,3 +262,18 @@ TEST_F(Password_Plan_Test, RefusalEndsWithoutWritingOrRetrying) {
     EXPECT_FALSE(engine.MSC().isOpen());
     EXPECT_TRUE(msgs.messages().empty());
 }
+
+// A write waiting to retry still counts as writing (Exit must not cut it
+// off); a read waiting to retry does not.
+TEST_F(Link_Test, AWriteWaitingToRetryStillCountsAsWriting) {
+    radio.add_fault({Fault_Kind::Silence});
+    for (const bool write : {true, false}) {
+        SCOPED_TRACE(write ? "write" : "read");
+        engine.Command_Start(write ? comm::Bulk_Write_Plan() : comm::Bulk_Read_Plan());
+        EXPECT_EQ(Engine::Any_Writing(), write);
+        clk->run_until([this] { return engine.state() == Engine::State::Comm_Retry_Wait; }, 600000);
+        EXPECT_EQ(Engine::Any_Writing(), write);
+        Run();
+        EXPECT_FALSE(Engine::Any_Writing());
+    }
+}

@@ -39,6 +39,28 @@ TEST_F(Read_Dialog_Test, LoadsWithItsCaptionsAnEmptyLabelAndTheBarAtZero) {
     EXPECT_EQ(chn.Command_Help->text().toStdString(), "帮助");
 }
 
+// The line gone half-way (the radio falls silent, then its port cannot be
+// opened) and Read pressed again in the pause before the retry: the port
+// message, then the bar and label of a read given up, not of one under way.
+TEST_F(Read_Dialog_Test, ReadAgainWhenThePortNoLongerOpensShowsTheGiveUp) {
+    radio.add_fault({sim::Fault_Kind::Silence, 50});
+    Click();
+    clk->run_until([this] { return dlg.engine().state() == comm::Engine::State::Comm_Retry_Wait; },
+                   600000);
+    ASSERT_EQ(Label(), "Reading 49 Data Block");
+    Comm_Port = 1;  // nothing there any more
+    msgs.clear();
+    Click();
+    EXPECT_EQ(msgs.texts(), std::vector<std::string>{
+                                "Communication port is error, please setting right communication port . ！"});
+    EXPECT_EQ(Label(), "Communication fault.");
+    EXPECT_EQ(dlg.ProgressBar1->value(), 0);
+    EXPECT_EQ(dlg.engine().state(), comm::Engine::State::Comm_Idle);
+    clk->advance(10000);  // and nothing comes back
+    EXPECT_EQ(msgs.texts().size(), 1u);
+    EXPECT_EQ(Label(), "Communication fault.");
+}
+
 TEST_F(Read_Dialog_Test, ReadFillsImageRows0To787AndTheStatusBarAndNothingElse) {
     for (auto& row : Radio_Mem) row[16] = 7;
     const auto before = Radio_Mem;

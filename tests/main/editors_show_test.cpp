@@ -22,15 +22,9 @@
 #include "editors/option/frm_option.h"
 #include "main/forms.h"
 #include "main/mdi_main.h"
-#include "main/shared_state.h"
-#include "main/status_panels.h"
 #include "platform/cell_grid.h"
-#include "platform/port_map.h"
-#include "platform/screen.h"
-#include "platform/virtual_clock.h"
+#include "program_fixture.h"
 #include "support/image_checks.h"
-#include "support/no_ports.h"
-#include "support/recorder.h"
 
 namespace {
 
@@ -77,27 +71,16 @@ template <class T>
 // An image pattern, and the language (true: Chinese): the lists differ.
 using Show_Case = std::tuple<Pattern, bool>;
 
-class EditorsShow : public ::testing::TestWithParam<Show_Case> {
+class EditorsShow : public Program_Test, public ::testing::WithParamInterface<Show_Case> {
   protected:
     void SetUp() override {
-        Shared_State_Reset();
-        Status_Reset();
-        Forms_Reset_Table();
-        test_support::Ports_None();
-        win = std::make_unique<MDImain>();
+        Program_Test::SetUp();
         if (std::get<1>(GetParam())) win->Language_chn_Click();
         // Start-up opens the channel editor; each editor is tried on its own.
         ASSERT_TRUE(Unload_Form("frm_chann"));
         Settle();
         messages.clear();  // the missing port's message at start-up
     }
-    void TearDown() override {
-        win.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Forms_Reset_Table();
-        platform::Port_Map_Reset();
-    }
-
     void Settle() {
         QApplication::processEvents();
         clk->advance(2000);  // polling timers get their turns
@@ -191,11 +174,6 @@ class EditorsShow : public ::testing::TestWithParam<Show_Case> {
         }
         Settle();
     }
-
-    platform::ScopedVirtualClock clk;
-    platform::ScopedScreenSize screen{{1280, 800}};
-    test_support::MessageRecorder messages;
-    std::unique_ptr<MDImain> win;
 };
 
 TEST_P(EditorsShow, ShowingAnImageNeitherFailsNorChangesIt) {

@@ -14,7 +14,6 @@
 #include <QTabBar>
 #include <QTest>
 #include <functional>
-#include <memory>
 
 #include "editors/adjust/frm_adj_txp.h"
 #include "editors/channel/frm_chann.h"
@@ -22,16 +21,8 @@
 #include "editors/signalling/frm_2tone.h"
 #include "editors/signalling/frm_5tone.h"
 #include "editors/signalling/frm_dtmf.h"
-#include "main/forms.h"
-#include "main/mdi_main.h"
-#include "main/shared_state.h"
-#include "main/status_panels.h"
-#include "platform/port_map.h"
-#include "platform/screen.h"
-#include "platform/virtual_clock.h"
+#include "program_fixture.h"
 #include "support/grid_clicks.h"
-#include "support/no_ports.h"
-#include "support/recorder.h"
 
 namespace {
 
@@ -163,23 +154,13 @@ QString Key_Text(const Key_Case& k, std::size_t i) {
     return QString(QChar(k.keys[i].first - Qt::Key_A + 1));
 }
 
-class KeyFilters : public ::testing::Test {
+class KeyFilters : public Program_Test {
   protected:
     void SetUp() override {
-        Shared_State_Reset();
-        Status_Reset();
-        Forms_Reset_Table();
-        test_support::Ports_None();
-        win = std::make_unique<MDImain>();
+        Program_Test::SetUp();
         win->show();
         QApplication::setActiveWindow(win.get());
         ASSERT_TRUE(Unload_Form("frm_chann"));
-    }
-    void TearDown() override {
-        win.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Forms_Reset_Table();
-        platform::Port_Map_Reset();
     }
 
     // The window opened afresh and active, the box reached and holding "12"
@@ -198,11 +179,6 @@ class KeyFilters : public ::testing::Test {
         edit->setCursorPosition(1);
         return box;
     }
-
-    platform::ScopedVirtualClock clk;
-    platform::ScopedScreenSize screen{{1280, 800}};
-    test_support::MessageRecorder messages;
-    std::unique_ptr<MDImain> win;
 };
 
 TEST_F(KeyFilters, EditingKeysAndShortcutsWorkInEveryFilteredBox) {

@@ -1,0 +1,40 @@
+#pragma once
+// The program started as a user starts it, with no serial port to find: a
+// main window on a 1280 x 800 screen, the virtual clock, every message
+// captured; everything taken down again after the test.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <memory>
+
+#include "main/forms.h"
+#include "main/mdi_main.h"
+#include "main/shared_state.h"
+#include "main/status_panels.h"
+#include "platform/port_map.h"
+#include "platform/screen.h"
+#include "platform/virtual_clock.h"
+#include "support/no_ports.h"
+#include "support/recorder.h"
+
+class Program_Test : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Shared_State_Reset();
+        Status_Reset();
+        Forms_Reset_Table();
+        test_support::Ports_None();
+        win = std::make_unique<MDImain>();
+    }
+    void TearDown() override {
+        win.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Forms_Reset_Table();
+        platform::Port_Map_Reset();
+    }
+
+    platform::ScopedVirtualClock clk;
+    platform::ScopedScreenSize screen{{1280, 800}};
+    test_support::MessageRecorder messages;
+    std::unique_ptr<MDImain> win;
+};

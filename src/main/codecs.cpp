@@ -113,8 +113,8 @@ bool Is_Disp_Char(int c) {
 int Cov_Dtmf2Code(const std::string& ch) { return Digit_Code(ch, kDtmfDigits); }
 
 bool Is_Dtmf_Char(char ch) {
-    return ch != 0 && kDtmfDigits.find(static_cast<char>(Ascii_Upper(static_cast<unsigned char>(ch)))) !=
-                          std::string_view::npos;
+    const char up = static_cast<char>(Ascii_Upper(static_cast<unsigned char>(ch)));
+    return ch != 0 && kDtmfDigits.find(up) != std::string_view::npos;
 }
 
 std::string Cov_Code2Dtmf(int code) {

@@ -18,7 +18,8 @@ void Follow_Tabs(QTabBar* bar, std::function<void(int)> click) {
         auto* s = new QShortcut(key, window);
         s->setContext(Qt::WidgetWithChildrenShortcut);
         QObject::connect(s, &QShortcut::activated, bar, [bar, by] {
-            if (bar->count() > 0) bar->setCurrentIndex((bar->currentIndex() + by + bar->count()) % bar->count());
+            if (bar->count() > 0)
+                bar->setCurrentIndex((bar->currentIndex() + by + bar->count()) % bar->count());
         });
     };
     step(QKeySequence::NextChild, 1);

@@ -51,8 +51,9 @@ TEST_F(Read_Dialog_Test, ReadAgainWhenThePortNoLongerOpensShowsTheGiveUp) {
     Comm_Port = 1;  // nothing there any more
     msgs.clear();
     Click();
-    EXPECT_EQ(msgs.texts(), std::vector<std::string>{
-                                "Communication port is error, please setting right communication port . ！"});
+    EXPECT_EQ(msgs.texts(),
+              std::vector<std::string>{
+                  "Communication port is error, please setting right communication port . ！"});
     EXPECT_EQ(Label(), "Communication fault.");
     EXPECT_EQ(dlg.ProgressBar1->value(), 0);
     EXPECT_EQ(dlg.engine().state(), comm::Engine::State::Comm_Idle);

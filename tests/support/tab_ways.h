@@ -15,10 +15,14 @@ inline constexpr Tab_Way kTabWays[] = {Tab_Way::Click, Tab_Way::Arrow, Tab_Way::
                                        Tab_Way::Wheel};
 inline const char* Tab_Way_Name(Tab_Way way) {
     switch (way) {
-        case Tab_Way::Click: return "click";
-        case Tab_Way::Arrow: return "arrow key";
-        case Tab_Way::Ctrl_Tab: return "Ctrl+Tab";
-        case Tab_Way::Wheel: return "wheel";
+        case Tab_Way::Click:
+            return "click";
+        case Tab_Way::Arrow:
+            return "arrow key";
+        case Tab_Way::Ctrl_Tab:
+            return "Ctrl+Tab";
+        case Tab_Way::Wheel:
+            return "wheel";
     }
     return "";
 }
@@ -33,7 +37,8 @@ inline QWidget* Under(QTabBar* bar, QPoint at) {
 inline void Click_Tab(QTabBar* bar, int tab) {
     const QPoint at = bar->tabRect(tab).center();
     QWidget* w = Under(bar, at);
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->mapFrom(bar->window(), bar->mapTo(bar->window(), at)));
+    QTest::mouseClick(w, Qt::LeftButton, {},
+                      w->mapFrom(bar->window(), bar->mapTo(bar->window(), at)));
 }
 
 // Steps the strip one tab towards `tab` (or onto it, for a click).

@@ -18,8 +18,8 @@
 #include "main/shared_state.h"
 #include "platform/control_events.h"
 #include "platform/numbers.h"
-#include "platform/tab_strip.h"
 #include "platform/screen.h"
+#include "platform/tab_strip.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QFocusEvent>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -503,7 +503,8 @@ void frm_option::Connect_Handlers() {
     for (int k = 0; k < opt::kPonFields; ++k) {
         connect(Text_Pon_Msg[k], &QLineEdit::textEdited, this,
                 [this, k] { Text_Pon_Msg_Change(k); });
-        platform::Filter_Keys(Text_Pon_Msg[k], [this, k](char32_t) { return Text_Pon_Msg_KeyPress(k); });
+        platform::Filter_Keys(Text_Pon_Msg[k],
+                              [this, k](char32_t) { return Text_Pon_Msg_KeyPress(k); });
         Text_Pon_Msg[k]->installEventFilter(this);
     }
 

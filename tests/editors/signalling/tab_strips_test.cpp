@@ -99,7 +99,8 @@ TEST_F(TabStrips, TwoToneToneTypedBeforeATabChangeIsTakenOrRefused) {
             EXPECT_TRUE(messages.texts().empty());
             EXPECT_EQ(Row_Hex(Radio_Mem, tone2::kSetRow + 2).substr(0, 5), "DC 05");  // 1500.0
         } else {
-            EXPECT_EQ(messages.texts(), std::vector<std::string>{"Frequency range 300Hz to 3000Hz"});
+            EXPECT_EQ(messages.texts(),
+                      std::vector<std::string>{"Frequency range 300Hz to 3000Hz"});
             EXPECT_EQ(Radio_Mem[tone2::kSetRow + 2], code3);
         }
         if (c.tab == 1) {

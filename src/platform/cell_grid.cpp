@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyle>
 
@@ -80,9 +81,10 @@ void CellGrid::setFormatString(const std::string& format) {
 void CellGrid::setFixedCols(int n) {
     fixed_cols_ = n;
     if (fixed_view_ || n <= 0) return placeFixed();
-    // A second view of the same cells and the same current cell: a click on
-    // it is a click on the grid, and it scrolls up and down with the grid.
+    // A second view of the same cells and the same current cell; it
+    // scrolls up and down with the grid and leaves the mouse to the grid.
     fixed_view_ = new QTableView(this);
+    fixed_view_->setAttribute(Qt::WA_TransparentForMouseEvents);
     fixed_view_->setModel(model());
     fixed_view_->setSelectionModel(selectionModel());
     fixed_view_->setSelectionMode(selectionMode());
@@ -102,10 +104,7 @@ void CellGrid::setFixedCols(int n) {
     fixed_view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     fixed_view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->stackUnder(fixed_view_);
-    connect(fixed_view_, &QTableView::clicked, this, [this] { emit Click(); });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, fixed_view_->verticalScrollBar(),
-            &QScrollBar::setValue);
-    connect(fixed_view_->verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(),
             &QScrollBar::setValue);
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { placeFixed(); });
     fixed_view_->show();
@@ -133,6 +132,34 @@ void CellGrid::placeFixed() {
 void CellGrid::resizeEvent(QResizeEvent* e) {
     QTableWidget::resizeEvent(e);
     placeFixed();
+}
+
+// The mouse over the fixed columns reaches the grid's own view, which may
+// have scrolled other columns under them: the event is moved onto the
+// fixed cells' real place, so press, release, double click and drag all
+// find the cell the user sees.  The wheel needs no place.
+bool CellGrid::viewportEvent(QEvent* e) {
+    switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+            break;
+        default:
+            return QTableWidget::viewportEvent(e);
+    }
+    auto* m = static_cast<QMouseEvent*>(e);
+    const qreal x = m->position().x();
+    const int shift = columnViewportPosition(0);
+    if (!fixed_view_ || x < 0 || x >= fixedWidth() || shift == 0)
+        return QTableWidget::viewportEvent(e);
+    QMouseEvent moved(m->type(), m->position() + QPointF(shift, 0), m->scenePosition(),
+                      m->globalPosition(), m->button(), m->buttons(), m->modifiers(),
+                      m->pointingDevice());
+    moved.setTimestamp(m->timestamp());
+    const bool handled = QTableWidget::viewportEvent(&moved);
+    e->setAccepted(moved.isAccepted());
+    return handled;
 }
 
 // A cell brought into view must not end up under the fixed columns, and a
@@ -199,9 +226,18 @@ void CellGrid::moveTo(int row, int col) {
     setAutoScroll(scrolls);
 }
 
-QRect CellGrid::cellRect() const {
-    const QRect r = visualRect(model()->index(currentRow(), currentColumn()));
-    return r.translated(viewport()->pos());
+QRect CellGrid::cellRect() {
+    const QModelIndex current = currentIndex();
+    if (current.isValid()) scrollTo(current);
+    return cellRect(row(), col());
+}
+
+QRect CellGrid::cellRect(int row, int col) const {
+    const QModelIndex i = model()->index(row - 1, col);
+    if (fixed_view_ && col < fixed_cols_)
+        return fixed_view_->visualRect(i).translated(fixed_view_->pos() +
+                                                     fixed_view_->viewport()->pos());
+    return visualRect(i).translated(viewport()->pos());
 }
 
 }  // namespace platform

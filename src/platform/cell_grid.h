@@ -8,7 +8,8 @@
 // A click raises LeaveCell (when the cell changes) and then Click.  Moving the
 // current cell from code does not scroll the grid; moving it with the mouse or
 // the keyboard does.  Tab moves the focus out of the grid, not the cell.
-// Fixed leading columns stay in place when the grid scrolls sideways.
+// Fixed leading columns stay in place when the grid scrolls sideways; the
+// mouse on them acts as on the cells they show.
 #include <QTableWidget>
 #include <string>
 #include <vector>
@@ -45,8 +46,13 @@ class CellGrid : public QTableWidget {
     void setCell(int row, int col) { moveTo(row, col); }
     std::string text() const { return textMatrix(row(), col()); }
 
-    // The current cell's place and size in this widget's coordinates.
-    QRect cellRect() const;
+    // The current cell's place and size in this widget's coordinates, for a
+    // floating editor: the cell is scrolled into view first, so an editor
+    // never opens out of sight.
+    QRect cellRect();
+    // Where cell (row, col) shows now, in this widget's coordinates (a fixed
+    // column where it is drawn), whether in view or not.
+    QRect cellRect(int row, int col) const;
 
     // Scrolls a cell into view, clear of the fixed columns.
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
@@ -58,6 +64,7 @@ class CellGrid : public QTableWidget {
 
   protected:
     void resizeEvent(QResizeEvent* e) override;
+    bool viewportEvent(QEvent* e) override;
 
   private:
     void moveTo(int row, int col);
@@ -68,7 +75,9 @@ class CellGrid : public QTableWidget {
     std::vector<Qt::Alignment> align_;
     int fixed_cols_ = 0;
     // The fixed columns drawn once more over the grid's left edge, on the
-    // same cells and the same current cell.
+    // same cells and the same current cell.  It only draws: the mouse passes
+    // through it to the grid's own view, so clicks, double clicks and the
+    // wheel all take one road.
     QTableView* fixed_view_ = nullptr;
 };
 

@@ -8,6 +8,8 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "support/grid_clicks.h"
+
 using platform::CellGrid;
 
 namespace {
@@ -128,11 +130,18 @@ TEST_F(GridFixture, HidingAFocusedEditorOrTabDoesNotMoveTheCurrentCell) {
     EXPECT_EQ(leaves, 0);
 }
 
-// Fixed leading columns stay in view when the grid scrolls sideways, and a
-// click on them is a click on the grid.
-TEST_F(GridFixture, FixedColumnsStayInViewAndTakeClicks) {
+// Fixed leading columns stay in view when the grid scrolls sideways, and the
+// mouse on them (click, double click, wheel), delivered to whatever lies
+// under the pointer, acts on the cells they show.
+TEST_F(GridFixture, FixedColumnsStayInViewAndTakeTheMouse) {
     grid.setFixedCols(1);
     grid.resize(120, 300);
+    QApplication::setActiveWindow(&grid);
+    int doubles = 0;
+    QObject::connect(&grid, &QTableWidget::cellDoubleClicked, [&] {
+        ++doubles;
+        log("double");
+    });
     grid.horizontalScrollBar()->setValue(grid.horizontalScrollBar()->maximum());
     ASSERT_GT(grid.horizontalScrollBar()->value(), grid.columnWidth(0));
     auto* fixed = grid.findChild<QTableView*>();
@@ -140,18 +149,44 @@ TEST_F(GridFixture, FixedColumnsStayInViewAndTakeClicks) {
     EXPECT_TRUE(fixed->isVisible());
     EXPECT_EQ(fixed->geometry().left(), grid.viewport()->geometry().left());
     EXPECT_EQ(fixed->width(), grid.columnWidth(0));
-    const QRect cell = fixed->visualRect(grid.model()->index(2, 0));
-    EXPECT_EQ(cell.left(), 0);
-    QTest::mouseClick(fixed->viewport(), Qt::LeftButton, {}, cell.center());
+    const QRect cell = grid.cellRect(3, 0);
+    EXPECT_EQ(cell, fixed->visualRect(grid.model()->index(2, 0))
+                        .translated(fixed->pos() + fixed->viewport()->pos()));
+    test_support::Click_Cell(&grid, 3, 0);
     EXPECT_EQ(events, (std::vector<std::string>{"leave 1,0", "click 3,0"}));
     EXPECT_EQ(grid.horizontalScrollBar()->value(), grid.horizontalScrollBar()->maximum());
-    // Its header, like the grid's, moves nothing.
-    QHeaderView* head = fixed->horizontalHeader();
-    QTest::mouseClick(head->viewport(), Qt::LeftButton, {}, QPoint(5, head->height() / 2));
-    EXPECT_EQ(events.size(), 2u);
-    EXPECT_EQ(grid.row(), 3);
+    test_support::Double_Click_Cell(&grid, 5, 0);
+    EXPECT_EQ(events, (std::vector<std::string>{"leave 1,0", "click 3,0", "leave 3,0",
+                                                "click 5,0", "double 5,0"}));
+    EXPECT_EQ(doubles, 1);
+    // The wheel over them scrolls the grid.
+    int scrolls = 0;
+    QObject::connect(&grid, &CellGrid::Scroll, [&] { ++scrolls; });
+    test_support::Wheel_Cell(&grid, 2, 0, -120);
+    EXPECT_GT(grid.verticalScrollBar()->value(), 0);
+    EXPECT_EQ(fixed->verticalScrollBar()->value(), grid.verticalScrollBar()->value());
+    EXPECT_GT(scrolls, 0);
+    // Their header, like the grid's, moves nothing.
+    events.clear();
+    test_support::Click_At(&grid, grid.mapToGlobal(QPoint(5, fixed->y() + 3)));
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(grid.row(), 5);
     // A cell the keys bring into view does not hide under them.
     grid.setFocus();
     QTest::keyClick(&grid, Qt::Key_Right);
-    EXPECT_GE(grid.visualRect(grid.model()->index(2, 1)).left(), grid.columnWidth(0));
+    EXPECT_GE(grid.visualRect(grid.model()->index(4, 1)).left(), grid.columnWidth(0));
+}
+
+// An editor is placed on cellRect(): the current cell comes into view first,
+// clear of the fixed columns, though moves by code scroll nothing.
+TEST_F(GridFixture, TheCellAnEditorOpensOnIsBroughtIntoView) {
+    grid.setFixedCols(1);
+    grid.resize(150, 200);
+    grid.setCell(45, 3);
+    ASSERT_EQ(grid.verticalScrollBar()->value(), 0);
+    const QRect r = grid.cellRect();
+    EXPECT_GT(grid.verticalScrollBar()->value(), 0);
+    EXPECT_TRUE(grid.viewport()->geometry().contains(r)) << r.x() << "," << r.y();
+    EXPECT_GE(r.left(), grid.viewport()->x() + grid.columnWidth(0));
+    EXPECT_EQ(test_support::Widget_At(&grid, grid.mapToGlobal(r.center())), grid.viewport());
 }

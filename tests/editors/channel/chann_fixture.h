@@ -15,6 +15,7 @@
 #include "editors/channel/frm_chann.h"
 #include "main/forms.h"
 #include "platform/screen.h"
+#include "support/grid_clicks.h"
 #include "support/recorder.h"
 #include "support/sim_radio.h"
 
@@ -43,12 +44,7 @@ class ChannelEditor : public ::testing::Test {
     }
 
     // A real click on cell (r, c) of the grid, scrolled into view first.
-    void Click(int r, int c) {
-        const QModelIndex idx = f->MSF_Chann->model()->index(r - 1, c);
-        f->MSF_Chann->scrollTo(idx);
-        QTest::mouseClick(f->MSF_Chann->viewport(), Qt::LeftButton, {},
-                          f->MSF_Chann->visualRect(idx).center());
-    }
+    void Click(int r, int c) { test_support::Click_Cell(f->MSF_Chann, r, c); }
     void Type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
     void Key(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
     void Press(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }

@@ -351,6 +351,7 @@ TEST_F(ChannelEditor, AnotherWindowTakingOverSeesAnEditStillOpen) {
     QApplication::setActiveWindow(&box);
     box.setFocus();
     EXPECT_EQ(Row(257), kFF);
+    box.close();  // modal: the other windows take no click while it shows
     QLineEdit separate;
     separate.show();
     QApplication::setActiveWindow(&separate);

@@ -29,9 +29,6 @@ class Fm_Test : public ::testing::Test, test_support::Blank_State {
         return *w;
     }
 
-    QPoint Cell_Center(int row, int col) {
-        return test_support::Cell_Center(w->MSF_Chann, row, col);
-    }
     void Click(int row, int col) { test_support::Click_Cell(w->MSF_Chann, row, col); }
     // Replaces the editor's text by typing, as a user would.
     void Type(const QString& text) {

@@ -239,9 +239,8 @@ TEST_F(Tone2Window, DoubleClickOnACodeNumberEmptiesItsGroupsOnly) {
     w->Data_Show();
     const auto tones = Radio_Mem[757];
     auto* grid = w->MSF_Decode;
-    const QPoint code6 = grid->visualRect(grid->model()->index(5, 0)).center();
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, code6);
-    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, code6);
+    // As a mouse makes it, on the code numbers that stay in view sideways.
+    test_support::Double_Click_Cell(grid, 6, 0);
     EXPECT_EQ(Hex(741), "FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF");
     for (int c = 1; c <= 12; ++c) EXPECT_EQ(grid->textMatrix(6, c), "");
     EXPECT_EQ(Radio_Mem[757], tones);

@@ -582,5 +582,7 @@ bool frm_chann::eventFilter(QObject* watched, QEvent* e) {
         return true;
     }
     if (Edit_Col == Col_Rx_Tone || Edit_Col == Col_Tx_Tone) return Combo_edit_Tone_Key(key);
-    return false;
+    // The other lists take only picks: a typed letter would select and
+    // store the first item it begins ("L" in TX Power is LOW).
+    return platform::Typed_Char(*key) != 0;
 }

@@ -16,7 +16,6 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QWheelEvent>
 #include <memory>
 
 #include "chann_fixture.h"
@@ -225,9 +224,7 @@ TEST_F(ChannelEditor, CellsThatOpenNoEditorHideBothAndScrollingHidesTheTextBox) 
 
     // The wheel over the open list scrolls the grid and chooses nothing.
     const std::string before = Row(0);
-    QWheelEvent wheel({5, 5}, f->Combo_edit->mapToGlobal(QPoint(5, 5)), {}, {0, -120},
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(f->Combo_edit, &wheel);
+    test_support::Wheel_At(f, f->Combo_edit->mapToGlobal(QPoint(5, 5)), -120);
     EXPECT_EQ(Row(0), before);
     EXPECT_EQ(f->Combo_edit->currentText(), "W");
     EXPECT_GT(f->MSF_Chann->verticalScrollBar()->value(), 10);
@@ -393,4 +390,74 @@ TEST(ChannelEditorAlone, GoesCleanlyWhileOneOfItsControlsHasTheFocus) {
     ASSERT_TRUE(w->isAncestorOf(QApplication::focusWidget()));
     delete w;
     EXPECT_EQ(QApplication::focusWidget(), nullptr);
+}
+
+// The fixed lists take picks only: a typed letter selects nothing, stores
+// nothing and leaves the cell as it was.
+TEST_F(ChannelEditor, TypingInAFixedListPicksNothing) {
+    const struct {
+        int row, col;
+        const char* typed;
+        const char* cell;
+    } cases[] = {
+        {1, 6, "L", "HIGH"}, {1, 7, "N", "W"},  {1, 8, "B", "OFF"},   {1, 11, "9", "1"},
+        {1, 12, "D", "OFF"}, {1, 13, "O", "QT"}, {1, 14, "O", "OFF"}, {9, 1, "V", ""},
+    };
+    const MemTable before = Radio_Mem;
+    for (const auto& c : cases) {
+        Click(c.row, c.col);
+        ASSERT_TRUE(f->Combo_edit->isVisible()) << c.col;
+        Type(c.typed);
+        EXPECT_EQ(f->Combo_edit->currentText(), QString(c.cell).trimmed()) << c.col;
+        Click(c.row, 0);
+        EXPECT_EQ(Cell(c.row, c.col), c.cell) << c.col;
+    }
+    EXPECT_TRUE(Radio_Mem == before);
+    // A pick still stores.
+    Click(1, 6);
+    Key(Qt::Key_Down);
+    EXPECT_EQ(Row(0).substr(42, 2), "01");
+}
+
+// An editor opens only where it can be seen: Enter that moves the edit past
+// the visible rows, or to a cell the wheel has scrolled away, brings that
+// cell into view first.
+TEST_F(ChannelEditor, AnEditorNeverOpensOutOfSight) {
+    auto* grid = f->MSF_Chann;
+    auto in_view = [&](QWidget* editor) {
+        const QRect seen(grid->viewport()->mapToGlobal(QPoint(0, 0)), grid->viewport()->size());
+        const QRect at(editor->mapToGlobal(QPoint(0, 0)), editor->size());
+        return editor->isVisible() && seen.contains(at) &&
+               test_support::Widget_At(f, at.center()) == editor;
+    };
+    // The transmit cell of the last whole row: Enter goes to the band of the
+    // next row, below the visible ones.
+    const int last = grid->rowAt(grid->viewport()->height() - 1);  // the row cut by the edge
+    ASSERT_GT(last, 8);
+    Click(last, 3);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Current(), std::make_pair(last + 1, 1));
+    EXPECT_TRUE(in_view(f->Combo_edit));
+
+    // A list open on channel 0, the grid wheeled away under it, then Enter.
+    Click(1, 6);
+    for (int i = 0; i < 5; ++i)
+        test_support::Wheel_At(f, f->Combo_edit->mapToGlobal(QPoint(5, 5)), -120);
+    ASSERT_GT(grid->rowAt(0), 2);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Current(), std::make_pair(1, 7));
+    EXPECT_TRUE(in_view(f->Combo_edit));
+    // On to the name column at the right edge.
+    for (int c = 7; c < 15; ++c) Key(Qt::Key_Return);
+    EXPECT_EQ(Current(), std::make_pair(1, 15));
+    EXPECT_TRUE(in_view(f->Text_Edit));
+    Type("ABC");
+    Click(2, 0);
+    EXPECT_EQ(Cell(1, 15), "ABC");
+    EXPECT_TRUE(messages.messages().empty());
+
+    // Bringing the window back to the front scrolls nothing.
+    grid->verticalScrollBar()->setValue(0);
+    f->Form_Activate();
+    EXPECT_EQ(grid->verticalScrollBar()->value(), 0);
 }

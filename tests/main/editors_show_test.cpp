@@ -3,7 +3,8 @@
 // start-up defaults), turns every page, scrolls its grids, has its cells
 // clicked through and its boxes focused and left, is activated again and
 // closed: nothing crashes, no message comes up, and not one byte of the
-// image or of the adjustment tables changes, since the user changed nothing.
+// image or of the adjustment tables changes, since the user changed nothing
+// (but for the emptied channels that the channel editor clears on showing).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -24,6 +25,7 @@
 #include "main/mdi_main.h"
 #include "platform/cell_grid.h"
 #include "program_fixture.h"
+#include "support/grid_clicks.h"
 #include "support/image_checks.h"
 
 namespace {
@@ -66,6 +68,16 @@ void Fill_Table(T& table, Fill fill, std::uint32_t seed) {
 template <class T>
 ::testing::AssertionResult Unchanged(const T& before, const T& now) {
     return test_support::Same_Outside(before, now, -1, -1);
+}
+
+// What showing does on its own: the channel editor empties the record and
+// the name of every channel whose first byte marks it empty.
+MemTable Shown_By(std::string_view editor, MemTable image) {
+    if (editor != "frm_chann") return image;
+    for (int ch = 0; ch < Chann_Num; ++ch)
+        if (image[ch][0] == 0xFF)
+            for (int c = 0; c < 16; ++c) image[ch][c] = image[256 + ch][c] = 0xFF;
+    return image;
 }
 
 // An image pattern, and the language (true: Chinese): the lists differ.
@@ -128,11 +140,13 @@ class EditorsShow : public Program_Test, public ::testing::WithParamInterface<Sh
             const int rows = grid->rowCount();
             for (int r : {0, rows / 2, rows - 1}) {
                 for (int c = 0; c < grid->columnCount(); ++c) {
-                    const QModelIndex idx = grid->model()->index(r, c);
-                    if (!idx.isValid()) continue;
-                    grid->scrollTo(idx);
-                    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
-                                      grid->visualRect(idx).center());
+                    if (!grid->model()->index(r, c).isValid()) continue;
+                    // A list left open where the grid scrolled away may lie
+                    // over the cell: leave it through the row's number first.
+                    const QPoint at = test_support::Cell_Global(grid, r + 1, c);
+                    if (test_support::Widget_At(grid, at) != grid->viewport())
+                        test_support::Click_Cell(grid, r + 1, 0);
+                    test_support::Click_Cell(grid, r + 1, c);
                     Settle();
                 }
             }
@@ -183,7 +197,7 @@ TEST_P(EditorsShow, ShowingAnImageNeitherFailsNorChangesIt) {
         SCOPED_TRACE(name);
         Fill_Table(Radio_Mem, p.fill, seed++);
         Fill_Table(Adj_Work, p.fill, seed++);
-        const MemTable mem_before = Radio_Mem;
+        const MemTable mem_before = Shown_By(name, Radio_Mem);
         const AdjTable adj_before = Adj_Work;
 
         Load_Form(name);

@@ -258,9 +258,9 @@ void frm_chann::Set_Cell(int r, int c, const std::string& text) {
 void frm_chann::Row_Show(int r) {
     const int ch = r - 1;
     if (Chann_Empty(ch)) {
-        // Showing never writes: whatever else an empty channel's bytes and
-        // its name record hold stays until the user edits the channel.
-        for (int c = Col_Band; c <= Col_Name; ++c) Set_Cell(r, c, "");
+        // An empty channel keeps nothing: stale bytes of its record and its
+        // name would otherwise go to the radio and to files.
+        Chann_Clear(r);
         return;
     }
     const Chann_Cells cells = Chann_Cell_Texts(ch);
@@ -333,10 +333,9 @@ void frm_chann::Command_Clear_Click() {
     for (int i = 1; i <= Chann_Num; ++i) Chann_Clear(i);
 }
 
+// Runs during a transfer too: a write sends the rows taken at its press
+// and a read stores only at its end.
 void frm_chann::Command_def_Click() {
-    // Replacing the channel area under a running transfer would mix old and
-    // new rows in the radio.
-    if (!Idle_Or_Tell()) return;
     Commit_Pending();
     Chann_Default_Load();
     Form_Activate();

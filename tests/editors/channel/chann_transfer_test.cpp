@@ -79,12 +79,16 @@ class ChannelTransfer : public ChannelEditor {
         while (in >> std::hex >> v) *Radio(address++) = static_cast<std::uint8_t>(v);
     }
     // The image with the radio's channel and name areas in place.
+    // The two areas as the radio holds them, then shown: an empty channel
+    // (first byte 0xFF) keeps neither record bytes nor a name.
     MemTable Image_After_Read(MemTable image) {
-        for (int r = 0; r < kChannRows; ++r)
+        for (int r = 0; r < kChannRows; ++r) {
+            const bool empty = *Radio(16 * r) == 0xFF;
             for (int c = 0; c < 16; ++c) {
-                image[r][c] = *Radio(16 * r + c);
-                image[256 + r][c] = *Radio(kNameBase + 16 * r + c);
+                image[r][c] = empty ? 0xFF : *Radio(16 * r + c);
+                image[256 + r][c] = empty ? 0xFF : *Radio(kNameBase + 16 * r + c);
             }
+        }
         return image;
     }
     int Attempts() {
@@ -121,6 +125,7 @@ TEST_F(ChannelTransfer, ReadAsksChannelAndNameBlocksInTurnAndStoresOnlyTheTwoAre
     // not stored; nothing outside the two areas changes.
     EXPECT_TRUE(Radio_Mem == Image_After_Read(before));
     EXPECT_EQ(Row(200), kFF);
+    EXPECT_EQ(Row(256 + 7), kFF);  // channel 7's stale name is gone
 
     // Labels 2, 2, 3, 3, ... 51, 51, 52; the bar follows them to 100.
     std::vector<std::string> want_labels{"Connecting with transceiver. "};

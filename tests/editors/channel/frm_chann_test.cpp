@@ -105,10 +105,14 @@ TEST_F(ChannelEditor, ShowingAndArrowKeysAndUntouchedEditorsChangeNoByte) {
     Set_Row(0, "00 25 50 15 00 00 60 15 9E 02 E8 03 00 00 00 04");    // split frequencies
     Set_Row(256, "41 FF 42 FF FF FF FF FF FF FF FF FF FF FF FF FF");  // a name with a gap
     Set_Row(20, "FF 12 34 56 00 00 00 00 00 00 00 00 00 00 00 04");   // empty, as a file had it
-    Set_Row(276, "41 42 FF FF FF FF FF FF FF FF FF FF FF FF FF FF");
-    const MemTable before = Radio_Mem;
+    Set_Row(276, "41 42 FF FF FF FF FF FF FF FF FF FF FF FF FF FF");  // with a stale name
+    MemTable before = Radio_Mem;
     f->Form_Activate();
     for (int c = 1; c < 16; ++c) EXPECT_EQ(Cell(21, c), "") << c;
+    // Showing an empty channel empties its record and its name, nothing else.
+    Rows_Fill(before, 20, 20, 0xFF);
+    Rows_Fill(before, 276, 276, 0xFF);
+    EXPECT_TRUE(Radio_Mem == before);
 
     Click(1, 0);
     f->MSF_Chann->setFocus();
@@ -263,12 +267,12 @@ TEST_F(ChannelEditor, NothingIsEditedWhileTheTransferRuns) {
     Click(1, 6);
     EXPECT_FALSE(f->Text_Edit->isVisible());
     EXPECT_FALSE(f->Combo_edit->isVisible());
-    for (QPushButton* b : {f->Command_def, f->Command_read, f->Command_Write, f->Command_open,
-                           f->Command_save, f->Command_Clear, f->Command_close})
+    for (QPushButton* b : {f->Command_read, f->Command_Write, f->Command_open, f->Command_save,
+                           f->Command_Clear, f->Command_close})
         Press(b);
     const std::string busy = "Read-write operating with transceiver .";
     EXPECT_EQ(messages.texts(),
-              (std::vector<std::string>{busy, busy, busy, busy, busy,
+              (std::vector<std::string>{busy, busy, busy, busy,
                                         "Read-write operating，don't clear operate .,",
                                         "Read-write operating，don't close the window. ,"}));
     EXPECT_TRUE(Radio_Mem == before);
@@ -282,6 +286,25 @@ TEST_F(ChannelEditor, NothingIsEditedWhileTheTransferRuns) {
     EXPECT_EQ(messages.texts(),
               std::vector<std::string>{"Read-write operating，don't close the window.,"});
     EXPECT_EQ(Loaded_Form("frm_chann"), nullptr);
+}
+
+// Default consults no busy flag: the write goes on with the rows taken at
+// its press, while the window shows the factory channels at once.
+TEST_F(ChannelEditor, DefaultRunsDuringATransfer) {
+    Set_Row(0, "00 00 60 14 00 00 60 14 E8 03 E8 03 00 00 00 04");
+    f->Form_Activate();
+    Press(f->Command_Write);
+    sim->clk->advance(300);
+    ASSERT_TRUE(f->Writing());
+    Press(f->Command_def);
+    EXPECT_EQ(Row(0), kDefault0);
+    EXPECT_EQ(Cell(1, 2), "155.02500");
+    EXPECT_TRUE(f->Writing());
+    Run();
+    EXPECT_EQ(messages.texts(),
+              std::vector<std::string>{"Complete writing the data to transceiver."});
+    EXPECT_EQ(sim->radio.memory[3], 0x14);  // channel 0 as it was at the press
+    EXPECT_EQ(Row(0), kDefault0);
 }
 
 TEST_F(ChannelEditor, WriteAndCloseFirstCommitAnEditStillOpen) {

@@ -134,7 +134,7 @@ frm_chann::frm_chann(QWidget* parent) : Link_Window(parent, {comm::Msg_Busy_Clos
         if (!Edit_Open || Handling > 0 || !now || Owns(now)) return;
         if (qobject_cast<QMessageBox*>(now->window())) return;
         Handler_Scope scope(this);
-        Commit_Pending();
+        Commit_Or_Hold();
     });
 
     Form_Layout();
@@ -224,7 +224,7 @@ void frm_chann::Watch_Activation(QMdiArea* area) {
             } else {
                 // Whatever runs next (a dialog, a transfer) sees the edit.
                 Handler_Scope scope(this);
-                Commit_Pending();
+                Commit_Or_Hold();
             }
         });
 }
@@ -320,11 +320,7 @@ void frm_chann::Command_Write_Click() {
 // Read and Write refuse while a transfer runs; otherwise an edit still open
 // is stored first, so that it goes out too.  Each plan carries its retries:
 // three for a read, one for a write.
-bool frm_chann::Transfer_Ready() {
-    if (!Idle_Or_Tell()) return false;
-    Commit_Pending();
-    return true;
-}
+bool frm_chann::Transfer_Ready() { return Idle_Or_Tell() && Commit_Or_Hold(); }
 
 void frm_chann::Command_Clear_Click() {
     if (Busy()) return Prompt_Lower(Msg_Busy_Clear);
@@ -342,20 +338,15 @@ void frm_chann::Command_def_Click() {
 }
 
 void frm_chann::Command_save_Click() {
-    if (!Idle_Or_Tell()) return;
-    Commit_Pending();
-    Load_Form("Form_save_chann");
+    if (Idle_Or_Tell() && Commit_Or_Hold()) Load_Form("Form_save_chann");
 }
 
 void frm_chann::Command_open_Click() {
-    if (!Idle_Or_Tell()) return;
-    Commit_Pending();
-    Load_Form("Form_open_chann");
+    if (Idle_Or_Tell() && Commit_Or_Hold()) Load_Form("Form_open_chann");
 }
 
 void frm_chann::Command_close_Click() {
-    if (!Close_Ready(Msg_Busy_Close)) return;
-    Commit_Pending();
+    if (!Close_Ready(Msg_Busy_Close) || !Commit_Or_Hold()) return;
     Unload_Me(this);
     Unload_Form("Form_open_chann");
     Unload_Form("Form_save_chann");
@@ -373,6 +364,42 @@ void frm_chann::MSF_Chann_LeaveCell() {
 
 void frm_chann::Commit_Pending() {
     if (Edit_Open) Cell_Commit();
+}
+
+// Before a command or another window takes over, an edit still open is
+// stored; one whose commit would be refused (a frequency out of every band,
+// a transmit frequency without a receive one) is not: its message shows,
+// the window comes back with the box open on the typed text, and the
+// command does not start, so nothing goes out with a value never typed.
+bool frm_chann::Commit_Or_Hold() {
+    if (!Edit_Open) return true;
+    const Text2* refusal = Pending_Refusal();
+    if (!refusal) {
+        Cell_Commit();
+        return true;
+    }
+    Prompt_Lower(*refusal);
+    // Once the window that took over has settled.
+    QMetaObject::invokeMethod(this, [this] {
+        if (!Edit_Open) return;
+        Handler_Scope scope(this);
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && sub->mdiArea())
+            sub->mdiArea()->setActiveSubWindow(sub);
+        activateWindow();
+        Place_Editor(Text_Edit, true);
+    }, Qt::QueuedConnection);
+    return false;
+}
+
+// The message the commit of the open text box would give for a refused
+// frequency, or none.
+const Text2* frm_chann::Pending_Refusal() const {
+    const std::string box = Text_Edit->text().toStdString();
+    if (box == Edit_Text || Freq_Blank(box)) return nullptr;
+    if (Edit_Col == Col_Tx_Freq && Chann_Empty(Edit_Row - 1)) return &Msg_Rx_First;
+    if ((Edit_Col == Col_Rx_Freq || Edit_Col == Col_Tx_Freq) && !Freq_In_Band(box))
+        return Edit_Col == Col_Rx_Freq ? &Msg_Rx_Range : &Msg_Tx_Range;
+    return nullptr;
 }
 
 void frm_chann::Hide_Editors() {

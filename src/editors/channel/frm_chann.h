@@ -70,6 +70,8 @@ class frm_chann : public Link_Window {
     void Cell_Edit();
     void Cell_Commit();
     void Commit_Pending();
+    bool Commit_Or_Hold();
+    const Text2* Pending_Refusal() const;
     void Hide_Editors();
     void Text_Edit_KeyPress_Enter();
     void Combo_edit_KeyPress_Enter();

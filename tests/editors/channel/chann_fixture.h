@@ -48,6 +48,11 @@ class ChannelEditor : public ::testing::Test {
     void Type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
     void Key(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
     void Press(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+    // The window system's queued activations and focus changes, each with
+    // what it sets off.
+    void Settle() {
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    }
     std::string Cell(int r, int c) { return f->MSF_Chann->textMatrix(r, c); }
     std::pair<int, int> Current() { return {f->MSF_Chann->row(), f->MSF_Chann->col()}; }
     // Runs the virtual clock until the window's transfer, with its retries,

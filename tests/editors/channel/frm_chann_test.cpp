@@ -324,6 +324,72 @@ TEST_F(ChannelEditor, WriteAndCloseFirstCommitAnEditStillOpen) {
     EXPECT_EQ(Loaded_Form("frm_chann"), nullptr);
 }
 
+// A pending frequency its commit would refuse stops Write, Save and Close
+// and keeps its box open: nothing goes out or closes with the lower limit
+// the user never typed.  Corrected, the command goes through.
+TEST_F(ChannelEditor, ARefusedPendingEditStopsTheCommand) {
+    const struct {
+        int row, col;
+        const char* typed;
+        const char* message;
+    } edits[] = {
+        {2, 2, "600", "Over the range of receive frequency ."},
+        {2, 3, "99", "Over the range of transmit frequency ."},
+        {9, 3, "146", "Please input the receive frequency in advance."},
+    };
+    QPushButton* commands[] = {f->Command_Write, f->Command_save, f->Command_close};
+    for (const auto& e : edits) {
+        for (QPushButton* command : commands) {
+            SCOPED_TRACE(command->text().toStdString() + " " + e.typed);
+            const MemTable before = Radio_Mem;
+            Click(e.row, e.col);
+            Type(e.typed);
+            Press(command);
+            Settle();
+            EXPECT_EQ(messages.texts(), std::vector<std::string>{e.message});
+            messages.clear();
+            EXPECT_TRUE(Radio_Mem == before);
+            EXPECT_FALSE(f->Busy());
+            EXPECT_EQ(Loaded_Form("Form_save_chann"), nullptr);
+            EXPECT_EQ(Loaded_Form("frm_chann"), f);
+            EXPECT_TRUE(f->Text_Edit->isVisible());
+            EXPECT_TRUE(f->Text_Edit->hasFocus());
+            EXPECT_EQ(f->Text_Edit->text(), e.typed);
+            EXPECT_EQ(Current(), std::make_pair(e.row, e.col));
+            // Typed back as it was, the box stores nothing when left.
+            f->Text_Edit->selectAll();
+            Key(Qt::Key_Delete);
+            Type(QString::fromStdString(Cell(e.row, e.col)));
+            Click(e.row, 0);
+            EXPECT_TRUE(Radio_Mem == before);
+        }
+    }
+    EXPECT_TRUE(sim->radio.transcript().empty());
+
+    // The File menu's Save As: its dialog taking over gets the same answer,
+    // and the channel window comes back with the box open.
+    const MemTable before = Radio_Mem;
+    Click(2, 2);
+    Type("600");
+    Reload_Form("Form_save_chann");
+    Settle();
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"Over the range of receive frequency ."});
+    EXPECT_EQ(area.activeSubWindow(), f->parentWidget());
+    EXPECT_TRUE(f->Text_Edit->hasFocus());
+    EXPECT_TRUE(Radio_Mem == before);
+
+    // Corrected, the edit is stored and Write sends it.
+    messages.clear();
+    f->Text_Edit->selectAll();
+    Type("146");
+    Press(f->Command_Write);
+    Run();
+    EXPECT_EQ(messages.texts(),
+              std::vector<std::string>{"Complete writing the data to transceiver."});
+    EXPECT_EQ(Row(1).substr(0, 11), "00 00 60 14");
+    EXPECT_EQ(sim->radio.memory[16 + 3], 0x14);
+}
+
 TEST_F(ChannelEditor, AnImageLoadedThroughTheOpenDialogShowsOnReturn) {
     QTemporaryDir tmp;
     Set_Row(10, "00 00 60 14 00 00 60 14 E8 03 E8 03 00 00 00 04");

@@ -292,6 +292,9 @@ MDImain::MDImain() : link_(std::make_unique<Link_Monitor>()) {
     Area = new QMdiArea(this);
     Area->setObjectName("Area");
     Area->setBackground(palette().dark());
+    // A child window larger than a small main window scrolls into reach.
+    Area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(Area);
     Forms_Set_Area(Area);
     Menus_Create();

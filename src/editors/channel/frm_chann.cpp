@@ -1,5 +1,7 @@
 #include "editors/channel/frm_chann.h"
 
+#include <cmath>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -48,8 +50,11 @@ constexpr const char* Format_Chn =
 
 // Design geometry in twips.
 constexpr int kDesignWidth = 14500, kDesignHeight = 9500;
-constexpr int kGridHeight = 6615;
 constexpr int kButtonWidth = 855, kButtonHeight = 495;
+// Between the grid's foot and the progress bar (6615 to 7200).
+constexpr int kGridGap = 585;
+// The bottom row's width as designed, the label under the grid's.
+constexpr double kBottomWidth = 12735;
 
 void Prompt_Lower(const Text2& t) { Prompt(t, PromptTitle::Lower); }
 
@@ -173,20 +178,30 @@ void frm_chann::Form_Layout() {
     Place_Controls();
 }
 
+// The bottom rows keep their design distance from the window's lower edge
+// and the grid takes the height left above them, whatever size the main
+// window and the screen gave the window.  A window narrower than the design
+// closes the bottom row up, so that Close stays inside.
 void frm_chann::Place_Controls() {
-    MSF_Chann->setGeometry(0, 0, static_cast<int>(width() / 1.02), Twips_To_Px(kGridHeight));
+    const auto px = [](double twips) { return Twips_To_Px(static_cast<int>(std::lround(twips))); };
+    // The design counts from the outer edge, frame included.
+    const QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    const int outer = frame ? frame->height() : height();
+    const int t = std::min(outer - px(1500), height() - px(kButtonHeight) - px(60));
+    const int bar_top = t - px(800);
+    MSF_Chann->setGeometry(0, 0, static_cast<int>(width() / 1.02),
+                           std::max(0, bar_top - px(kGridGap)));
     Label_chann->setGeometry(0, Twips_To_Px(6240), Twips_To_Px(12735), Twips_To_Px(375));
     Label_chann->lower();
-    const int t = Window_Height - 1500;
-    ProgressBar1->setGeometry(Twips_To_Px(120), Twips_To_Px(t - 800), Twips_To_Px(7935),
-                              Twips_To_Px(495));
-    Label_tr_count->setGeometry(Twips_To_Px(8280), Twips_To_Px(t - 800), Twips_To_Px(3975),
-                                Twips_To_Px(255));
+    const double f = std::min(1.0, platform::Px_To_Twips(width()) / kBottomWidth);
+    ProgressBar1->setGeometry(px(120 * f), bar_top, px(7935 * f), px(495));
+    Label_tr_count->setGeometry(px(8280 * f), bar_top, px(3975 * f), px(255));
     QPushButton* row[] = {Command_read, Command_Write, Command_Clear, Command_def,
                           Command_save, Command_open,  Command_close};
+    const double step = 1440 * f;
     for (int i = 0; i < 7; ++i)
-        row[i]->setGeometry(Twips_To_Px(960 + 1440 * i), Twips_To_Px(t), Twips_To_Px(kButtonWidth),
-                            Twips_To_Px(kButtonHeight));
+        row[i]->setGeometry(px(960 * f + step * i), t, px(std::min<double>(kButtonWidth, step - 90)),
+                            px(kButtonHeight));
 }
 
 void frm_chann::resizeEvent(QResizeEvent* e) {

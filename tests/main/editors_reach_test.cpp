@@ -1,0 +1,117 @@
+// Every control of every editor can be reached with the mouse, whatever the
+// screen (1280 x 800 to 1920 x 1080) and the main window's size: each is
+// the widget under its own centre once the main window's area has been
+// scrolled to it, as a person scrolls to a window larger than the area.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QScrollBar>
+#include <memory>
+
+#include "main/forms.h"
+#include "main/mdi_main.h"
+#include "main/shared_state.h"
+#include "main/status_panels.h"
+#include "platform/port_map.h"
+#include "platform/screen.h"
+#include "support/grid_clicks.h"
+#include "support/no_ports.h"
+#include "support/recorder.h"
+
+namespace {
+
+struct Sizes {
+    int screen_w, screen_h, main_w, main_h;
+};
+
+void PrintTo(const Sizes& s, std::ostream* os) {
+    *os << "screen " << s.screen_w << "x" << s.screen_h << ", main window " << s.main_w << "x"
+        << s.main_h;
+}
+
+const char* const kEditors[] = {"frm_chann", "frm_option", "frm_dtmf",
+                                "frm_2tone", "frm_5tone",  "frm_Adj_Txp"};
+
+// What a person clicks or types into: buttons, check boxes, lists, boxes.
+bool Is_Control(QWidget* w) {
+    if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w)) return true;
+    return qobject_cast<QLineEdit*>(w) && !qobject_cast<QComboBox*>(w->parentWidget());
+}
+
+// The area's scroll bars moved so that the control lies in its view.
+void Scroll_To(QMdiArea* area, QWidget* control) {
+    if (!area->viewport()->isAncestorOf(control)) return;
+    const QRect r(control->mapTo(area->viewport(), QPoint(0, 0)), control->size());
+    const QRect view = area->viewport()->rect();
+    auto bring = [](QScrollBar* bar, int low, int high, int view_high) {
+        if (high > view_high) bar->setValue(bar->value() + high - view_high);
+        if (low < 0) bar->setValue(bar->value() + low);
+    };
+    bring(area->horizontalScrollBar(), r.left(), r.right(), view.right());
+    bring(area->verticalScrollBar(), r.top(), r.bottom(), view.bottom());
+}
+
+class EditorsReach : public ::testing::TestWithParam<Sizes> {
+  protected:
+    void SetUp() override {
+        const Sizes s = GetParam();
+        screen.emplace(platform::Screen_Px{s.screen_w, s.screen_h});
+        Shared_State_Reset();
+        Status_Reset();
+        Forms_Reset_Table();
+        test_support::Ports_None();
+        win = std::make_unique<MDImain>();
+        // The user's own size for the main window.
+        win->showNormal();
+        win->resize(s.main_w, s.main_h);
+        QApplication::setActiveWindow(win.get());
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        win.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Forms_Reset_Table();
+        platform::Port_Map_Reset();
+    }
+
+    std::optional<platform::ScopedScreenSize> screen;
+    test_support::MessageRecorder messages;
+    std::unique_ptr<MDImain> win;
+};
+
+}  // namespace
+
+TEST_P(EditorsReach, EveryControlOfEveryEditorCanBeClicked) {
+    for (const char* name : kEditors) {
+        SCOPED_TRACE(name);
+        Unload_Form("frm_chann");
+        Load_Form(name);
+        QApplication::processEvents();
+        QWidget* w = Loaded_Form(name);
+        ASSERT_NE(w, nullptr);
+        int controls = 0;
+        for (QWidget* c : w->findChildren<QWidget*>()) {
+            if (!c->isVisible() || !Is_Control(c)) continue;
+            ++controls;
+            Scroll_To(win->Area, c);
+            const QPoint centre = c->mapToGlobal(c->rect().center());
+            QWidget* under = test_support::Widget_At(c, centre);
+            EXPECT_TRUE(under == c || c->isAncestorOf(under))
+                << c->metaObject()->className() << " \"" << c->objectName().toStdString()
+                << "\" lies under " << under->metaObject()->className();
+        }
+        EXPECT_GT(controls, 0);
+        Unload_Form(name);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, EditorsReach,
+                         ::testing::Values(Sizes{1280, 800, 1280, 800}, Sizes{1280, 800, 1024, 640},
+                                           Sizes{1600, 1000, 1280, 760},
+                                           Sizes{1920, 1080, 1920, 1080},
+                                           Sizes{1920, 1080, 1024, 640}));

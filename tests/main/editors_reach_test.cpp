@@ -21,17 +21,11 @@
 #include "support/grid_clicks.h"
 #include "support/no_ports.h"
 #include "support/recorder.h"
+#include "support/screen_sizes.h"
 
 namespace {
 
-struct Sizes {
-    int screen_w, screen_h, main_w, main_h;
-};
-
-void PrintTo(const Sizes& s, std::ostream* os) {
-    *os << "screen " << s.screen_w << "x" << s.screen_h << ", main window " << s.main_w << "x"
-        << s.main_h;
-}
+using test_support::Screen_Case;
 
 const char* const kEditors[] = {"frm_chann", "frm_option", "frm_dtmf",
                                 "frm_2tone", "frm_5tone",  "frm_Adj_Txp"};
@@ -55,10 +49,10 @@ void Scroll_To(QMdiArea* area, QWidget* control) {
     bring(area->verticalScrollBar(), r.top(), r.bottom(), view.bottom());
 }
 
-class EditorsReach : public ::testing::TestWithParam<Sizes> {
+class EditorsReach : public ::testing::TestWithParam<Screen_Case> {
   protected:
     void SetUp() override {
-        const Sizes s = GetParam();
+        const Screen_Case s = GetParam();
         screen.emplace(platform::Screen_Px{s.screen_w, s.screen_h});
         Shared_State_Reset();
         Status_Reset();
@@ -110,8 +104,4 @@ TEST_P(EditorsReach, EveryControlOfEveryEditorCanBeClicked) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, EditorsReach,
-                         ::testing::Values(Sizes{1280, 800, 1280, 800}, Sizes{1280, 800, 1024, 640},
-                                           Sizes{1600, 1000, 1280, 760},
-                                           Sizes{1920, 1080, 1920, 1080},
-                                           Sizes{1920, 1080, 1024, 640}));
+INSTANTIATE_TEST_SUITE_P(Screens, EditorsReach, ::testing::ValuesIn(test_support::kScreen_Cases));

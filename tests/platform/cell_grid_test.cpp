@@ -156,8 +156,8 @@ TEST_F(GridFixture, FixedColumnsStayInViewAndTakeTheMouse) {
     EXPECT_EQ(events, (std::vector<std::string>{"leave 1,0", "click 3,0"}));
     EXPECT_EQ(grid.horizontalScrollBar()->value(), grid.horizontalScrollBar()->maximum());
     test_support::Double_Click_Cell(&grid, 5, 0);
-    EXPECT_EQ(events, (std::vector<std::string>{"leave 1,0", "click 3,0", "leave 3,0",
-                                                "click 5,0", "double 5,0"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"leave 1,0", "click 3,0", "leave 3,0", "click 5,0",
+                                                "double 5,0"}));
     EXPECT_EQ(doubles, 1);
     // The wheel over them scrolls the grid.
     int scrolls = 0;

@@ -5,11 +5,12 @@
 // the cell), and a double click is the press, release, press, double click,
 // release that a real mouse gives.  Rows count from 1 under the header row,
 // as the windows count them.
+#include <QtTest/qtestspontaneevent.h>
+
 #include <QApplication>
 #include <QTest>
 #include <QWheelEvent>
 #include <QWindow>
-#include <QtTest/qtestspontaneevent.h>
 
 #include "platform/cell_grid.h"
 

@@ -1,7 +1,5 @@
 #include "editors/channel/frm_chann.h"
 
-#include <cmath>
-
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -12,6 +10,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <cmath>
 
 #include "editors/channel/chann_transfer.h"
 #include "editors/channel/channel_defaults.h"
@@ -200,8 +199,8 @@ void frm_chann::Place_Controls() {
                           Command_save, Command_open,  Command_close};
     const double step = 1440 * f;
     for (int i = 0; i < 7; ++i)
-        row[i]->setGeometry(px(960 * f + step * i), t, px(std::min<double>(kButtonWidth, step - 90)),
-                            px(kButtonHeight));
+        row[i]->setGeometry(px(960 * f + step * i), t,
+                            px(std::min<double>(kButtonWidth, step - 90)), px(kButtonHeight));
 }
 
 void frm_chann::resizeEvent(QResizeEvent* e) {
@@ -395,14 +394,17 @@ bool frm_chann::Commit_Or_Hold() {
     }
     Prompt_Lower(*refusal);
     // Once the window that took over has settled.
-    QMetaObject::invokeMethod(this, [this] {
-        if (!Edit_Open) return;
-        Handler_Scope scope(this);
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && sub->mdiArea())
-            sub->mdiArea()->setActiveSubWindow(sub);
-        activateWindow();
-        Place_Editor(Text_Edit, true);
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!Edit_Open) return;
+            Handler_Scope scope(this);
+            if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && sub->mdiArea())
+                sub->mdiArea()->setActiveSubWindow(sub);
+            activateWindow();
+            Place_Editor(Text_Edit, true);
+        },
+        Qt::QueuedConnection);
     return false;
 }
 

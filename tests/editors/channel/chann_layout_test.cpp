@@ -23,26 +23,20 @@
 #include "platform/screen.h"
 #include "support/grid_clicks.h"
 #include "support/recorder.h"
+#include "support/screen_sizes.h"
 
 using namespace channel_test;
 
 namespace {
 
-struct Sizes {
-    int screen_w, screen_h, main_w, main_h;
-};
+using test_support::Screen_Case;
 
-void PrintTo(const Sizes& s, std::ostream* os) {
-    *os << "screen " << s.screen_w << "x" << s.screen_h << ", main window " << s.main_w << "x"
-        << s.main_h;
-}
-
-class ChannelLayout : public ::testing::TestWithParam<Sizes> {
+class ChannelLayout : public ::testing::TestWithParam<Screen_Case> {
   protected:
     void SetUp() override {
         Fresh_Image();
         Chann_Default_Load();
-        const Sizes s = GetParam();
+        const Screen_Case s = GetParam();
         screen.emplace(platform::Screen_Px{s.screen_w, s.screen_h});
         // A main window as the program has it: menus, toolbar, status bar
         // and the area the child windows open in.
@@ -79,7 +73,8 @@ TEST_P(ChannelLayout, TheButtonsNeverCoverTheGridAndEveryControlIsInReach) {
     const QRect seen(area->viewport()->mapToGlobal(QPoint(0, 0)), area->viewport()->size());
     const QRect grid = f->MSF_Chann->geometry();
     f->ProgressBar1->show();
-    for (QWidget* w : {static_cast<QWidget*>(f->ProgressBar1), static_cast<QWidget*>(f->Label_tr_count)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(f->ProgressBar1), static_cast<QWidget*>(f->Label_tr_count)})
         EXPECT_GE(w->y(), grid.bottom()) << w->objectName().toStdString();
     for (QPushButton* b : buttons) {
         SCOPED_TRACE(b->text().toStdString());
@@ -104,15 +99,4 @@ TEST_P(ChannelLayout, TheButtonsNeverCoverTheGridAndEveryControlIsInReach) {
     EXPECT_TRUE(messages.messages().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, ChannelLayout,
-    ::testing::Values(Sizes{1280, 800, 1280, 800}, Sizes{1280, 800, 1024, 640},
-                      Sizes{1440, 900, 1440, 900}, Sizes{1440, 900, 1280, 760},
-                      Sizes{1600, 1000, 1600, 1000}, Sizes{1600, 1000, 1280, 760},
-                      Sizes{1920, 1080, 1920, 1080}, Sizes{1920, 1080, 1280, 760},
-                      Sizes{1920, 1080, 1024, 640}),
-    [](const auto& info) {
-        const Sizes& s = info.param;
-        return "screen" + std::to_string(s.screen_w) + "x" + std::to_string(s.screen_h) + "_main" +
-               std::to_string(s.main_w) + "x" + std::to_string(s.main_h);
-    });
+INSTANTIATE_TEST_SUITE_P(Screens, ChannelLayout, ::testing::ValuesIn(test_support::kScreen_Cases));

@@ -489,7 +489,7 @@ TEST_F(ChannelEditor, TypingInAFixedListPicksNothing) {
         const char* typed;
         const char* cell;
     } cases[] = {
-        {1, 6, "L", "HIGH"}, {1, 7, "N", "W"},  {1, 8, "B", "OFF"},   {1, 11, "9", "1"},
+        {1, 6, "L", "HIGH"}, {1, 7, "N", "W"},   {1, 8, "B", "OFF"},  {1, 11, "9", "1"},
         {1, 12, "D", "OFF"}, {1, 13, "O", "QT"}, {1, 14, "O", "OFF"}, {9, 1, "V", ""},
     };
     const MemTable before = Radio_Mem;

@@ -10,17 +10,9 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QScrollBar>
-#include <memory>
 
-#include "main/forms.h"
-#include "main/mdi_main.h"
-#include "main/shared_state.h"
-#include "main/status_panels.h"
-#include "platform/port_map.h"
-#include "platform/screen.h"
+#include "program_fixture.h"
 #include "support/grid_clicks.h"
-#include "support/no_ports.h"
-#include "support/recorder.h"
 #include "support/screen_sizes.h"
 
 namespace {
@@ -49,32 +41,19 @@ void Scroll_To(QMdiArea* area, QWidget* control) {
     bring(area->verticalScrollBar(), r.top(), r.bottom(), view.bottom());
 }
 
-class EditorsReach : public ::testing::TestWithParam<Screen_Case> {
+class EditorsReach : public Program_Test, public ::testing::WithParamInterface<Screen_Case> {
   protected:
     void SetUp() override {
-        const Screen_Case s = GetParam();
-        screen.emplace(platform::Screen_Px{s.screen_w, s.screen_h});
-        Shared_State_Reset();
-        Status_Reset();
-        Forms_Reset_Table();
-        test_support::Ports_None();
-        win = std::make_unique<MDImain>();
+        Program_Test::SetUp();
         // The user's own size for the main window.
         win->showNormal();
-        win->resize(s.main_w, s.main_h);
+        win->resize(GetParam().main_w, GetParam().main_h);
         QApplication::setActiveWindow(win.get());
         QApplication::processEvents();
     }
-    void TearDown() override {
-        win.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Forms_Reset_Table();
-        platform::Port_Map_Reset();
-    }
 
-    std::optional<platform::ScopedScreenSize> screen;
-    test_support::MessageRecorder messages;
-    std::unique_ptr<MDImain> win;
+    // The screen of the case, for the editors that size from it.
+    platform::ScopedScreenSize case_screen{{GetParam().screen_w, GetParam().screen_h}};
 };
 
 }  // namespace

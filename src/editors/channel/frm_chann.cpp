@@ -52,7 +52,7 @@ constexpr int kDesignWidth = 14500, kDesignHeight = 9500;
 constexpr int kButtonWidth = 855, kButtonHeight = 495;
 // Between the grid's foot and the progress bar (6615 to 7200).
 constexpr int kGridGap = 585;
-// The bottom row's width as designed, the label under the grid's.
+// The width the bottom rows are designed for (the label under the grid).
 constexpr double kBottomWidth = 12735;
 
 void Prompt_Lower(const Text2& t) { Prompt(t, PromptTitle::Lower); }

@@ -25,6 +25,9 @@ std::array<std::int16_t, 17> PassWord_Asc_Buf{};
 
 std::string Title_Chn, Title_Eng, Title_Suffix_Chn, Title_Suffix_Eng;
 
+DecFlagTable Dec_Flags{};
+std::int16_t Dec_Entry = 0;
+
 void Shared_State_Reset() {
     Radio_Mem = {};
     Adj_Work = {};
@@ -44,4 +47,6 @@ void Shared_State_Reset() {
     Title_Eng.clear();
     Title_Suffix_Chn.clear();
     Title_Suffix_Eng.clear();
+    Dec_Flags = {};
+    Dec_Entry = 0;
 }

@@ -65,4 +65,11 @@ extern std::array<std::int16_t, 17> PassWord_Asc_Buf;
 
 extern std::string Title_Chn, Title_Eng, Title_Suffix_Chn, Title_Suffix_Eng;
 
+// The 5-tone editor's decode flags, per decode entry (0..14, room for 16)
+// and position (0..5 used, room for 60), and the entry its flag boxes edit.
+// They belong to that window but outlive it: loading it again keeps them.
+using DecFlagTable = Table<17, 61>;
+extern DecFlagTable Dec_Flags;
+extern std::int16_t Dec_Entry;
+
 void Shared_State_Reset();

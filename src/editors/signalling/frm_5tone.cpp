@@ -14,6 +14,7 @@
 #include "link/link_texts.h"
 #include "main/forms.h"
 #include "main/lang.h"
+#include "main/lang_texts.h"
 #include "main/mdi_main.h"
 #include "platform/control_events.h"
 #include "platform/numbers.h"
@@ -47,9 +48,35 @@ constexpr Text2 Fmt_Chann{"^ 5 TONE 标准|^发送时长(ms)|^ 群 呼 码 |^重
 constexpr Text2 Fmt_Encode{"^ 信息码 |^第 1 帧编码|^第 2 帧编码|^第 3 帧编码|^使用标准",
                            "^ Code |^ Frame 1 |^ Frame 2 |^ Frame 3 |^ Standard "};
 
+constexpr Text2 Cap_Frame_Decode{"5 TONE 解码", "5 Tone Decode"};
+constexpr Text2 Cap_Dec_xx{" 1 信息码各组编码成功解码后执行操作  ",
+                           "Execute after Code 1 Decode Succeeded   "};
+constexpr Text2 Cap_Dec_Frames[3] = {{"帧 1", "Frame 1"}, {"帧 2", "Frame 2"}, {"帧 3", "Frame 3"}};
+constexpr Text2 Cap_Dec_Funcs[4] = {
+    {"屏幕显示", "DISP"}, {"指示灯", "LED"}, {"控制输出", "CTRL"}, {"提示音", "ALERT"}};
+constexpr Text2 Fmt_Decode{
+    "^信息码|^使用标准|^ 第1帧解码 |^ 功    能 |^ 第2帧解码 |^ 功    能 |^ 第3帧解码 |^ 功    能 "
+    "|^ 回复码 ",
+    "^Code|^Standard|^Frame1|^          Function       |^Frame2|^     Function    "
+    "|^Frame3|^    Function   |^Transpond"};
+// The reply group is never shown and has its texts in Chinese only.
+constexpr const char* Cap_Dec_back = "所有帧成功解码后回复";
+constexpr const char* Cap_Dec_Bcl = "信道空闲时回复";
+constexpr const char* Cap_Back_Time = "回复延迟时间（MS）";
+
 constexpr Text2 Msg_Enc_Digits{"编码位数为 5 位 ！", "Encode Digit is 5 Bits."};
+constexpr Text2 Msg_Dec_Digits{"解码位数为 5 位 ！", "Decode Digit is 5 Bits."};
+constexpr Text2 Msg_Group_Digits{"码组字符只能是 0 - 9 或 A - F  ！",
+                                 "Group Digits only by 0 to 9 and A to F."};
 
 inline constexpr int kStdCol = 4;  // encode grid: the standard column
+inline constexpr int kDecFuncNames = kLangTextCount - kDecFuncNameFirst;
+
+// The nine flag boxes of a frame, in tone5::Dec_Flag_Pos order.
+constexpr std::array<QCheckBox*, 3> frm_5tone::*kDecBoxArrays[tone5::kDecBoxes] = {
+    &frm_5tone::Check_Disp, &frm_5tone::Check_Led, &frm_5tone::Check_Kz,
+    &frm_5tone::Check_Ts,   &frm_5tone::Check_zh0, &frm_5tone::Check_zh1,
+    &frm_5tone::Check_zh2,  &frm_5tone::Check_zh3, &frm_5tone::Check_zh4};
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 QString q(const Text2& t) { return q(Tr(t)); }
@@ -98,6 +125,7 @@ void frm_5tone::Layout_Build() {
     TabStrip1->setExpanding(false);
     Std_Page_Build();
     Encode_Page_Build();
+    Decode_Page_Build();
 
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setRange(0, 100);
@@ -107,6 +135,7 @@ void frm_5tone::Layout_Build() {
     auto* pages = new QHBoxLayout;
     pages->addWidget(Frame_std);
     pages->addWidget(Frame_Encode);
+    pages->addWidget(Frame_Decode);
     auto* progress = new QHBoxLayout;
     progress->addWidget(ProgressBar1);
     progress->addWidget(Label_tr_count, 1);
@@ -143,6 +172,8 @@ void frm_5tone::Std_Page_Build() {
     MSF_Chann->setFixedCols(1);
     Combo_edit = new QComboBox(MSF_Chann);
     Combo_edit->hide();
+    Text_Edit = new QLineEdit(Frame_std);
+    Text_Edit->hide();
 
     auto* freqs = new QGridLayout;
     freqs->addWidget(Label_std_name, 0, 0, 1, 2);
@@ -170,14 +201,21 @@ void frm_5tone::Std_Page_Build() {
     connect(Combo_stxh, &QComboBox::activated, this, [this](int i) { Combo_stxh_Click(i); });
 }
 
+// A page around a grid of numbered entries, with a text box and a list to
+// float over its cells.
+void frm_5tone::Grid_Page_Build(QGroupBox*& page, platform::CellGrid*& grid, QLineEdit*& text,
+                                QComboBox*& list) {
+    page = new QGroupBox(this);
+    grid = new platform::CellGrid(page);
+    grid->setFixedCols(1);
+    text = new QLineEdit(grid);
+    text->hide();
+    list = new QComboBox(grid);
+    list->hide();
+}
+
 void frm_5tone::Encode_Page_Build() {
-    Frame_Encode = new QGroupBox(this);
-    MSF_Encode = new platform::CellGrid(Frame_Encode);
-    MSF_Encode->setFixedCols(1);
-    Text_Encode = new QLineEdit(MSF_Encode);
-    Text_Encode->hide();
-    Combo_Encode = new QComboBox(MSF_Encode);
-    Combo_Encode->hide();
+    Grid_Page_Build(Frame_Encode, MSF_Encode, Text_Encode, Combo_Encode);
 
     QLabel** delay_labels[] = {&Label_enc_ys1, &Label_enc_ys2, &Label_enc_ys3, &Label_enc_ys4};
     QComboBox** delay_lists[] = {&Combo_Enc_ys1, &Combo_Enc_ys2, &Combo_enc_ys3, &Combo_Enc_ys4};
@@ -244,21 +282,94 @@ void frm_5tone::Encode_Page_Build() {
     connect(Combo_Encode, &QComboBox::activated, this, [this](int i) { Combo_Encode_Click(i); });
     platform::Filter_Keys(Text_Encode, [this](char32_t ch) { return Text_Encode_KeyPress(ch); });
     Text_Encode->installEventFilter(this);  // its loss of the focus
+    enc_ = {MSF_Encode, Text_Encode, Combo_Encode, &Msg_Enc_Digits};
+}
+
+void frm_5tone::Decode_Page_Build() {
+    using namespace tone5;
+    Grid_Page_Build(Frame_Decode, MSF_Decode, Text_Decode, Combo_Decode);
+
+    // The flag boxes: a row per frame, the four functions, then the five
+    // group-call digits under Label16..Label20.
+    Frame_Dec_xx = new QGroupBox(Frame_Decode);
+    auto* flags = new QGridLayout(Frame_Dec_xx);
+    QLabel** heads[] = {&Label_Disp, &Label_led, &Label_ctrl, &Label_Tishi};
+    for (int b = 0; b < kDecFuncFlags; ++b) {
+        *heads[b] = new QLabel(Frame_Dec_xx);
+        flags->addWidget(*heads[b], 0, 1 + b, Qt::AlignCenter);
+    }
+    Label9 = new QLabel(Frame_Dec_xx);
+    flags->addWidget(Label9, 0, 1 + kDecFuncFlags);
+    for (int d = 0; d < kDecGroupDigits; ++d) {
+        Label_Digit[d] = new QLabel(QString::number(d + 1), Frame_Dec_xx);
+        flags->addWidget(Label_Digit[d], 0, 2 + kDecFuncFlags + d, Qt::AlignCenter);
+    }
+    for (int f = 0; f < kFrames; ++f) {
+        Label_F[f] = new QLabel(Frame_Dec_xx);
+        flags->addWidget(Label_F[f], 1 + f, 0);
+        for (int b = 0; b < kDecBoxes; ++b) {
+            QCheckBox*& box = (this->*kDecBoxArrays[b])[f];
+            box = new QCheckBox(Frame_Dec_xx);
+            flags->addWidget(box, 1 + f, 1 + b + (b >= kDecFuncFlags), Qt::AlignCenter);
+            connect(box, &QCheckBox::clicked, this, [this] { Dec_Flags_Save(Dec_Entry); });
+        }
+    }
+
+    // Never shown, the last three never enabled by anything the user can reach.
+    Check_Dec_back = new QCheckBox(QString::fromUtf8(Cap_Dec_back), Frame_Decode);
+    Check_Dec_Bcl = new QCheckBox(QString::fromUtf8(Cap_Dec_Bcl), Frame_Decode);
+    Label8 = new QLabel(QString::fromUtf8(Cap_Back_Time), Frame_Decode);
+    Combo_Dec_Back_Time = new QComboBox(Frame_Decode);
+    auto* reply = new QVBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{Check_Dec_back, Check_Dec_Bcl, Label8,
+                                                      Combo_Dec_Back_Time}) {
+        reply->addWidget(w);
+        w->hide();
+    }
+    Check_Dec_back_Click(false);
+    reply->addStretch();
+
+    auto* lower = new QHBoxLayout;
+    lower->addWidget(Frame_Dec_xx);
+    lower->addLayout(reply);
+    lower->addStretch();
+    auto* box = new QVBoxLayout(Frame_Decode);
+    box->addWidget(MSF_Decode, 0, Qt::AlignLeft);
+    box->addLayout(lower);
+    box->addStretch();
+
+    connect(MSF_Decode, &platform::CellGrid::Click, this, [this] { MSF_Decode_Click(); });
+    connect(MSF_Decode, &platform::CellGrid::LeaveCell, this, [this] { MSF_Decode_LeaveCell(); });
+    connect(MSF_Decode, &QTableWidget::cellDoubleClicked, this,
+            [this](int r, int c) { MSF_Decode_DblClick(r + 1, c); });
+    // Checks what the user types; a text set from the grid was checked when typed.
+    connect(Text_Decode, &QLineEdit::textEdited, this,
+            [this](const QString& t) { Text_Decode_Change(t); });
+    connect(Check_Dec_back, &QCheckBox::clicked, this,
+            [this](bool on) { Check_Dec_back_Click(on); });
+    dec_ = {MSF_Decode, Text_Decode, Combo_Decode, &Msg_Dec_Digits};
 }
 
 void frm_5tone::Form_Load() {
     setWindowFlags(Qt::Window);
     Captions_Set();
     // Lists take picks only: a typed character would choose an item by its text.
-    for (QComboBox* list : {Combo_stxh, Combo_edit, Combo_Encode, Combo_Enc_ys1, Combo_Enc_ys2,
-                            Combo_enc_ys3, Combo_Enc_ys4, Combo_Decode_Std, Combo_Dec_Res_Time})
+    for (QComboBox* list :
+         {Combo_stxh, Combo_edit, Combo_Encode, Combo_Enc_ys1, Combo_Enc_ys2, Combo_enc_ys3,
+          Combo_Enc_ys4, Combo_Decode_Std, Combo_Dec_Res_Time, Combo_Decode, Combo_Dec_Back_Time})
         platform::Drop_Typing(list);
     Frame_std->show();
     Frame_Encode->hide();
+    Frame_Decode->hide();
     Combo_List_Init();
     Data_Show();
+    // The decode grid starts empty; the flags and their entry are kept, so
+    // the boxes show that entry's flags and the caption names it.
+    if (Dec_Entry != 0) Dec_Entry_Select(Dec_Entry + 1);
+    Dec_Flags_Show(Dec_Entry);
     Fit(MSF_Chann);
     Fit(MSF_Encode);
+    Fit(MSF_Decode);
     // Centred on the main window, 1/1.3 of its width and 1/1.25 of its
     // height, but never smaller than the controls need.
     const QSize need = sizeHint();
@@ -291,11 +402,18 @@ void frm_5tone::Captions_Set() {
     }
     Label_Decode_Std->setText(q(Cap_Decode_Std));
     Label_Reset_Time->setText(q(Cap_Reset_Time));
+    Frame_Decode->setTitle(q(Cap_Frame_Decode));
+    Frame_Dec_xx->setTitle(q(Cap_Dec_xx));
+    for (int f = 0; f < tone5::kFrames; ++f) Label_F[f]->setText(q(Cap_Dec_Frames[f]));
+    QLabel* func_heads[] = {Label_Disp, Label_led, Label_ctrl, Label_Tishi};
+    for (int b = 0; b < tone5::kDecFuncFlags; ++b) func_heads[b]->setText(q(Cap_Dec_Funcs[b]));
     Buttons_Caption();
     MSF_Chann->setFormatString(Tr(Fmt_Chann));
     MSF_Chann->setRows(tone5::kEntries + 1);
     MSF_Encode->setFormatString(Tr(Fmt_Encode));
     MSF_Encode->setRows(tone5::kEntries + 1);
+    MSF_Decode->setFormatString(Tr(Fmt_Decode));
+    MSF_Decode->setRows(tone5::kEntries + 1);
 }
 
 void frm_5tone::Combo_List_Init() {
@@ -305,7 +423,10 @@ void frm_5tone::Combo_List_Init() {
     for (int r = 1; r <= tone5::kEntries; ++r) {
         MSF_Chann->setTextMatrix(r, 0, Tone5_Std_Name(r - 1));
         MSF_Encode->setTextMatrix(r, 0, std::to_string(r));
+        MSF_Decode->setTextMatrix(r, 0, std::to_string(r));
     }
+    for (int c = 1; c < tone5::kDecCols; ++c)
+        for (const std::string& item : Dec_List(c)) MSF_Decode->fitColumnTo(c, item);
     Fill(Combo_Encode, Tone5_Std_List());
     for (QComboBox* list : {Combo_Enc_ys1, Combo_Enc_ys2, Combo_enc_ys3, Combo_Enc_ys4})
         Fill(list, Tone5_Delay_List());
@@ -346,6 +467,7 @@ void frm_5tone::Freq_Show() {
 void frm_5tone::TabStrip1_Click(int index) {
     Frame_std->setVisible(index == 0);
     Frame_Encode->setVisible(index == 1);
+    Frame_Decode->hide();
     Combo_Encode->hide();
     Text_Encode->hide();
 }
@@ -401,73 +523,93 @@ void frm_5tone::Combo_edit_Click(int index) {
 
 void frm_5tone::Combo_stxh_Click(int) { Freq_Show(); }
 
+// ---- Floating editors of the encode and decode grids ----
+
+bool frm_5tone::Grid_Edit::Own() const { return grid->row() == row && grid->col() == col; }
+
+// A code refused on leaving its cell keeps its editor there: a click
+// elsewhere brings the cell back instead of opening another editor.
+bool frm_5tone::Editor_Kept(Grid_Edit& e) {
+    if (!e.text->isVisible()) return false;
+    e.grid->setCell(e.row, e.col);
+    e.text->setFocus();
+    return true;
+}
+
+void frm_5tone::Editor_Open(Grid_Edit& e, QWidget* editor) {
+    e.row = e.grid->row();
+    e.col = e.grid->col();
+    if (editor == e.text) e.text->setText(q(e.grid->text()));
+    Place_Over(editor, e.grid);
+}
+
+bool frm_5tone::Editor_Commit(Grid_Edit& e) {
+    if (!e.Own()) return true;
+    if (e.list->isVisible() && e.list->currentIndex() >= 0)
+        e.grid->setTextMatrix(e.row, e.col, e.list->currentText().toStdString());
+    if (!e.text->isVisible()) return true;
+    const std::string code = e.text->text().toStdString();
+    const std::size_t len = Trim(code).size();
+    if (len == tone5::kFrameDigits) e.grid->setTextMatrix(e.row, e.col, code);
+    if (len == tone5::kFrameDigits || len == 0) return true;
+    Digits_Prompt(*e.wrong_length);
+    e.text->setFocus();
+    // The grid still moves on to the cell the user went for, and the message
+    // box took the click that would have brought it back: the cell under the
+    // editor is made current again once the move is done.
+    QTimer::singleShot(0, this, [&e] {
+        if (e.text->isVisible()) e.grid->setCell(e.row, e.col);
+    });
+    return false;
+}
+
+void frm_5tone::Editor_Close(Grid_Edit& e) {
+    if (!e.Own()) return;
+    e.list->hide();
+    e.text->hide();
+}
+
+void frm_5tone::Cells_Clear(Grid_Edit& e, int row) {
+    for (int c = 1; c < e.grid->cols(); ++c) e.grid->setTextMatrix(row, c, "");
+    if (row == e.row) {
+        e.text->clear();
+        e.list->setCurrentIndex(-1);
+    }
+}
+
 // ---- Encode grid ----
 
 void frm_5tone::MSF_Encode_Click() {
     Enc_Cell_Edit();
-    // A click on the entry numbers also closes the standards grid's editor.
-    if (MSF_Encode->col() == 0) Combo_edit->hide();
+    // A click on the entry numbers also closes the standards grid's editors.
+    if (MSF_Encode->col() == 0) {
+        Combo_edit->hide();
+        Text_Edit->hide();
+    }
 }
 
 void frm_5tone::Enc_Cell_Edit() {
-    // A code refused on leaving its cell keeps its editor there.
-    if (Text_Encode->isVisible()) {
-        MSF_Encode->setCell(enc_edit_row_, enc_edit_col_);
-        Text_Encode->setFocus();
-        return;
-    }
+    if (Editor_Kept(enc_)) return;
     const int r = MSF_Encode->row(), c = MSF_Encode->col();
     if (r < 1 || c < 1) return;
     // Frames 2 and 3 and the standard wait for frame 1 (a frame of blanks counts).
     if (c > 1 && MSF_Encode->textMatrix(r, 1).empty()) return;
-    enc_edit_row_ = r;
-    enc_edit_col_ = c;
     if (c == kStdCol) {
         Select(Combo_Encode, Radio_Mem[tone5::kEncRow + r - 1][tone5::kEncStd]);
-        Place_Over(Combo_Encode, MSF_Encode);
+        Editor_Open(enc_, Combo_Encode);
     } else {
-        Text_Encode->setText(q(MSF_Encode->text()));
-        Place_Over(Text_Encode, MSF_Encode);
+        Editor_Open(enc_, Text_Encode);
     }
 }
 
 void frm_5tone::MSF_Encode_LeaveCell() {
-    const int r = MSF_Encode->row(), c = MSF_Encode->col();
-    const bool own = r == enc_edit_row_ && c == enc_edit_col_;
-    const bool list_open = own && Combo_Encode->isVisible();
-    const bool text_open = own && Text_Encode->isVisible();
-    if (list_open && Combo_Encode->currentIndex() >= 0)
-        MSF_Encode->setTextMatrix(r, c, Combo_Encode->currentText().toStdString());
-    if (text_open) {
-        const std::size_t len = Trim(Text_Encode->text().toStdString()).size();
-        if (len == tone5::kFrameDigits) {
-            MSF_Encode->setTextMatrix(r, c, Text_Encode->text().toStdString());
-        } else if (len != 0) {
-            Digits_Prompt(Msg_Enc_Digits);
-            Text_Encode->setFocus();
-            // The grid still moves on to the cell the user went for, and the
-            // message box took the click that would have brought it back: the
-            // cell under the editor is made current again once the move is done.
-            QTimer::singleShot(0, this, [this] {
-                if (Text_Encode->isVisible()) MSF_Encode->setCell(enc_edit_row_, enc_edit_col_);
-            });
-            return;
-        }
-    }
+    if (!Editor_Commit(enc_)) return;
+    const int r = MSF_Encode->row();
     if (Trim(MSF_Encode->textMatrix(r, 1)).empty()) Enc_Row_Clear(r);
-    if (own) {
-        Combo_Encode->hide();
-        Text_Encode->hide();
-    }
+    Editor_Close(enc_);
 }
 
-void frm_5tone::Enc_Row_Clear(int row) {
-    for (int c = 1; c <= kStdCol; ++c) MSF_Encode->setTextMatrix(row, c, "");
-    if (row == enc_edit_row_) {
-        Text_Encode->clear();
-        Combo_Encode->setCurrentIndex(-1);
-    }
-}
+void frm_5tone::Enc_Row_Clear(int row) { Cells_Clear(enc_, row); }
 
 void frm_5tone::MSF_Encode_DblClick(int row, int col) {
     // The cells only; the entry stays in the image and comes back on the next showing.
@@ -475,16 +617,131 @@ void frm_5tone::MSF_Encode_DblClick(int row, int col) {
 }
 
 void frm_5tone::Text_Encode_Change(const QString& text) {
-    if (enc_edit_row_ < 1 || enc_edit_col_ < 1 || enc_edit_col_ > tone5::kFrames) return;
-    Enc_Frame_Store(enc_edit_row_, enc_edit_col_, text.toStdString());
+    if (enc_.row < 1 || enc_.col < 1 || enc_.col > tone5::kFrames) return;
+    Enc_Frame_Store(enc_.row, enc_.col, text.toStdString());
 }
 
 void frm_5tone::Text_Encode_LostFocus() { Data_Show(); }
 
 void frm_5tone::Combo_Encode_Click(int index) {
-    if (index < 0 || enc_edit_row_ < 1) return;
-    Radio_Mem[tone5::kEncRow + enc_edit_row_ - 1][tone5::kEncStd] =
-        static_cast<std::int16_t>(index);
+    if (index < 0 || enc_.row < 1) return;
+    Radio_Mem[tone5::kEncRow + enc_.row - 1][tone5::kEncStd] = static_cast<std::int16_t>(index);
+}
+
+// ---- Decode page ----
+
+std::vector<std::string> frm_5tone::Dec_List(int col) {
+    if (col == tone5::kDecStdCol) return Tone5_Std_List();
+    if (tone5::Is_Dec_Code_Col(col)) return {"DDDDD"};  // widest code, for the column width
+    std::vector<std::string> names;
+    for (int i = 0; i < kDecFuncNames; ++i) names.push_back(Lang_Text[kDecFuncNameFirst + i]);
+    return names;
+}
+
+void frm_5tone::MSF_Decode_Click() {
+    Dec_Cell_Edit();
+    if (MSF_Decode->col() == 0) {
+        Combo_edit->hide();
+        Text_Edit->hide();
+    }
+}
+
+void frm_5tone::Dec_Entry_Select(int row) {
+    const std::string n = std::to_string(row);
+    Frame_Dec_xx->setTitle(q(Lang_Chn ? n + " 信息码各组编码成功解码后执行操作"
+                                      : "Execute after Code " + n + " Decode Succeeded "));
+    Dec_Entry = static_cast<std::int16_t>(row - 1);
+}
+
+void frm_5tone::Dec_Cell_Edit() {
+    if (Editor_Kept(dec_)) return;
+    const int r = MSF_Decode->row(), c = MSF_Decode->col();
+    if (r < 1) return;
+    Dec_Entry_Select(r);
+    // Codes and functions wait for the entry's standard.
+    const bool editable =
+        c == tone5::kDecStdCol || (c > tone5::kDecStdCol && !MSF_Decode->textMatrix(r, 1).empty());
+    if (editable && tone5::Is_Dec_Code_Col(c)) {
+        Editor_Open(dec_, Text_Decode);
+    } else if (editable) {
+        Fill(Combo_Decode, Dec_List(c));
+        Combo_Decode->setCurrentIndex(Combo_Decode->findText(q(MSF_Decode->text())));
+        Editor_Open(dec_, Combo_Decode);
+    }
+    // The boxes always show the entry they now edit.
+    Dec_Flags_Show(Dec_Entry);
+}
+
+void frm_5tone::MSF_Decode_LeaveCell() {
+    if (!Editor_Commit(dec_)) return;
+    const int r = MSF_Decode->row(), c = MSF_Decode->col();
+    // A function belongs to its frame's code.
+    if (c > tone5::kDecStdCol && c < tone5::kDecReplyCol && !tone5::Is_Dec_Code_Col(c) &&
+        MSF_Decode->textMatrix(r, c - 1).empty())
+        MSF_Decode->setTextMatrix(r, c, "");
+    if (Trim(MSF_Decode->textMatrix(r, tone5::kDecStdCol)).empty()) Dec_Row_Clear(r);
+    if (dec_.Own()) Text_Decode->clear();
+    Editor_Close(dec_);
+}
+
+void frm_5tone::Dec_Row_Clear(int row) { Cells_Clear(dec_, row); }
+
+void frm_5tone::MSF_Decode_DblClick(int row, int col) {
+    if (col != 0 || row < 1) return;
+    Dec_Row_Clear(row);
+    Dec_Flags[row - 1].fill(0);
+    Dec_Entry = static_cast<std::int16_t>(row - 1);
+    Dec_Flags_Show(Dec_Entry);
+}
+
+// Checks only: the text stays as typed, and leaving the cell takes a code
+// of five characters.
+void frm_5tone::Text_Decode_Change(const QString& text) {
+    if (text.size() > tone5::kFrameDigits) return Digits_Prompt(Msg_Dec_Digits);
+    const QString t = q(Trim(text.toStdString()));
+    for (int i = 0; i < text.size(); ++i) {
+        if (i >= t.size()) break;
+        const char16_t ch = t[i].unicode();
+        if (!((ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'F')))
+            Digits_Prompt(Msg_Group_Digits);
+    }
+}
+
+QCheckBox* frm_5tone::Dec_Box(int f, int b) const { return (this->*kDecBoxArrays[b])[f]; }
+
+void frm_5tone::Dec_Flags_Show(int e) {
+    if (e < 0 || e >= tone5::kEntries) return;
+    for (int f = 0; f < tone5::kFrames; ++f)
+        for (int b = 0; b < tone5::kDecBoxes; ++b)
+            Dec_Box(f, b)->setChecked(
+                Dec_Flags[e][tone5::Dec_Flag_Pos(f, b)] >> tone5::Dec_Flag_Bit(b) & 1);
+}
+
+// All six values of the entry are rebuilt from the boxes.
+void frm_5tone::Dec_Flags_Save(int e) {
+    if (e < 0 || e >= tone5::kEntries) return;
+    for (int p = 0; p < tone5::kDecFlagPositions; ++p) Dec_Flags[e][p] = 0;
+    for (int f = 0; f < tone5::kFrames; ++f)
+        for (int b = 0; b < tone5::kDecBoxes; ++b)
+            if (Dec_Box(f, b)->isChecked())
+                Dec_Flags[e][tone5::Dec_Flag_Pos(f, b)] |=
+                    static_cast<std::int16_t>(1 << tone5::Dec_Flag_Bit(b));
+}
+
+void frm_5tone::Check_Dec_back_Click(bool ticked) {
+    for (QWidget* w : std::initializer_list<QWidget*>{Check_Dec_Bcl, Combo_Dec_Back_Time, Label8})
+        w->setEnabled(ticked);
+}
+
+Tone5_Dec_Page frm_5tone::Dec_Page() const {
+    Tone5_Dec_Page page;
+    for (int n = 0; n < tone5::kEntries; ++n)
+        for (int c = 1; c < tone5::kDecCols; ++c)
+            page.cells[n][c] = MSF_Decode->textMatrix(n + 1, c);
+    page.reply = Check_Dec_back->isChecked();
+    page.reply_idle = Check_Dec_Bcl->isChecked();
+    page.reply_delay = Combo_Dec_Back_Time->currentIndex();
+    return page;
 }
 
 // Hex digits, and no more than five of them.
@@ -572,4 +829,4 @@ void frm_5tone::File_Load() {
     Transfer_Clear();
 }
 
-void frm_5tone::File_Save() { Prompt(Sig_File_Save(File_Name).message); }
+void frm_5tone::File_Save() { Prompt(Sig_File_Save(File_Name, Dec_Page()).message); }

@@ -8,9 +8,10 @@
 // pick, tick or typed code does.  Coming back to the window shows the image
 // again, so an image loaded or read meanwhile is never hidden behind old values.
 //
-// There is no decode page: no tab could show one and nothing of it would
-// reach the image or the radio; the signalling file writes its rows as an
-// empty page (tone5_sig_file.h).
+// A third page, the decode page, is built but no tab shows it.  Its entries
+// live only in its grid, empty at every load; the flags of their frames in
+// Dec_Flags, kept for the whole run.  None of it touches the image or the
+// radio: the signalling file's builder alone reads it (tone5_decode.h).
 //
 // The window's own engine reads and writes the area (tone5_transfer.h);
 // Timer4 polls the signalling-file requests (Open_Sig_Req, Save_Sig_Req).
@@ -24,7 +25,9 @@
 #include <QTabBar>
 #include <array>
 
+#include "editors/signalling/tone5_decode.h"
 #include "link/link_window.h"
+#include "main/lang.h"
 #include "platform/cell_grid.h"
 #include "platform/timer.h"
 
@@ -57,6 +60,19 @@ class frm_5tone : public Link_Window {
     void Text_Encode_LostFocus();
     void Combo_Encode_Click(int index);
 
+    // Decode page: its grid, cell editors and flag boxes.
+    void MSF_Decode_Click();
+    void Dec_Cell_Edit();
+    void MSF_Decode_LeaveCell();
+    void MSF_Decode_DblClick(int row, int col);
+    void Dec_Row_Clear(int row);
+    void Text_Decode_Change(const QString& text);
+    void Dec_Flags_Show(int e);
+    void Dec_Flags_Save(int e);
+    void Check_Dec_back_Click(bool ticked);
+    // What the signalling file reads of the page.
+    Tone5_Dec_Page Dec_Page() const;
+
     // Settings lists and frame boxes.
     void Setting_List_Click(QComboBox* list, int index);
     void Frame_Box_Click(int col, int bit, bool ticked);
@@ -82,6 +98,7 @@ class frm_5tone : public Link_Window {
     std::array<QLabel*, 16> Label_freq{};
     platform::CellGrid* MSF_Chann;
     QComboBox* Combo_edit;
+    QLineEdit* Text_Edit;  // never shown
 
     QGroupBox* Frame_Encode;
     platform::CellGrid* MSF_Encode;
@@ -107,6 +124,27 @@ class frm_5tone : public Link_Window {
     QLabel* Label_Reset_Time;
     QComboBox* Combo_Dec_Res_Time;
 
+    QGroupBox* Frame_Decode;
+    platform::CellGrid* MSF_Decode;
+    QLineEdit* Text_Decode;
+    QComboBox* Combo_Decode;
+    QGroupBox* Frame_Dec_xx;
+    std::array<QLabel*, 3> Label_F{};  // Label_F1..Label_F3
+    QLabel* Label_Disp;
+    QLabel* Label_led;
+    QLabel* Label_ctrl;
+    QLabel* Label_Tishi;
+    QLabel* Label9;
+    std::array<QLabel*, 5> Label_Digit{};  // Label16..Label20: "1".."5"
+    // Index f is frame f + 1.
+    std::array<QCheckBox*, 3> Check_Disp{}, Check_Led{}, Check_Kz{}, Check_Ts{};
+    std::array<QCheckBox*, 3> Check_zh0{}, Check_zh1{}, Check_zh2{}, Check_zh3{}, Check_zh4{};
+    // The reply group: hidden even on the page.
+    QCheckBox* Check_Dec_back;
+    QCheckBox* Check_Dec_Bcl;
+    QLabel* Label8;
+    QComboBox* Combo_Dec_Back_Time;
+
     QProgressBar* ProgressBar1;
     QLabel* Label_tr_count;
 
@@ -128,13 +166,40 @@ class frm_5tone : public Link_Window {
     void Combo_List_Init();
     void Layout_Build();
     void Std_Page_Build();
+    void Grid_Page_Build(QGroupBox*& page, platform::CellGrid*& grid, QLineEdit*& text,
+                         QComboBox*& list);
     void Encode_Page_Build();
+    void Decode_Page_Build();
+    void Dec_Entry_Select(int row);
+    // The items of the decode grid's list over column col.
+    static std::vector<std::string> Dec_List(int col);
+    // Box b (tone5::Dec_Flag_Pos order) of frame f.
+    QCheckBox* Dec_Box(int f, int b) const;
     void Transfer(comm::Plan plan);
     bool Text_Encode_KeyPress(char32_t ch) const;
     void Place_Over(QWidget* editor, platform::CellGrid* grid) const;
 
+    // A grid with a text box floated over its code cells and a list over
+    // the others, and the cell they were opened for (row 1..15).
+    struct Grid_Edit {
+        platform::CellGrid* grid = nullptr;
+        QLineEdit* text = nullptr;
+        QComboBox* list = nullptr;
+        const Text2* wrong_length = nullptr;  // the message for a code of other than 5
+        int row = 0, col = 0;
+        bool Own() const;  // the current cell is the editors' cell
+    };
+    bool Editor_Kept(Grid_Edit& e);
+    void Editor_Open(Grid_Edit& e, QWidget* editor);
+    // Puts the open editor's text into the cell being left.  A code of
+    // other than five characters (none leaves the cell as it was) is
+    // refused with a message and keeps its editor: false.
+    bool Editor_Commit(Grid_Edit& e);
+    void Editor_Close(Grid_Edit& e);
+    // Empties the data cells of row on screen, and the editors opened on it.
+    static void Cells_Clear(Grid_Edit& e, int row);
+
     std::array<Setting_List, 6> settings_{};
-    // The cells the floating editors were opened for (row 1..15).
-    int std_edit_row_ = 0, std_edit_col_ = 0;
-    int enc_edit_row_ = 0, enc_edit_col_ = 0;
+    int std_edit_row_ = 0, std_edit_col_ = 0;  // the standards grid's editor's cell
+    Grid_Edit enc_, dec_;
 };

@@ -6,6 +6,7 @@
 
 #include "editors/signalling/tone5_codes.h"
 #include "main/image_file.h"
+#include "platform/numbers.h"
 
 Sig_Table Sig_Buf{};
 
@@ -21,6 +22,8 @@ inline constexpr int kDelaysRow = 111;   // and 127
 inline constexpr int kDecCodeRow = 112;  // rows 112..126: decode codes, standards
 inline constexpr int kDecFuncRow = 128;  // rows 128..142: reply codes, functions, flags
 inline constexpr int kResetRow = 143;
+inline constexpr int kDecFuncNumCol = 5;  // rows 128..142: function numbers of frames 1..3
+inline constexpr int kDecFlagsCol = 8;    // and Dec_Flags positions 0..5
 inline constexpr int kNone = 255;
 static_assert(kSettingsFileRow == kSigImageRow + kSigImageRows - 1);
 
@@ -44,6 +47,21 @@ Sig_File_Result Result(FileError e, const Text2& loading) {
             return {e, Msg_Sig_Out_Of_Range};
     }
     return {e, {"", ""}};
+}
+
+// Five characters of a code or name, trimmed and padded with blanks, as hex
+// digits from column col on; 255 for a blank or any other character.
+void Put_Digits(std::array<std::int16_t, kSigCols>& row, int col, const std::string& text) {
+    std::string t = platform::Trim(text);
+    t.resize(tone5::kFrameDigits, ' ');
+    for (int i = 0; i < tone5::kFrameDigits; ++i)
+        row[col + i] = static_cast<std::int16_t>(Hex_Digit(t[i]));
+}
+
+// The number a function cell starts with ("3.Monitor" gives 3), 255 for an
+// empty cell.
+int Dec_Func_Number(const std::string& cell) {
+    return !cell.empty() && cell[0] >= '0' && cell[0] <= '9' ? cell[0] - '0' : kNone;
 }
 
 bool Is_Period_Cell(int row, int col) {
@@ -96,7 +114,7 @@ Sig_File_Result Sig_File_Load(const std::string& path) {
     return Result(FileError::None, Msg_Sig_Loaded);
 }
 
-Sig_File_Result Sig_File_Save(const std::string& path) {
+Sig_File_Result Sig_File_Save(const std::string& path, const Tone5_Dec_Page& page) {
     Sig_Table buf = Sig_Buf;
     std::error_code ec;
     if (std::filesystem::exists(path, ec)) {
@@ -105,14 +123,14 @@ Sig_File_Result Sig_File_Save(const std::string& path) {
             return Result(FileError::CannotCreate, Msg_Sig_Saved);
         if (e != FileError::None) return {e, Msg_Sig_Old_Unreadable};
     }
-    Sig_Image_Build(buf);
+    Sig_Image_Build(buf, page);
     if (const FileError e = Write_File_Replacing(path, Sig_Text(buf)); e != FileError::None)
         return Result(e, Msg_Sig_Saved);
     Sig_Buf = buf;
     return Result(FileError::None, Msg_Sig_Saved);
 }
 
-void Sig_Image_Build(Sig_Table& buf) {
+void Sig_Image_Build(Sig_Table& buf, const Tone5_Dec_Page& page) {
     using namespace tone5;
     const Tone5_Byte_Table* const tables[] = {&Tone5_F_Lo, &Tone5_F_Hi, &Tone5_P_Lo, &Tone5_P_Hi};
     for (int t = 0; t < 4; ++t)
@@ -129,23 +147,35 @@ void Sig_Image_Build(Sig_Table& buf) {
     for (int n = 0; n < kEntries; ++n) {
         // The first five letters of the entry's standard read as digits, then
         // the frames' last ten digits and the standard once more.
-        std::string name = Tone5_Std_Name(Radio_Mem[kEncRow + n][kEncStd]);
-        name.resize(kFrameDigits, ' ');
         auto& row = buf[kEncNameRow + n];
-        for (int c = 0; c < kSigCols; ++c)
-            row[c] = c < kFrameDigits ? static_cast<std::int16_t>(Hex_Digit(name[c]))
-                                      : buf[kEncFileRow + n][c];
-        // The decode page, which this editor does not offer, is empty: no
-        // codes, standards, reply codes or functions, no flags.
-        buf[kDecCodeRow + n].fill(kNone);
-        buf[kDecFuncRow + n].fill(kNone);
-        for (int p = 8; p < 14; ++p) buf[kDecFuncRow + n][p] = 0;
+        row = buf[kEncFileRow + n];
+        Put_Digits(row, 0, Tone5_Std_Name(Radio_Mem[kEncRow + n][kEncStd]));
+
+        // Decode entry n + 1: its three codes and standard, then its reply
+        // code, the numbers of its functions, its flags and the last two
+        // cells of the row above.
+        const auto& cells = page.cells[n];
+        auto& codes = buf[kDecCodeRow + n];
+        for (int f = 1; f <= kFrames; ++f)
+            Put_Digits(codes, Enc_Frame_Col(f), cells[Dec_Code_Col(f)]);
+        std::string name = cells[kDecStdCol];
+        codes[kEncStd] = static_cast<std::int16_t>(Tone5_Std_Index(name));
+        auto& funcs = buf[kDecFuncRow + n];
+        Put_Digits(funcs, 0, cells[kDecReplyCol]);
+        for (int f = 1; f <= kFrames; ++f)
+            funcs[kDecFuncNumCol + f - 1] =
+                static_cast<std::int16_t>(Dec_Func_Number(cells[Dec_Func_Col(f)]));
+        for (int p = 0; p < kDecFlagPositions; ++p) funcs[kDecFlagsCol + p] = Dec_Flags[n][p];
+        for (int c = kDecFlagsCol + kDecFlagPositions; c < kSigCols; ++c) funcs[c] = codes[c];
     }
     for (int row : {kDelaysRow, kDelaysRow + 16}) {
         buf[row].fill(0);
         for (int c = kDelay1; c <= kFirstToneExt; ++c) buf[row][c] = settings[c];
     }
-    buf[kResetRow].fill(0);
-    buf[kResetRow][0] = settings[kDecReset];
-    buf[kResetRow][3] = kNone;  // reply delay: the decode page has none
+    auto& reset = buf[kResetRow];
+    reset = buf[kDelaysRow + 16];
+    reset[0] = settings[kDecReset];
+    reset[1] = page.reply;
+    reset[2] = page.reply_idle;
+    reset[3] = static_cast<std::int16_t>(page.reply_delay >= 0 ? page.reply_delay : kNone);
 }

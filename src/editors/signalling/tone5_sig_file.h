@@ -8,13 +8,14 @@
 //                  standard's tone period in 10 ms, not its code (code + 2)
 //   rows  80..95   image rows 592..607: encode entries and the settings row
 //   rows  96..143  the rest of the editor's signalling image: encode standard
-//                  names as digits, delays, the decode page (always empty here)
+//                  names as digits, delays, the decode page and its flags
 //   rows 144..255  not ours: a save keeps them from the file it replaces
 //
 // Load and save either complete or change nothing, and say why in a message
 // the caller shows (title "Operate Prompt").
 #include <string>
 
+#include "editors/signalling/tone5_decode.h"
 #include "main/lang.h"
 #include "main/number_file.h"
 #include "main/shared_state.h"
@@ -61,7 +62,8 @@ Sig_File_Result Sig_File_Load(const std::string& path);
 // 144..255 of the file it replaces, or of Sig_Buf when there is none; Sig_Buf
 // then holds what was written.  An existing file that cannot be read as a
 // signalling file is not replaced.
-Sig_File_Result Sig_File_Save(const std::string& path);
+Sig_File_Result Sig_File_Save(const std::string& path, const Tone5_Dec_Page& page = {});
 
-// Rows 0..143 of buf from the built-in tone tables and image rows 576..607.
-void Sig_Image_Build(Sig_Table& buf);
+// Rows 0..143 of buf from the built-in tone tables, image rows 576..607, the
+// decode page and Dec_Flags.
+void Sig_Image_Build(Sig_Table& buf, const Tone5_Dec_Page& page = {});

@@ -70,6 +70,29 @@ TEST_F(SigFile, NewFileLayout) {
         EXPECT_EQ(lines[r], " 0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0 ") << r;
 }
 
+TEST_F(SigFile, DecodeRowsAsThePageHoldsThem) {
+    // Cells as the page can hold them: codes kept as typed, names with blanks
+    // around, texts that are no standard, functions in either language.
+    Tone5_Dec_Page page;
+    page.cells[0] = {"", " EEA ", "ab c1", "8.Revive", "", "", "98765", "0.通话", "F0F0F"};
+    page.cells[1] = {"", "ccir1", "12345", "", "", "4.Inspection ", "", "", ""};
+    page.reply_delay = 3;
+    Dec_Flags[0] = {15, 31, 1, 2, 4, 8, 99};  // position 6 is no frame's
+    Dec_Flags[2][0] = 7;
+    const MemTable image = Radio_Mem;
+    Sig_Table buf{};
+    Sig_Image_Build(buf, page);
+    auto row = [&](int r) { return std::vector<int>(buf[r].begin(), buf[r].end()); };
+    using V = std::vector<int>;
+    EXPECT_EQ(row(112), (V{10, 11, 255, 12, 1, 255, 255, 255, 255, 255, 9, 8, 7, 6, 5, 9}));
+    EXPECT_EQ(row(113), (V{1, 2, 3, 4, 5, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255}));
+    EXPECT_EQ(row(128), (V{15, 0, 15, 0, 15, 8, 255, 0, 15, 31, 1, 2, 4, 8, 5, 9}));
+    EXPECT_EQ(row(129), (V{255, 255, 255, 255, 255, 255, 4, 255, 0, 0, 0, 0, 0, 0, 255, 255}));
+    EXPECT_EQ(row(130), (V{255, 255, 255, 255, 255, 255, 255, 255, 7, 0, 0, 0, 0, 0, 255, 255}));
+    EXPECT_EQ(row(143), (V{59, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_TRUE(test_support::Same_Outside(image, Radio_Mem, -1, -1));
+}
+
 TEST_F(SigFile, SaveAndLoadGiveBackTheFiveToneRecords) {
     // Every byte of rows 576..607 different, periods out of the list included.
     for (int r = tone5::kStdRow; r <= tone5::kSettingsRow; ++r)

@@ -152,8 +152,8 @@ void Sig_Image_Build(Sig_Table& buf, const Tone5_Dec_Page& page) {
         Put_Digits(row, 0, Tone5_Std_Name(Radio_Mem[kEncRow + n][kEncStd]));
 
         // Decode entry n + 1: its three codes and standard, then its reply
-        // code, the numbers of its functions, its flags and the last two
-        // cells of the row above.
+        // code, the numbers of its functions, its flags, and once more the
+        // last digit of frame 3 and the standard.
         const auto& cells = page.cells[n];
         auto& codes = buf[kDecCodeRow + n];
         for (int f = 1; f <= kFrames; ++f)
@@ -177,5 +177,6 @@ void Sig_Image_Build(Sig_Table& buf, const Tone5_Dec_Page& page) {
     reset[0] = settings[kDecReset];
     reset[1] = page.reply;
     reset[2] = page.reply_idle;
+    // The reply-delay list has no items, so no position: 255.
     reset[3] = static_cast<std::int16_t>(page.reply_delay >= 0 ? page.reply_delay : kNone);
 }

@@ -698,9 +698,9 @@ void frm_5tone::MSF_Decode_DblClick(int row, int col) {
 // of five characters.
 void frm_5tone::Text_Decode_Change(const QString& text) {
     if (text.size() > tone5::kFrameDigits) return Digits_Prompt(Msg_Dec_Digits);
+    // One message for each character of the trimmed text that is no digit.
     const QString t = q(Trim(text.toStdString()));
-    for (int i = 0; i < text.size(); ++i) {
-        if (i >= t.size()) break;
+    for (int i = 0; i < t.size(); ++i) {
         const char16_t ch = t[i].unicode();
         if (!((ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'F')))
             Digits_Prompt(Msg_Group_Digits);

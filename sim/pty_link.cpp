@@ -11,7 +11,7 @@
 namespace sim {
 
 Pty_Link::Pty_Link(Radio_Sim& radio, int bytes_per_second)
-    : radio_(radio), pace_(bytes_per_second), to_port_(pace_) {}
+    : radio_(radio), pace_(bytes_per_second), to_radio_(pace_), to_port_(pace_) {}
 
 Pty_Link::~Pty_Link() {
     notifier_.reset();
@@ -41,9 +41,14 @@ bool Pty_Link::open() {
 void Pty_Link::readable() {
     std::uint8_t buf[256];
     const ssize_t n = ::read(master_, buf, sizeof buf);
-    for (ssize_t i = 0; i < n; ++i)
-        for (const Answer& a : radio_.receive(buf[i], platform::clock().now_ms()))
+    if (n <= 0) return;
+    // A pseudo-terminal passes the program's bytes on at once; the radio
+    // must hear them no faster than a real line would bring them.
+    to_radio_.carry(comm::Bytes(buf, buf + n), 0, [this](const comm::Bytes& got) {
+        Radio_Hears(radio_, got, [this](const Answer& a) {
             to_port_.answer(a, [this](const comm::Bytes& b) { write_out(b); });
+        });
+    });
 }
 
 void Pty_Link::write_out(const comm::Bytes& bytes) {

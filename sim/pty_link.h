@@ -1,7 +1,8 @@
 #pragma once
 // Serves a Radio_Sim on a pseudo-terminal, so a real serial port (the
 // program's QSerialPort) can talk to it: the `radio-sim` program and one
-// test use it.  Answers are timed on the process clock, paced when asked.
+// test use it.  Timed on the process clock; when paced, both directions
+// carry no more bytes per second than asked, as a real line.
 #include <QSocketNotifier>
 #include <memory>
 #include <string>
@@ -33,6 +34,7 @@ private:
     int slave_keep_ = -1;  // held open so the master never sees a hang-up
     std::string path_;
     std::unique_ptr<QSocketNotifier> notifier_;
+    Wire to_radio_;
     Wire to_port_;
 };
 

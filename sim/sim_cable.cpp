@@ -42,9 +42,9 @@ Sim_Cable::~Sim_Cable() { platform::Virtual_Device_Remove(device_); }
 
 void Sim_Cable::to_radio(const comm::Bytes& bytes) {
     to_radio_->carry(bytes, 0, [this](const comm::Bytes& got) {
-        for (std::uint8_t b : got)
-            for (const Answer& a : radio_.receive(b, platform::clock().now_ms()))
-                if (line_) line_->answer(a);
+        Radio_Hears(radio_, got, [this](const Answer& a) {
+            if (line_) line_->answer(a);
+        });
     });
 }
 

@@ -11,28 +11,19 @@ Wire::~Wire() {
 }
 
 void Wire::carry(const comm::Bytes& bytes, int delay_ms, const Deliver& deliver) {
-    const std::int64_t now = platform::clock().now_ms();
+    const std::int64_t start = platform::clock().now_us() + std::int64_t{delay_ms} * 1000;
     if (pace_ <= 0) {
-        schedule(delay_ms, bytes, deliver);
+        schedule(start, bytes, deliver);
         return;
     }
-    // Each byte is delivered at the millisecond nearest its arrival; bytes
-    // due in the same millisecond travel together.
+    // Each byte arrives when its last bit has crossed the line, after the
+    // byte before it.
     const double per_byte_us = 1e6 / pace_;
-    double t = std::max(static_cast<double>((now + delay_ms) * 1000), free_us_);
-    comm::Bytes group;
-    std::int64_t group_ms = -1;
+    double t = std::max(static_cast<double>(start), free_us_);
     for (std::uint8_t b : bytes) {
         t += per_byte_us;
-        const auto due_ms = std::max(now + 1, static_cast<std::int64_t>(std::llround(t / 1000.0)));
-        if (due_ms != group_ms && !group.empty()) {
-            schedule(group_ms - now, group, deliver);
-            group.clear();
-        }
-        group_ms = due_ms;
-        group.push_back(b);
+        schedule(std::llround(t), {b}, deliver);
     }
-    if (!group.empty()) schedule(group_ms - now, group, deliver);
     free_us_ = t;
 }
 
@@ -45,13 +36,18 @@ void Wire::answer(const Answer& a, const Deliver& deliver) {
     }
 }
 
-void Wire::schedule(std::int64_t delay_ms, comm::Bytes bytes, Deliver deliver) {
+void Wire::schedule(std::int64_t due_us, comm::Bytes bytes, Deliver deliver) {
     auto handle = std::make_shared<platform::Clock::Handle>(0);
-    *handle = platform::clock().call_after(delay_ms, [this, handle, bytes = std::move(bytes), deliver] {
+    *handle = platform::clock().call_at(due_us, [this, handle, bytes = std::move(bytes), deliver] {
         pending_.erase(*handle);
         deliver(bytes);  // may close the port and so end this wire: nothing after it
     });
     pending_.insert(*handle);
+}
+
+void Radio_Hears(Radio_Sim& radio, const comm::Bytes& bytes, const std::function<void(const Answer&)>& reply) {
+    for (std::uint8_t b : bytes)
+        for (const Answer& a : radio.receive(b, platform::clock().now_ms())) reply(a);
 }
 
 }  // namespace sim

@@ -3,6 +3,7 @@
 // layer.  The program runs on the real clock (Qt's event loop); tests install
 // a VirtualClock and move time by hand, so a whole transfer runs in
 // milliseconds without sleeping.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 
@@ -12,10 +13,15 @@ class Clock {
 public:
     using Handle = std::uint64_t;
     virtual ~Clock() = default;
-    // Milliseconds since an arbitrary origin.
-    virtual std::int64_t now_ms() const = 0;
-    // Runs fn once after delay_ms; returns a handle for cancel().
-    virtual Handle call_after(std::int64_t delay_ms, std::function<void()> fn) = 0;
+    // Microseconds since an arbitrary origin.
+    virtual std::int64_t now_us() const = 0;
+    std::int64_t now_ms() const { return now_us() / 1000; }
+    // Runs fn once at due_us, or as soon as possible when that has passed,
+    // never inside this call; returns a handle for cancel().
+    virtual Handle call_at(std::int64_t due_us, std::function<void()> fn) = 0;
+    Handle call_after(std::int64_t delay_ms, std::function<void()> fn) {
+        return call_at(now_us() + std::max<std::int64_t>(delay_ms, 0) * 1000, std::move(fn));
+    }
     // Cancelling an unknown or already-run handle does nothing.
     virtual void cancel(Handle h) = 0;
 };

@@ -26,6 +26,9 @@ public:
 
     void write(const std::uint8_t* p, std::size_t n) override {
         port_->write(reinterpret_cast<const char*>(p), static_cast<qint64>(n));
+        // QSerialPort only queues the bytes until the event loop's next
+        // pass; hand them to the device now, as the protocol times them.
+        port_->flush();
     }
 
     void discard_output() override { port_->clear(QSerialPort::Output); }

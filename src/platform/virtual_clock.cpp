@@ -2,9 +2,13 @@
 
 namespace platform {
 
-Clock::Handle VirtualClock::call_after(std::int64_t delay_ms, std::function<void()> fn) {
+namespace {
+constexpr std::int64_t kUs = 1000;  // per millisecond
+}  // namespace
+
+Clock::Handle VirtualClock::call_at(std::int64_t due_us, std::function<void()> fn) {
     Handle h = next_handle_++;
-    queue_.emplace(std::make_pair(now_ + (delay_ms < 0 ? 0 : delay_ms), h), std::move(fn));
+    queue_.emplace(std::make_pair(std::max(due_us, now_), h), std::move(fn));
     return h;
 }
 
@@ -28,14 +32,14 @@ bool VirtualClock::run_next(std::int64_t limit) {
 }
 
 void VirtualClock::advance(std::int64_t ms) {
-    const std::int64_t end = now_ + ms;
+    const std::int64_t end = now_ + ms * kUs;
     while (run_next(end)) {
     }
     now_ = end;
 }
 
 bool VirtualClock::run_until_idle(std::int64_t max_ms) {
-    const std::int64_t end = now_ + max_ms;
+    const std::int64_t end = now_ + max_ms * kUs;
     while (run_next(end)) {
     }
     if (queue_.empty()) return true;
@@ -44,7 +48,7 @@ bool VirtualClock::run_until_idle(std::int64_t max_ms) {
 }
 
 bool VirtualClock::run_until(const std::function<bool()>& pred, std::int64_t max_ms) {
-    const std::int64_t end = now_ + max_ms;
+    const std::int64_t end = now_ + max_ms * kUs;
     while (!pred()) {
         if (!run_next(end)) {
             now_ = end;

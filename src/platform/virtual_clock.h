@@ -10,8 +10,8 @@ namespace platform {
 
 class VirtualClock : public Clock {
 public:
-    std::int64_t now_ms() const override { return now_; }
-    Handle call_after(std::int64_t delay_ms, std::function<void()> fn) override;
+    std::int64_t now_us() const override { return now_; }
+    Handle call_at(std::int64_t due_us, std::function<void()> fn) override;
     void cancel(Handle h) override;
 
     // Runs everything due up to now + ms, moving time to each due point.
@@ -27,9 +27,9 @@ public:
 private:
     bool run_next(std::int64_t limit);
 
-    std::int64_t now_ = 0;
+    std::int64_t now_ = 0;  // microseconds
     Handle next_handle_ = 1;
-    // (due time, handle) -> callback; handles grow, so ties keep their order.
+    // (due time in microseconds, handle) -> callback; handles grow, so ties keep their order.
     std::map<std::pair<std::int64_t, Handle>, std::function<void()>> queue_;
 };
 

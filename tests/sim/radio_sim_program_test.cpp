@@ -1,0 +1,118 @@
+// The radio-sim program as a user runs it: the built binary, its options,
+// and the link it makes at a device path.  Waits are on the process's own
+// output and exit, bounded.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Run_Result {
+    int exit_code = -1;
+    std::string out, err;
+};
+
+Run_Result Run_Sim(const QStringList& args) {
+    QProcess p;
+    p.start(RADIO_SIM_PATH, args);
+    Run_Result r;
+    if (!p.waitForFinished(10000)) {
+        p.kill();
+        p.waitForFinished();
+        return r;
+    }
+    r.exit_code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = p.readAllStandardOutput().toStdString();
+    r.err = p.readAllStandardError().toStdString();
+    return r;
+}
+
+std::string File_Text(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+TEST(Radio_Sim_Program, HelpNamesEveryOptionAndExitsZero) {
+    const Run_Result r = Run_Sim({"--help"});
+    EXPECT_EQ(r.exit_code, 0);
+    for (const char* option : {"--pace", "--form-a", "--link PATH", "--help", "960 bytes/s"})
+        EXPECT_NE(r.out.find(option), std::string::npos) << option;
+}
+
+TEST(Radio_Sim_Program, UnknownOptionOrMissingPathIsNamedAndRefused) {
+    const Run_Result unknown = Run_Sim({"--pase"});
+    EXPECT_EQ(unknown.exit_code, 2);
+    EXPECT_NE(unknown.err.find("unknown option '--pase'"), std::string::npos) << unknown.err;
+    const Run_Result no_path = Run_Sim({"--link"});
+    EXPECT_EQ(no_path.exit_code, 2);
+    EXPECT_NE(no_path.err.find("--link needs a path"), std::string::npos) << no_path.err;
+}
+
+// Whatever stands at the path (a file, a link to one, a link that leads
+// nowhere) is refused and left exactly as it was.
+TEST(Radio_Sim_Program, LinkRefusedWhereAnythingStands) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const fs::path base = dir.path().toStdString();
+    const fs::path file = base / "ttyUSB3";
+    std::ofstream(file) << "a device node stands here";
+    const fs::path to_file = base / "ttyUSB2";
+    fs::create_symlink(file, to_file);
+    const fs::path dangling = base / "ttyUSB1";
+    fs::create_symlink(base / "gone", dangling);
+
+    for (const fs::path& path : {file, to_file, dangling}) {
+        const auto kind = fs::symlink_status(path).type();
+        const fs::path target = fs::is_symlink(path) ? fs::read_symlink(path) : fs::path();
+        const Run_Result r = Run_Sim({"--link", QString::fromStdString(path.string())});
+        EXPECT_NE(r.exit_code, 0) << path;
+        EXPECT_NE(r.err.find(path.string() + " already exists"), std::string::npos) << r.err;
+        EXPECT_EQ(r.out, "") << path;  // no device offered
+        EXPECT_EQ(fs::symlink_status(path).type(), kind) << path;
+        if (!target.empty()) {
+            EXPECT_EQ(fs::read_symlink(path), target) << path;
+        }
+    }
+    EXPECT_EQ(File_Text(file), "a device node stands here");
+}
+
+// The link it makes goes with it; one that was put in its place meanwhile
+// is not its own and stays.
+TEST(Radio_Sim_Program, RemovesOnlyItsOwnLinkOnExit) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const fs::path link = fs::path(dir.path().toStdString()) / "ttyUSB3";
+    for (const bool replaced : {false, true}) {
+        QProcess p;
+        p.start(RADIO_SIM_PATH, {"--link", QString::fromStdString(link.string())});
+        ASSERT_TRUE(p.waitForReadyRead(10000)) << p.readAllStandardError().toStdString();
+        const std::string device = p.readLine().trimmed().toStdString();
+        ASSERT_TRUE(fs::is_symlink(link));
+        EXPECT_EQ(fs::read_symlink(link), device);
+        if (replaced) {
+            fs::remove(link);
+            fs::create_symlink("/dev/null", link);
+        }
+        p.terminate();
+        ASSERT_TRUE(p.waitForFinished(10000));
+        EXPECT_EQ(p.exitCode(), 0);
+        if (replaced) {
+            ASSERT_TRUE(fs::is_symlink(link));
+            EXPECT_EQ(fs::read_symlink(link), "/dev/null");
+            fs::remove(link);
+        } else {
+            EXPECT_FALSE(fs::exists(fs::symlink_status(link)));
+        }
+    }
+}
+
+}  // namespace

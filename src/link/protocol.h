@@ -24,12 +24,14 @@ inline constexpr int kBlockLen = 0x40; // read unit
 inline constexpr int kRowLen = 0x10;   // write unit
 inline constexpr int kReplyHead = 5;   // lead byte, 'X', address high, low, length
 
-// Opens every exchange; the radio answers with its identity.  Our own choice
-// of bytes; the simulator answers exactly these.
+// Opens every exchange; the radio answers with its identity.  Placeholders
+// of our own: the radio's bytes are not known here, and a radio that expects
+// others stays silent until they are set here.  The simulator answers these.
 inline constexpr std::array<std::uint8_t, 8> kStart_Cmd = {0x02, 0x52, 0x50, 0x4C,
                                                            0x49, 0x4E, 0x4B, 0x03};
 
-// Data of the block that opens a write; bytes 8..14 are sent as zeros.
+// Data of the block that opens a write; bytes 8..14 are sent as zeros.  The
+// constant bytes are placeholders of our own, like kStart_Cmd's.
 inline constexpr int kFixed_Block_Addr = 0x3B90;
 inline constexpr std::array<std::uint8_t, 16> kFixed_Block = {
     0x46, 0x42, 0x4C, 0x4B, 0x00, 0x01, 0x00, 0x00, 0, 0, 0, 0, 0, 0, 0, 0xA5};

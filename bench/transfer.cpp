@@ -42,16 +42,22 @@ constexpr int kWriteRows = 784;  // rows 0..783 sent by a bulk write
 constexpr long long kReadBytes = 14933;
 constexpr long long kWriteBytes = 17328;
 
+struct Cpu {
+    double user = 0, system = 0;
+    double total() const { return user + system; }
+    Cpu operator-(const Cpu& o) const { return {user - o.user, system - o.system}; }
+};
+
 // CPU time of the calling thread, the program's.
-double Cpu_Seconds() {
+Cpu Cpu_Now() {
     rusage u{};
     getrusage(RUSAGE_THREAD, &u);
-    return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+    return {u.ru_utime.tv_sec + u.ru_utime.tv_usec / 1e6, u.ru_stime.tv_sec + u.ru_stime.tv_usec / 1e6};
 }
 
 struct Result {
     double seconds = 0;
-    double cpu = 0;
+    Cpu cpu;
     long long bytes = 0;
     bool done = false;
 };
@@ -73,10 +79,10 @@ Result Run_Real(comm::Engine& engine, comm::Plan plan) {
         if (engine.state() == comm::Engine::State::Comm_Idle) loop.quit();
     });
     failed.start(500);
-    const double cpu0 = Cpu_Seconds();
+    const Cpu cpu0 = Cpu_Now();
     wall.start();
     if (engine.Start(plan)) loop.exec();
-    r.cpu = Cpu_Seconds() - cpu0;
+    r.cpu = Cpu_Now() - cpu0;
     return r;
 }
 
@@ -84,12 +90,12 @@ Result Run_Virtual(comm::Engine& engine, comm::Plan plan, platform::VirtualClock
     Result r;
     const auto t0 = clk.now_ms();
     plan.after_store = [&] { r.done = true; };
-    const double cpu0 = Cpu_Seconds();
+    const Cpu cpu0 = Cpu_Now();
     engine.Start(plan);
     clk.run_until([&] { return !engine.Busy(); }, 3600 * 1000);
     r.seconds = (clk.now_ms() - t0) / 1000.0;
     clk.run_until_idle();
-    r.cpu = Cpu_Seconds() - cpu0;
+    r.cpu = Cpu_Now() - cpu0;
     return r;
 }
 
@@ -140,10 +146,11 @@ bool Image_Matches(const sim::Radio_Sim& radio, int rows) {
 double Report(const char* name, const Result& r, long long bound_bytes, long long counted, bool data_ok) {
     const double wire = bound_bytes / static_cast<double>(sim::kPace9600);
     const double ratio = r.seconds / wire;
-    std::printf("%-10s %7.3f s  wire bound %6.2f s (%lld bytes)  ratio %.3f  cpu %.3f s (%.2f %%)"
-                "  data %s\n",
-                name, r.seconds, wire, bound_bytes, ratio, r.cpu, r.seconds > 0 ? 100.0 * r.cpu / r.seconds : 0.0,
-                data_ok ? "ok" : "WRONG");
+    const double share = r.seconds > 0 ? 100.0 / r.seconds : 0.0;
+    std::printf("%-10s %7.3f s  wire bound %6.2f s (%lld bytes)  ratio %.3f  cpu %.3f s = %.2f %% (user %.2f %%, "
+                "system %.2f %%)  data %s\n",
+                name, r.seconds, wire, bound_bytes, ratio, r.cpu.total(), share * r.cpu.total(), share * r.cpu.user,
+                share * r.cpu.system, data_ok ? "ok" : "WRONG");
     if (counted != bound_bytes) std::printf("  (the simulator counted %lld bytes on the line)\n", counted);
     return ratio;
 }

@@ -18,8 +18,8 @@ public:
 
     void write(const std::uint8_t* p, std::size_t n) override { cable_.to_radio(comm::Bytes(p, p + n)); }
 
-    void answer(const Answer& a) {
-        to_port_.answer(a, [this](const comm::Bytes& b) {
+    void answer(const Answer& a, std::int64_t from_us) {
+        to_port_.answer(a, from_us, [this](const comm::Bytes& b, std::int64_t) {
             if (events_.data) events_.data(b.data(), b.size());
         });
     }
@@ -41,9 +41,9 @@ Sim_Cable::Sim_Cable(Radio_Sim& radio, std::string device, int bytes_per_second)
 Sim_Cable::~Sim_Cable() { platform::Virtual_Device_Remove(device_); }
 
 void Sim_Cable::to_radio(const comm::Bytes& bytes) {
-    to_radio_->carry(bytes, 0, [this](const comm::Bytes& got) {
-        Radio_Hears(radio_, got, [this](const Answer& a) {
-            if (line_) line_->answer(a);
+    to_radio_->carry(bytes, platform::clock().now_us(), 0, [this](const comm::Bytes& got, std::int64_t at_us) {
+        Radio_Hears(radio_, got, at_us, [this, at_us](const Answer& a) {
+            if (line_) line_->answer(a, at_us);
         });
     });
 }

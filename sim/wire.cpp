@@ -10,8 +10,8 @@ Wire::~Wire() {
     for (auto h : pending_) platform::clock().cancel(h);
 }
 
-void Wire::carry(const comm::Bytes& bytes, int delay_ms, const Deliver& deliver) {
-    const std::int64_t start = platform::clock().now_us() + std::int64_t{delay_ms} * 1000;
+void Wire::carry(const comm::Bytes& bytes, std::int64_t from_us, int delay_ms, const Deliver& deliver) {
+    const std::int64_t start = from_us + std::int64_t{delay_ms} * 1000;
     if (pace_ <= 0) {
         schedule(start, bytes, deliver);
         return;
@@ -27,27 +27,28 @@ void Wire::carry(const comm::Bytes& bytes, int delay_ms, const Deliver& deliver)
     free_us_ = t;
 }
 
-void Wire::answer(const Answer& a, const Deliver& deliver) {
+void Wire::answer(const Answer& a, std::int64_t from_us, const Deliver& deliver) {
     const std::size_t pieces = static_cast<std::size_t>(std::max(1, a.pieces));
     const std::size_t size = (a.bytes.size() + pieces - 1) / pieces;
     for (std::size_t i = 0; i * size < a.bytes.size(); ++i) {
         comm::Bytes piece(a.bytes.begin() + i * size, a.bytes.begin() + std::min(a.bytes.size(), (i + 1) * size));
-        carry(piece, a.delay_ms + static_cast<int>(i) * a.gap_ms, deliver);
+        carry(piece, from_us, a.delay_ms + static_cast<int>(i) * a.gap_ms, deliver);
     }
 }
 
 void Wire::schedule(std::int64_t due_us, comm::Bytes bytes, Deliver deliver) {
     auto handle = std::make_shared<platform::Clock::Handle>(0);
-    *handle = platform::clock().call_at(due_us, [this, handle, bytes = std::move(bytes), deliver] {
+    *handle = platform::clock().call_at(due_us, [this, handle, due_us, bytes = std::move(bytes), deliver] {
         pending_.erase(*handle);
-        deliver(bytes);  // may close the port and so end this wire: nothing after it
+        deliver(bytes, due_us);  // may close the port and so end this wire: nothing after it
     });
     pending_.insert(*handle);
 }
 
-void Radio_Hears(Radio_Sim& radio, const comm::Bytes& bytes, const std::function<void(const Answer&)>& reply) {
+void Radio_Hears(Radio_Sim& radio, const comm::Bytes& bytes, std::int64_t at_us,
+                 const std::function<void(const Answer&)>& reply) {
     for (std::uint8_t b : bytes)
-        for (const Answer& a : radio.receive(b, platform::clock().now_ms())) reply(a);
+        for (const Answer& a : radio.receive(b, at_us / 1000)) reply(a);
 }
 
 }  // namespace sim

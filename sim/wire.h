@@ -14,7 +14,10 @@ namespace sim {
 
 class Wire {
 public:
-    using Deliver = std::function<void(const comm::Bytes&)>;
+    // Bytes, and the time they arrived on the line.  The process's wake-up
+    // comes later; whoever answers counts from the arrival, as a radio
+    // would, not from the wake-up.
+    using Deliver = std::function<void(const comm::Bytes&, std::int64_t at_us)>;
 
     // The pace is read at each send; 0 means no pacing.
     explicit Wire(const int& pace) : pace_(pace) {}
@@ -22,10 +25,11 @@ public:
     Wire(const Wire&) = delete;
     Wire& operator=(const Wire&) = delete;
 
-    // Sends bytes starting delay_ms from now.
-    void carry(const comm::Bytes& bytes, int delay_ms, const Deliver& deliver);
-    // Sends an answer of the radio: its delay, and its pieces apart.
-    void answer(const Answer& a, const Deliver& deliver);
+    // Sends bytes starting delay_ms after from_us.
+    void carry(const comm::Bytes& bytes, std::int64_t from_us, int delay_ms, const Deliver& deliver);
+    // Sends an answer of the radio given at from_us: its delay, and its
+    // pieces apart.
+    void answer(const Answer& a, std::int64_t from_us, const Deliver& deliver);
 
 private:
     void schedule(std::int64_t due_us, comm::Bytes bytes, Deliver deliver);
@@ -35,8 +39,9 @@ private:
     std::set<platform::Clock::Handle> pending_;
 };
 
-// Bytes that have just come down the wire, handed to the radio one by one at
-// the present time; each answer it gives goes to `reply`.
-void Radio_Hears(Radio_Sim& radio, const comm::Bytes& bytes, const std::function<void(const Answer&)>& reply);
+// Bytes that came down the wire at at_us, handed to the radio one by one;
+// each answer it gives goes to `reply`.
+void Radio_Hears(Radio_Sim& radio, const comm::Bytes& bytes, std::int64_t at_us,
+                 const std::function<void(const Answer&)>& reply);
 
 }  // namespace sim

@@ -44,9 +44,12 @@ public:
     void cancel(Handle h) override {
         auto it = due_of_.find(h);
         if (it == due_of_.end()) return;
+        const bool first = queue_.begin()->first.second == h;
         queue_.erase({it->second, h});
         due_of_.erase(it);
-        // The timerfd may still wake the loop for it: Run_Due finds nothing.
+        // A sender tick cancels the next one as each frame goes out: no
+        // wake-up for nothing.
+        if (first) Arm();
     }
 
 private:

@@ -52,7 +52,8 @@ struct Cpu {
 Cpu Cpu_Now() {
     rusage u{};
     getrusage(RUSAGE_THREAD, &u);
-    return {u.ru_utime.tv_sec + u.ru_utime.tv_usec / 1e6, u.ru_stime.tv_sec + u.ru_stime.tv_usec / 1e6};
+    return {u.ru_utime.tv_sec + u.ru_utime.tv_usec / 1e6,
+            u.ru_stime.tv_sec + u.ru_stime.tv_usec / 1e6};
 }
 
 struct Result {
@@ -102,7 +103,7 @@ Result Run_Virtual(comm::Engine& engine, comm::Plan plan, platform::VirtualClock
 // The simulator on a thread with its own event loop; everything that touches
 // it runs there, through run().
 class Sim_Thread {
-public:
+  public:
     explicit Sim_Thread(sim::Radio_Sim& radio) {
         context_.moveToThread(&thread_);
         thread_.start();
@@ -123,7 +124,7 @@ public:
         QMetaObject::invokeMethod(&context_, fn, Qt::BlockingQueuedConnection);
     }
 
-private:
+  private:
     QThread thread_;
     QObject context_;
     std::unique_ptr<sim::Pty_Link> pty_;
@@ -143,15 +144,18 @@ bool Image_Matches(const sim::Radio_Sim& radio, int rows) {
 }
 
 // Prints one transfer against the wire time of the bytes it must exchange.
-double Report(const char* name, const Result& r, long long bound_bytes, long long counted, bool data_ok) {
+double Report(const char* name, const Result& r, long long bound_bytes, long long counted,
+              bool data_ok) {
     const double wire = bound_bytes / static_cast<double>(sim::kPace9600);
     const double ratio = r.seconds / wire;
     const double share = r.seconds > 0 ? 100.0 / r.seconds : 0.0;
-    std::printf("%-10s %7.3f s  wire bound %6.2f s (%lld bytes)  ratio %.3f  cpu %.3f s = %.2f %% (user %.2f %%, "
-                "system %.2f %%)  data %s\n",
-                name, r.seconds, wire, bound_bytes, ratio, r.cpu.total(), share * r.cpu.total(), share * r.cpu.user,
-                share * r.cpu.system, data_ok ? "ok" : "WRONG");
-    if (counted != bound_bytes) std::printf("  (the simulator counted %lld bytes on the line)\n", counted);
+    std::printf(
+        "%-10s %7.3f s  wire bound %6.2f s (%lld bytes)  ratio %.3f  "
+        "cpu %.3f s = %.2f %% (user %.2f %%, system %.2f %%)  data %s\n",
+        name, r.seconds, wire, bound_bytes, ratio, r.cpu.total(), share * r.cpu.total(),
+        share * r.cpu.user, share * r.cpu.system, data_ok ? "ok" : "WRONG");
+    if (counted != bound_bytes)
+        std::printf("  (the simulator counted %lld bytes on the line)\n", counted);
     return ratio;
 }
 
@@ -171,7 +175,8 @@ int main(int argc, char** argv) {
     std::unique_ptr<platform::ScopedVirtualClock> clk;
     if (virtual_clock) clk = std::make_unique<platform::ScopedVirtualClock>();
     sim::Radio_Sim radio;
-    for (int i = 0; i < sim::Radio_Sim::kMemSize; ++i) radio.memory[i] = static_cast<std::uint8_t>(i * 7 + i / 256);
+    for (int i = 0; i < sim::Radio_Sim::kMemSize; ++i)
+        radio.memory[i] = static_cast<std::uint8_t>(i * 7 + i / 256);
     std::unique_ptr<sim::Sim_Cable> cable;
     std::unique_ptr<Sim_Thread> sim_thread;
     // What is read of the radio's state runs where the radio runs.
@@ -204,8 +209,8 @@ int main(int argc, char** argv) {
         QTimer::singleShot(100, &wait, &QEventLoop::quit);
         wait.exec();
     };
-    std::printf("%s clock, line paced both ways at %d bytes/s\n", virtual_clock ? "virtual" : "real",
-                sim::kPace9600);
+    std::printf("%s clock, line paced both ways at %d bytes/s\n",
+                virtual_clock ? "virtual" : "real", sim::kPace9600);
 
     const Result read = run(comm::Bulk_Read_Plan());
     settle();
@@ -220,14 +225,16 @@ int main(int argc, char** argv) {
 
     // Something else to write back than what was read.
     for (int r = 0; r < kWriteRows; ++r)
-        for (int c = 0; c < 16; ++c) Radio_Mem[r][c] = static_cast<std::int16_t>((r * 3 + c * 11) & 0xFF);
+        for (int c = 0; c < 16; ++c)
+            Radio_Mem[r][c] = static_cast<std::int16_t>((r * 3 + c * 11) & 0xFF);
     const Result write = run(comm::Bulk_Write_Plan());
     settle();
     at_radio([&] {
         counted = Wire_Bytes(radio);
         data_ok = Image_Matches(radio, kWriteRows);
     });
-    const double write_ratio = Report("bulk write", write, kWriteBytes, counted, write.done && data_ok);
+    const double write_ratio =
+        Report("bulk write", write, kWriteBytes, counted, write.done && data_ok);
 
     std::printf("ratio read %.2f write %.2f\n", read_ratio, write_ratio);
     return read.done && write.done ? 0 : 1;

@@ -44,10 +44,11 @@ void Pty_Link::readable() {
     if (n <= 0) return;
     // A pseudo-terminal passes the program's bytes on at once; the radio
     // must hear them no faster than a real line would bring them.
+    const auto write = [this](const comm::Bytes& b, std::int64_t) { write_out(b); };
     to_radio_.carry(comm::Bytes(buf, buf + n), platform::clock().now_us(), 0,
-                    [this](const comm::Bytes& got, std::int64_t at_us) {
-                        Radio_Hears(radio_, got, at_us, [this, at_us](const Answer& a) {
-                            to_port_.answer(a, at_us, [this](const comm::Bytes& b, std::int64_t) { write_out(b); });
+                    [this, write](const comm::Bytes& got, std::int64_t at_us) {
+                        Radio_Hears(radio_, got, at_us, [this, at_us, write](const Answer& a) {
+                            to_port_.answer(a, at_us, write);
                         });
                     });
 }

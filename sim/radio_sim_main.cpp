@@ -45,13 +45,17 @@ int Usage_Error(const std::string& what) {
 bool Make_Link(const std::string& link, const std::string& target) {
     std::error_code ec;
     if (fs::symlink_status(link, ec).type() != fs::file_type::not_found) {
-        std::fprintf(stderr, "radio-sim: %s already exists; it is left as it is (choose a path where nothing stands)\n",
+        std::fprintf(stderr,
+                     "radio-sim: %s already exists; it is left as it is (choose a path where "
+                     "nothing stands)\n",
                      link.c_str());
         return false;
     }
-    fs::create_symlink(target, link, ec);  // fails, and replaces nothing, if a path appeared meanwhile
+    // Fails, and replaces nothing, if a path appeared meanwhile.
+    fs::create_symlink(target, link, ec);
     if (ec) {
-        std::fprintf(stderr, "radio-sim: cannot make the link %s: %s\n", link.c_str(), ec.message().c_str());
+        std::fprintf(stderr, "radio-sim: cannot make the link %s: %s\n", link.c_str(),
+                     ec.message().c_str());
         return false;
     }
     return true;

@@ -41,7 +41,8 @@ Sim_Cable::Sim_Cable(Radio_Sim& radio, std::string device, int bytes_per_second)
 Sim_Cable::~Sim_Cable() { platform::Virtual_Device_Remove(device_); }
 
 void Sim_Cable::to_radio(const comm::Bytes& bytes) {
-    to_radio_->carry(bytes, platform::clock().now_us(), 0, [this](const comm::Bytes& got, std::int64_t at_us) {
+    const auto now = platform::clock().now_us();
+    to_radio_->carry(bytes, now, 0, [this](const comm::Bytes& got, std::int64_t at_us) {
         Radio_Hears(radio_, got, at_us, [this, at_us](const Answer& a) {
             if (line_) line_->answer(a, at_us);
         });

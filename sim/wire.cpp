@@ -10,7 +10,8 @@ Wire::~Wire() {
     for (auto h : pending_) platform::clock().cancel(h);
 }
 
-void Wire::carry(const comm::Bytes& bytes, std::int64_t from_us, int delay_ms, const Deliver& deliver) {
+void Wire::carry(const comm::Bytes& bytes, std::int64_t from_us, int delay_ms,
+                 const Deliver& deliver) {
     const std::int64_t start = from_us + std::int64_t{delay_ms} * 1000;
     if (pace_ <= 0) {
         schedule(start, bytes, deliver);
@@ -38,10 +39,11 @@ void Wire::answer(const Answer& a, std::int64_t from_us, const Deliver& deliver)
 
 void Wire::schedule(std::int64_t due_us, comm::Bytes bytes, Deliver deliver) {
     auto handle = std::make_shared<platform::Clock::Handle>(0);
-    *handle = platform::clock().call_at(due_us, [this, handle, due_us, bytes = std::move(bytes), deliver] {
+    auto run = [this, handle, due_us, bytes = std::move(bytes), deliver] {
         pending_.erase(*handle);
         deliver(bytes, due_us);  // may close the port and so end this wire: nothing after it
-    });
+    };
+    *handle = platform::clock().call_at(due_us, std::move(run));
     pending_.insert(*handle);
 }
 

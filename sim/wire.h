@@ -26,7 +26,8 @@ public:
     Wire& operator=(const Wire&) = delete;
 
     // Sends bytes starting delay_ms after from_us.
-    void carry(const comm::Bytes& bytes, std::int64_t from_us, int delay_ms, const Deliver& deliver);
+    void carry(const comm::Bytes& bytes, std::int64_t from_us, int delay_ms,
+               const Deliver& deliver);
     // Sends an answer of the radio given at from_us: its delay, and its
     // pieces apart.
     void answer(const Answer& a, std::int64_t from_us, const Deliver& deliver);

@@ -24,7 +24,7 @@ std::int64_t Monotonic_Us() {
 }
 
 class RealClock : public Clock {
-public:
+  public:
     ~RealClock() override {
         notifier_.reset();
         if (fd_ >= 0) ::close(fd_);
@@ -52,7 +52,7 @@ public:
         if (first) Arm();
     }
 
-private:
+  private:
     // The notifier needs the event loop of the thread, so it is made on
     // first use, not when the clock is.
     void Start() {

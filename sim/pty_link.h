@@ -1,8 +1,9 @@
 #pragma once
 // Serves a Radio_Sim on a pseudo-terminal, so a real serial port (the
-// program's QSerialPort) can talk to it: the `radio-sim` program and one
-// test use it.  Timed on the process clock; when paced, both directions
-// carry no more bytes per second than asked, as a real line.
+// program's QSerialPort) can talk to it: the `radio-sim` program, the
+// transfer benchmark and a few tests use it.  Timed on the process clock;
+// when paced, both directions carry no more bytes per second than asked, as
+// a real line.
 #include <QSocketNotifier>
 #include <memory>
 #include <string>

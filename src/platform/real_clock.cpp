@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <QSocketNotifier>
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <map>
 #include <memory>
@@ -58,6 +60,8 @@ class RealClock : public Clock {
     void Start() {
         if (notifier_) return;
         fd_ = ::timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+        // Without it no timer would ever fire: say so rather than hang.
+        if (fd_ < 0) qFatal("no timer from the system: %s", std::strerror(errno));
         notifier_ = std::make_unique<QSocketNotifier>(fd_, QSocketNotifier::Read);
         QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { Run_Due(); });
     }

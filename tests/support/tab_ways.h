@@ -6,7 +6,8 @@
 #include <QApplication>
 #include <QTabBar>
 #include <QTest>
-#include <QWheelEvent>
+
+#include "support/pointer.h"
 
 namespace test_support {
 
@@ -27,18 +28,9 @@ inline const char* Tab_Way_Name(Tab_Way way) {
     return "";
 }
 
-// The widget under a point of the strip, as the window's own lookup finds it.
-inline QWidget* Under(QTabBar* bar, QPoint at) {
-    QWidget* top = bar->window();
-    QWidget* w = top->childAt(bar->mapTo(top, at));
-    return w ? w : top;
-}
-
+// A click on the middle of a tab, to whatever lies there.
 inline void Click_Tab(QTabBar* bar, int tab) {
-    const QPoint at = bar->tabRect(tab).center();
-    QWidget* w = Under(bar, at);
-    QTest::mouseClick(w, Qt::LeftButton, {},
-                      w->mapFrom(bar->window(), bar->mapTo(bar->window(), at)));
+    Click_At(bar, bar->mapToGlobal(bar->tabRect(tab).center()));
 }
 
 // Steps the strip one tab towards `tab` (or onto it, for a click).
@@ -64,15 +56,10 @@ inline void Change_Tab(QTabBar* bar, int tab, Tab_Way way) {
                 QTest::keyClick(focus, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
             break;
         }
-        case Tab_Way::Wheel: {
-            const QPoint at = bar->tabRect(bar->currentIndex()).center();
-            QWidget* w = Under(bar, at);
-            const QPointF local = w->mapFrom(bar, at);
-            QWheelEvent e(local, w->mapToGlobal(local), {}, {0, forward ? -120 : 120}, Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
-            QApplication::sendEvent(w, &e);
+        case Tab_Way::Wheel:
+            Wheel_At(bar, bar->mapToGlobal(bar->tabRect(bar->currentIndex()).center()),
+                     forward ? -120 : 120);
             break;
-        }
     }
 }
 

@@ -1,0 +1,56 @@
+#pragma once
+// The mouse as a person's hand moves it: every press goes in through the
+// top-level window at a point of the screen, so the widget really under that
+// point takes it (an overlay, a floating editor or a button lying over the
+// target included), and a double click is the press, release, press, double
+// click, release that a real mouse gives.
+#include <QtTest/qtestspontaneevent.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QWheelEvent>
+#include <QWidget>
+#include <QWindow>
+
+namespace test_support {
+
+// The widget a pointer at that point of the screen reaches in w's window.
+inline QWidget* Widget_At(const QWidget* w, QPoint global) {
+    QWidget* top = w->window();
+    QWidget* under = top->childAt(top->mapFromGlobal(global));
+    return under ? under : top;
+}
+
+// A click on a window makes it the active one, as the window manager does;
+// activations the window system still has queued come first.
+inline QWindow* Pointed_Window(const QWidget* w) {
+    QCoreApplication::processEvents();
+    QWidget* top = w->window();
+    if (!top->isActiveWindow()) QApplication::setActiveWindow(top);
+    return top->windowHandle();
+}
+
+inline void Click_At(const QWidget* w, QPoint global) {
+    QWindow* win = Pointed_Window(w);
+    QTest::mouseClick(win, Qt::LeftButton, {}, win->mapFromGlobal(global));
+}
+
+inline void Double_Click_At(const QWidget* w, QPoint global) {
+    QWindow* win = Pointed_Window(w);
+    QTest::mouseDClick(win, Qt::LeftButton, {}, win->mapFromGlobal(global));
+}
+
+// A click on the middle of w, which reaches w only if nothing covers it there.
+inline void Click_Widget(const QWidget* w) { Click_At(w, w->mapToGlobal(w->rect().center())); }
+
+// One notch of the wheel (120 up, -120 down) to the widget under the point,
+// passed on to its parents while none takes it, as the window system does.
+inline void Wheel_At(const QWidget* w, QPoint global, int delta) {
+    QWidget* under = Widget_At(w, global);
+    QWheelEvent wheel(under->mapFromGlobal(QPointF(global)), QPointF(global), {}, {0, delta},
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    QApplication::sendEvent(under, &wheel);
+}
+
+}  // namespace test_support

@@ -23,14 +23,13 @@
 #include "editors/signalling/frm_dtmf.h"
 #include "program_fixture.h"
 #include "support/grid_clicks.h"
+#include "support/tab_ways.h"
 
 namespace {
 
 using test_support::Click_Cell;
-
-void Click_Tab(QTabBar* bar, int tab) {
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
-}
+using test_support::Click_Tab;
+using test_support::Click_Widget;
 
 // A filtered box: its window, how a user reaches it (returns the widget that
 // then has the focus), a character it refuses (none: it judges only length)
@@ -63,28 +62,28 @@ const Box_Case kBoxes[] = {
      [](QWidget* w) -> QWidget* {
          auto* f = static_cast<frm_2tone*>(w);
          Click_Tab(f->TabStrip1, 1);
-         QTest::mouseClick(f->Text_A, Qt::LeftButton);
+         Click_Widget(f->Text_A);
          return f->Text_A;
      },
      "x"},
     {"DTMF code", "frm_dtmf",
      [](QWidget* w) -> QWidget* {
          auto* f = static_cast<frm_dtmf*>(w);
-         QTest::mouseClick(f->Text_tx_Encode[0], Qt::LeftButton);
+         Click_Widget(f->Text_tx_Encode[0]);
          return f->Text_tx_Encode[0];
      },
      "x"},
     {"option frequency", "frm_option",
      [](QWidget* w) -> QWidget* {
          auto* f = static_cast<frm_option*>(w);
-         QTest::mouseClick(f->Text_Freq_a, Qt::LeftButton);
+         Click_Widget(f->Text_Freq_a);
          return f->Text_Freq_a;
      },
      "x"},
     {"option power-on text", "frm_option",
      [](QWidget* w) -> QWidget* {
          auto* f = static_cast<frm_option*>(w);
-         QTest::mouseClick(f->Text_Pon_Msg[0], Qt::LeftButton);
+         Click_Widget(f->Text_Pon_Msg[0]);
          return f->Text_Pon_Msg[0];
      },
      nullptr},
@@ -92,7 +91,7 @@ const Box_Case kBoxes[] = {
      [](QWidget* w) -> QWidget* {
          auto* f = static_cast<frm_Adj_Txp*>(w);
          Click_Tab(f->TabStrip1, f->TabStrip1->count() - 1);
-         QTest::mouseClick(f->Text_Freq_L[0], Qt::LeftButton);
+         Click_Widget(f->Text_Freq_L[0]);
          return f->Text_Freq_L[0];
      },
      nullptr},
@@ -158,7 +157,9 @@ class KeyFilters : public Program_Test {
   protected:
     void SetUp() override {
         Program_Test::SetUp();
-        win->show();
+        // The whole screen, as the program takes it.
+        win->showNormal();
+        win->resize(1280, 800);
         QApplication::setActiveWindow(win.get());
         ASSERT_TRUE(Unload_Form("frm_chann"));
     }

@@ -47,7 +47,7 @@ class ChannelEditor : public ::testing::Test {
     void Click(int r, int c) { test_support::Click_Cell(f->MSF_Chann, r, c); }
     void Type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
     void Key(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
-    void Press(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+    void Press(QPushButton* b) { test_support::Click_Widget(b); }
     // The window system's queued activations and focus changes, each with
     // what it sets off.
     void Settle() {

@@ -78,9 +78,9 @@ class ChannelTransfer : public ChannelEditor {
         int v = 0;
         while (in >> std::hex >> v) *Radio(address++) = static_cast<std::uint8_t>(v);
     }
-    // The image with the radio's channel and name areas in place.
-    // The two areas as the radio holds them, then shown: an empty channel
-    // (first byte 0xFF) keeps neither record bytes nor a name.
+    // The image with the radio's channel and name areas in place, as they
+    // show: an empty channel (first byte 0xFF) keeps neither record bytes
+    // nor a name.
     MemTable Image_After_Read(MemTable image) {
         for (int r = 0; r < kChannRows; ++r) {
             const bool empty = *Radio(16 * r) == 0xFF;

@@ -18,6 +18,7 @@
 #include "support/grid_clicks.h"
 #include "support/image_checks.h"
 #include "support/recorder.h"
+#include "support/tab_ways.h"
 
 using signal_test::Choose;
 using test_support::Click_Cell;
@@ -76,7 +77,7 @@ class Frm5ToneDecode : public ::testing::Test {
         Type(code);
     }
 
-    void Tick(QCheckBox* box) { QTest::mouseClick(box, Qt::LeftButton); }
+    void Tick(QCheckBox* box) { test_support::Click_Widget(box); }
     // The 27 boxes, frame by frame, in the order of their bits.
     std::vector<bool> Boxes() const {
         std::vector<bool> out;
@@ -111,7 +112,7 @@ TEST_F(Frm5ToneDecode, PageIsBuiltHiddenAndNoTabShowsIt) {
     // The page goes with every change of tab, whichever tab.
     w->Frame_Decode->show();
     for (int tab : {1, 0}) {
-        QTest::mouseClick(w->TabStrip1, Qt::LeftButton, {}, w->TabStrip1->tabRect(tab).center());
+        test_support::Click_Tab(w->TabStrip1, tab);
         EXPECT_FALSE(w->Frame_Decode->isVisible()) << tab;
         w->Frame_Decode->show();
     }
@@ -172,7 +173,7 @@ TEST_F(Frm5ToneDecode, EntriesAreTypedAndChosenCellByCell) {
     Click(3, 3);
     EXPECT_EQ(w->Combo_Decode->currentText(), "1.Primary Caller ID");
     EXPECT_EQ(w->Combo_Decode->count(), 9);
-    QTest::keyClicks(w->Combo_Decode, "7");  // typing chooses nothing
+    QTest::keyClicks(QApplication::focusWidget(), "7");  // typing chooses nothing
     EXPECT_EQ(w->Combo_Decode->currentText(), "1.Primary Caller ID");
     Click(3, 2);
     EXPECT_EQ(w->Text_Decode->text(), "12345");
@@ -217,8 +218,8 @@ TEST_F(Frm5ToneDecode, FlagBoxesEditTheChosenEntryOnly) {
     // A double click on the header changes nothing; on the number it clears the entry's flags.
     const DecFlagTable flags = Dec_Flags;
     QHeaderView* head = w->MSF_Decode->horizontalHeader();
-    QTest::mouseDClick(head->viewport(), Qt::LeftButton, {},
-                       QPoint(head->sectionViewportPosition(0) + 5, head->height() / 2));
+    test_support::Double_Click_At(
+        head, head->mapToGlobal(QPoint(head->sectionViewportPosition(0) + 5, head->height() / 2)));
     EXPECT_EQ(Dec_Flags, flags);
     Click(2, 0);  // a double click starts as a click
     Double_Click_Cell(w->MSF_Decode, 2, 0);
@@ -233,7 +234,7 @@ TEST_F(Frm5ToneDecode, ReloadEmptiesTheGridAndKeepsTheFlags) {
     Type_In(4, 2, "11111");
     Click(4, 0);
     Tick(w->Check_Kz[0]);
-    QTest::mouseClick(w->Command_close, Qt::LeftButton);
+    test_support::Click_Widget(w->Command_close);
     ASSERT_EQ(Loaded_Form("frm_5tone"), nullptr);
 
     Open();

@@ -91,8 +91,8 @@ TEST_F(TabStrips, TwoToneToneTypedBeforeATabChangeIsTakenOrRefused) {
         Click_Tab(w.TabStrip1, 1);
         Click_Cell(w.MSF_Decode, 3, 0);
         const auto code3 = Radio_Mem[tone2::kSetRow + 2];
-        QTest::mouseClick(w.Text_A, Qt::LeftButton);
-        w.Text_A->selectAll();
+        test_support::Click_Widget(w.Text_A);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(QApplication::focusWidget(), c.typed);
         Click_Tab(w.TabStrip1, c.tab);
         if (c.taken) {

@@ -499,7 +499,8 @@ void frm_option::Connect_Handlers() {
         connect(box, &QLineEdit::textEdited, this,
                 [this, box, pos] { Code_Field_Change(box, *pos); });
     }
-    Text_ANI->installEventFilter(this);
+    for (QLineEdit* box : {Text_ANI, Text_PttId_Begin, Text_PttId_End})
+        box->installEventFilter(this);
     for (int k = 0; k < opt::kPonFields; ++k) {
         connect(Text_Pon_Msg[k], &QLineEdit::textEdited, this,
                 [this, k] { Text_Pon_Msg_Change(k); });
@@ -675,6 +676,9 @@ bool frm_option::eventFilter(QObject* watched, QEvent* event) {
         if (watched == panels_[p].freq) Text_Freq_LostFocus(p);
     for (int i = 0; i < opt::kPonFields; ++i)
         if (watched == Text_Pon_Msg[i]) Data_Show();
+    // A PTT-ID box left shows the code it holds: characters that are no DTMF
+    // digit ("123-456") went nowhere, and the box must not say they did.
+    if (watched == Text_PttId_Begin || watched == Text_PttId_End) Data_Show();
     if (watched == Text_ANI) Text_ANI_LostFocus();
     return false;
 }

@@ -392,10 +392,13 @@ TEST_F(Option_Window, CodeFields) {
 
     // The PTT-ID boxes take up to 16 characters and warn about nothing; only
     // DTMF characters become digits.
+    // Left, the box shows the code it holds.
     Type_And_Leave(w->Text_PttId_Begin, "123-456", w->Text_PttId_End);
     EXPECT_EQ(Row_Hex(Radio_Mem, 238), "01 02 03 04 05 06 FF FF FF FF FF FF FF FF FF FF");
+    EXPECT_EQ(S(w->Text_PttId_Begin->text()), "123456");
     Type_And_Leave(w->Text_PttId_End, "1 2x*#abCD0123456789", w->Text_PttId_Begin);
     EXPECT_EQ(Row_Hex(Radio_Mem, 239), "01 02 0A 0B 0C 0D 0E 0F 00 01 02 03 04 05 FF FF");
+    EXPECT_EQ(S(w->Text_PttId_End->text()), "12*#ABCD012345");
     Type_And_Leave(w->Text_PttId_End, "", w->Text_PttId_Begin);
     EXPECT_EQ(Row_Hex(Radio_Mem, 239), "FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF");
     EXPECT_TRUE(msgs.texts().empty());

@@ -279,12 +279,19 @@ std::string Lower_Limit_Text() { return Enter_Freq_Text(Num_Text(Band1_Low)); }
 bool Freq_Blank(const std::string& text) { return Trim(text).empty(); }
 bool Freq_In_Band(const std::string& text) { return Freq_Out_Of_Band(Val(text)) == 0; }
 
+Freq_Commit Freq_Commit_Outcome(int ch, bool tx, const std::string& box) {
+    if (Freq_Blank(box)) return Freq_Commit::Cleared;
+    if (tx && Chann_Empty(ch)) return Freq_Commit::Rx_First;
+    return Freq_In_Band(box) ? Freq_Commit::Stored : Freq_Commit::Out_Of_Range;
+}
+
 Freq_Commit Rx_Freq_Commit(int ch, const std::string& box) {
-    if (Freq_Blank(box)) {
+    const Freq_Commit outcome = Freq_Commit_Outcome(ch, false, box);
+    if (outcome == Freq_Commit::Cleared) {
         Chann_Clear_Rec(ch);
-        return Freq_Commit::Cleared;
+        return outcome;
     }
-    const bool in_band = Freq_In_Band(box);
+    const bool in_band = outcome == Freq_Commit::Stored;
     const std::string f = in_band ? box : Lower_Limit_Text();
     // A refused frequency leaves a used channel's transmit frequency alone.
     if (Chann_Empty(ch)) {
@@ -294,24 +301,27 @@ Freq_Commit Rx_Freq_Commit(int ch, const std::string& box) {
         Freq_Put(f, ch, 4);
     }
     Freq_Put(f, ch, 0);
-    return in_band ? Freq_Commit::Stored : Freq_Commit::Out_Of_Range;
+    return outcome;
 }
 
 Freq_Commit Tx_Freq_Commit(int ch, const std::string& box) {
-    const bool blank = Freq_Blank(box);
-    if (Chann_Empty(ch) && !blank) return Freq_Commit::Rx_First;
-    if (blank) {
-        Row_Put(Radio_Mem, Chann_Row(ch), 4, {0xFF, 0xFF, 0xFF, 0xFF});
-        Row_Put(Radio_Mem, Chann_Row(ch), 10, {0xFF, 0xFF});
-        return Freq_Commit::Cleared;
+    const Freq_Commit outcome = Freq_Commit_Outcome(ch, true, box);
+    switch (outcome) {
+        case Freq_Commit::Rx_First:
+            break;
+        case Freq_Commit::Cleared:
+            Row_Put(Radio_Mem, Chann_Row(ch), 4, {0xFF, 0xFF, 0xFF, 0xFF});
+            Row_Put(Radio_Mem, Chann_Row(ch), 10, {0xFF, 0xFF});
+            break;
+        case Freq_Commit::Stored:
+            Freq_Put(box, ch, 4);
+            break;
+        case Freq_Commit::Out_Of_Range:
+            Freq_Put(Lower_Limit_Text(), ch, 4);
+            Row_Put(Radio_Mem, Chann_Row(ch), 10, {0xFF, 0xFF});
+            break;
     }
-    if (Freq_In_Band(box)) {
-        Freq_Put(box, ch, 4);
-        return Freq_Commit::Stored;
-    }
-    Freq_Put(Lower_Limit_Text(), ch, 4);
-    Row_Put(Radio_Mem, Chann_Row(ch), 10, {0xFF, 0xFF});
-    return Freq_Commit::Out_Of_Range;
+    return outcome;
 }
 
 bool Name_Too_Long(const std::string& box) { return Characters(Trim(box)).size() > 8; }

@@ -95,6 +95,11 @@ bool Freq_In_Band(const std::string& text);
 // Outcome of committing a typed frequency.
 enum class Freq_Commit { Stored, Out_Of_Range, Cleared, Rx_First };
 
+// What committing box as channel ch's receive (tx false) or transmit
+// frequency gives, storing nothing: the commits below and a command that
+// must not start on a refused edit ask the same question.
+Freq_Commit Freq_Commit_Outcome(int ch, bool tx, const std::string& box);
+
 // The receive frequency in box stored into channel ch: blank empties the
 // channel; out of every band window stores the band-1 lower limit instead;
 // a new channel gets the new-channel settings; the transmit frequency

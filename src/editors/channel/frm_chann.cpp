@@ -57,6 +57,13 @@ constexpr double kBottomWidth = 12735;
 
 void Prompt_Lower(const Text2& t) { Prompt(t, PromptTitle::Lower); }
 
+// The message a frequency commit's outcome in column col gives, or none.
+const Text2* Freq_Refusal(int col, Freq_Commit outcome) {
+    if (outcome == Freq_Commit::Rx_First) return &Msg_Rx_First;
+    if (outcome != Freq_Commit::Out_Of_Range) return nullptr;
+    return col == Col_Rx_Freq ? &Msg_Rx_Range : &Msg_Tx_Range;
+}
+
 bool Is_Enter(const QKeyEvent* k) {
     return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
 }
@@ -412,11 +419,8 @@ bool frm_chann::Commit_Or_Hold() {
 // frequency, or none.
 const Text2* frm_chann::Pending_Refusal() const {
     const std::string box = Text_Edit->text().toStdString();
-    if (box == Edit_Text || Freq_Blank(box)) return nullptr;
-    if (Edit_Col == Col_Tx_Freq && Chann_Empty(Edit_Row - 1)) return &Msg_Rx_First;
-    if ((Edit_Col == Col_Rx_Freq || Edit_Col == Col_Tx_Freq) && !Freq_In_Band(box))
-        return Edit_Col == Col_Rx_Freq ? &Msg_Rx_Range : &Msg_Tx_Range;
-    return nullptr;
+    if (box == Edit_Text || (Edit_Col != Col_Rx_Freq && Edit_Col != Col_Tx_Freq)) return nullptr;
+    return Freq_Refusal(Edit_Col, Freq_Commit_Outcome(Edit_Row - 1, Edit_Col == Col_Tx_Freq, box));
 }
 
 void frm_chann::Hide_Editors() {
@@ -509,23 +513,13 @@ void frm_chann::Cell_Commit() {
             Choice_Store(r, c, Combo_edit->currentIndex());
             break;
         case Col_Rx_Freq:
-            if (!typed) break;
-            {
-                const Freq_Commit result = Rx_Freq_Commit(ch, box);
-                Row_Show(r);
-                if (result == Freq_Commit::Out_Of_Range) Prompt_Lower(Msg_Rx_Range);
-            }
-            break;
         case Col_Tx_Freq:
             if (!typed) break;
             {
-                const Freq_Commit result = Tx_Freq_Commit(ch, box);
-                if (result == Freq_Commit::Rx_First) {
-                    Prompt_Lower(Msg_Rx_First);
-                    break;
-                }
-                Row_Show(r);
-                if (result == Freq_Commit::Out_Of_Range) Prompt_Lower(Msg_Tx_Range);
+                const Freq_Commit result =
+                    c == Col_Rx_Freq ? Rx_Freq_Commit(ch, box) : Tx_Freq_Commit(ch, box);
+                if (result != Freq_Commit::Rx_First) Row_Show(r);
+                if (const Text2* refusal = Freq_Refusal(c, result)) Prompt_Lower(*refusal);
             }
             break;
         case Col_Rx_Tone:

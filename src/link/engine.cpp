@@ -130,6 +130,11 @@ void Engine::Send_Start(Bytes frame, Awaiting awaiting) {
     tx_pos_ = 0;
     tx_done_ = false;
     awaiting_ = awaiting;
+    // Nothing to do before a whole identity or reply is in.
+    int need = 1;
+    if (awaiting == Awaiting::Identity) need = kIdentTake;
+    if (awaiting == Awaiting::Reply) need = kReplyHead + plan_.steps[next_step_ - 1].length;
+    port_.setRThreshold(need);
     Arm(timer1_, plan_.first_tick_ms);
 }
 

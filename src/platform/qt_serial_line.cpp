@@ -1,6 +1,9 @@
 // Real serial devices (and pseudo-terminals) through QSerialPort.
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 #include <QSerialPort>
 
@@ -33,6 +36,20 @@ public:
 
     void discard_output() override { port_->clear(QSerialPort::Output); }
 
+    // The terminal's own minimum count: the system reports the device
+    // readable only once that many bytes wait, so a reply that arrives a
+    // byte at a time wakes the program once, not once per byte.
+    void wake_after(std::size_t n) override {
+        const auto vmin = static_cast<cc_t>(std::clamp<std::size_t>(n, 1, 255));
+        const int fd = static_cast<int>(port_->handle());
+        if (vmin == vmin_ || fd < 0) return;
+        termios t{};
+        if (::tcgetattr(fd, &t) != 0) return;
+        t.c_cc[VMIN] = vmin;
+        t.c_cc[VTIME] = 0;
+        if (::tcsetattr(fd, TCSANOW, &t) == 0) vmin_ = vmin;
+    }
+
 private:
     // The close puts back the settings the device had before we opened it,
     // at once: a byte still in the device's queue would go out at another
@@ -48,6 +65,7 @@ private:
     }
 
     QSerialPort* port_;
+    cc_t vmin_ = 0;  // as QSerialPort opens the device
 };
 
 QSerialPort::Parity To_Parity(char p) {

@@ -75,6 +75,7 @@ bool Serial_Port::open() {
     held_ = key;
     Held().insert(key);
     in_.clear();
+    Wake_Hint();
     return true;
 }
 
@@ -100,9 +101,27 @@ void Serial_Port::output(const std::uint8_t* p, std::size_t n) {
     if (line_ && n) line_->write(p, n);
 }
 
+void Serial_Port::clearInput() {
+    in_.clear();
+    Wake_Hint();
+}
+
+void Serial_Port::setRThreshold(int n) {
+    rthreshold_ = static_cast<std::size_t>(n < 1 ? 1 : n);
+    Wake_Hint();
+}
+
 void Serial_Port::arrived(const std::uint8_t* p, std::size_t n) {
     in_.insert(in_.end(), p, p + n);
-    if (on_comm_) on_comm_();
+    Wake_Hint();
+    if (on_comm_ && in_.size() >= rthreshold_) on_comm_();
+}
+
+// Tells the line how many more bytes the next receive event needs.  Bytes
+// taken one by one with input() leave the hint low, which only wakes the
+// program earlier than needed.
+void Serial_Port::Wake_Hint() {
+    if (line_) line_->wake_after(in_.size() < rthreshold_ ? rthreshold_ - in_.size() : 1);
 }
 
 }  // namespace platform

@@ -35,7 +35,7 @@ public:
 
     int inBufferCount() const { return static_cast<int>(in_.size()); }
     // Discards whatever is waiting (InBufferCount = 0).
-    void clearInput() { in_.clear(); }
+    void clearInput();
     // Discards whatever is still queued for output (OutBufferCount = 0).
     void clearOutput();
     // One waiting byte, or -1 when none waits.
@@ -44,14 +44,17 @@ public:
     void output(const std::uint8_t* p, std::size_t n);
     void output(std::uint8_t b) { output(&b, 1); }
 
-    // The receive event: called after each arrival of data.
+    // The receive event: called after each arrival of data that leaves at
+    // least RThreshold bytes waiting (1 by default: every arrival).
     void setOnComm(std::function<void()> handler) { on_comm_ = std::move(handler); }
+    void setRThreshold(int n);
 
     // Whether a device is held open by some control of this process.
     static bool Device_Held(const std::string& device);
 
 private:
     void arrived(const std::uint8_t* p, std::size_t n);
+    void Wake_Hint();
 
     int comm_port_ = 1;
     Line_Settings settings_;
@@ -59,6 +62,7 @@ private:
     std::string held_;  // registry key of the open device
     std::deque<std::uint8_t> in_;
     std::function<void()> on_comm_;
+    std::size_t rthreshold_ = 1;
 };
 
 }  // namespace platform

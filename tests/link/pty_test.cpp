@@ -1,9 +1,11 @@
-// The one test over a real serial device: QSerialPort on a pseudo-terminal
+// Over a real serial device: QSerialPort on a pseudo-terminal, mostly
 // served by the simulator.  Real I/O needs the real clock; the test waits on
 // events, bounded, never for a fixed time.
 #include <fcntl.h>
+#include <stdlib.h>
 #include <gtest/gtest.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <QTest>
@@ -90,5 +92,49 @@ TEST(Pty, PortClosesAtOnceWhenTheLineHangsUp) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return !port.isOpen(); }, 5000)) << vhangup;
         EXPECT_FALSE(platform::Serial_Port::Device_Held(platform::Port_Device(9))) << vhangup;
     }
+    platform::Port_Map_Reset();
+}
+
+// While a reply is under way the program has nothing to do until it is
+// whole: the terminal is told so, and the receive event comes once, when
+// the reply is in, however the bytes trickle across the line.
+TEST(Pty, ReceiveEventWaitsForTheThresholdAndTheLineIsToldSo) {
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) GTEST_SKIP() << "no pseudo-terminal";
+    const std::string slave = ::ptsname(master);
+    platform::Port_Map_Set(9, slave);
+    platform::Serial_Port port;
+    port.setCommPort(9);
+    int events = 0;
+    port.setOnComm([&] { ++events; });
+    ASSERT_TRUE(port.open());
+    auto vmin = [&] {
+        termios t{};
+        const int fd = ::open(slave.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+        const bool ok = fd >= 0 && ::tcgetattr(fd, &t) == 0;
+        if (fd >= 0) ::close(fd);
+        return ok ? int(t.c_cc[VMIN]) : -1;
+    };
+
+    port.setRThreshold(8);
+    EXPECT_EQ(vmin(), 8);
+    const std::uint8_t b = 0x55;
+    for (int i = 0; i < 7; ++i) {
+        ASSERT_EQ(::write(master, &b, 1), 1);
+        QTest::qWait(2);  // let each byte cross on its own
+    }
+    EXPECT_EQ(events, 0);
+    ASSERT_EQ(::write(master, &b, 1), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return events > 0; }, 2000));
+    EXPECT_EQ(events, 1);
+    EXPECT_EQ(port.inBufferCount(), 8);
+
+    port.clearInput();
+    port.setRThreshold(1);
+    EXPECT_EQ(vmin(), 1);
+    ASSERT_EQ(::write(master, &b, 1), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return events == 2; }, 2000));
+    port.close();
+    ::close(master);
     platform::Port_Map_Reset();
 }

@@ -634,20 +634,18 @@ void frm_option::Code_Field_Change(QLineEdit* box, int pos) {
     for (int i = 0; i < kCodeLen; ++i) Opt_Mem(pos + i) = field[i];
 }
 
+// The box shows the code it holds, then that code is checked, once after
+// each edit: a code read from the radio is kept as it is until edited, and
+// passing through the box, or leaving it again after the warning, must not
+// hold the user in it.
 void frm_option::Text_ANI_LostFocus() {
-    // A code read from the radio is kept as it is until edited: passing
-    // through the box must not hold the user in it.
-    if (!Text_ANI->isModified()) return;
-    switch (Ani_Check(Ascii(Text_ANI->text()))) {
-        case Ani_Fault::None:
-            return;
-        case Ani_Fault::Length:
-            Warn_Later(Text_ANI, Prompt_Message(Msg_Ani_Length));
-            return;
-        case Ani_Fault::Range:
-            Warn_Later(Text_ANI, Prompt_Message(Msg_Ani_Range));
-            return;
-    }
+    const bool edited = Text_ANI->isModified();
+    Data_Show();
+    if (!edited) return;
+    const Ani_Fault fault = Ani_Check(Ascii(Text_ANI->text()));
+    if (fault == Ani_Fault::None) return;
+    Warn_Later(Text_ANI,
+               Prompt_Message(fault == Ani_Fault::Length ? Msg_Ani_Length : Msg_Ani_Range));
 }
 
 void frm_option::Text_Pon_Msg_Change(int k) {
@@ -676,7 +674,7 @@ bool frm_option::eventFilter(QObject* watched, QEvent* event) {
         if (watched == panels_[p].freq) Text_Freq_LostFocus(p);
     for (int i = 0; i < opt::kPonFields; ++i)
         if (watched == Text_Pon_Msg[i]) Data_Show();
-    // A PTT-ID box left shows the code it holds: characters that are no DTMF
+    // A code box left shows the code it holds: characters that are no DTMF
     // digit ("123-456") went nowhere, and the box must not say they did.
     if (watched == Text_PttId_Begin || watched == Text_PttId_End) Data_Show();
     if (watched == Text_ANI) Text_ANI_LostFocus();

@@ -130,7 +130,8 @@ std::array<std::uint8_t, kPonLen> Pon_Field_Bytes(std::string_view text) {
 Ani_Fault Ani_Check(std::string_view text) {
     const std::string t = platform::Trim(text);
     if (t.size() < 3 || t.size() > 5) return Ani_Fault::Length;
-    for (char c : t)
-        if (!Is_Digit(c)) return Ani_Fault::Range;
+    // The range is checked on the text, character by character: "0000"
+    // sorts before "00000", "12A" between the two limits.
+    if (t < "00000" || t > "99999") return Ani_Fault::Range;
     return Ani_Fault::None;
 }

@@ -55,6 +55,7 @@ inline constexpr int kPonLen = 8;
 std::string Pon_Field_Text(const std::int16_t* field);
 std::array<std::uint8_t, kPonLen> Pon_Field_Bytes(std::string_view text);
 
-// The ANI code must be 3 to 5 digits.
+// The ANI code must have 3 to 5 characters (Length) and, compared as text,
+// lie from "00000" to "99999" (Range).
 enum class Ani_Fault { None, Length, Range };
 Ani_Fault Ani_Check(std::string_view text);

@@ -381,11 +381,39 @@ TEST_F(Option_Window, CodeFields) {
     EXPECT_EQ(msgs.texts(), std::vector<std::string>{"ANI ID code length is 3 to 5 digit."});
     EXPECT_TRUE(w->Text_ANI->hasFocus());
 
-    msgs.clear();
-    Type_And_Leave(w->Text_ANI, "12A", w->Text_PttId_End);
-    EXPECT_EQ(msgs.texts(),
-              std::vector<std::string>{" Available ANI ID code from 00000 to 99999. "});
+    // Left, the box shows the code it holds, and that code is checked: its
+    // length, then its range as a comparison of texts (three or four zeros
+    // sort before "00000"; a letter or "*" after the first digit is inside).
+    const std::string length = "ANI ID code length is 3 to 5 digit.";
+    const std::string range = " Available ANI ID code from 00000 to 99999. ";
+    const struct {
+        const char* typed;
+        const char* held;
+        std::string message;  // empty: none
+    } ani[] = {{"000", "000", range}, {"0000", "0000", range}, {"00000", "00000", ""},
+               {"12A", "12A", ""},    {"1 2x3", "123", ""},    {"9A1", "9A1", range},
+               {"*12", "*12", range}, {"1-2", "12", length},   {"12 a-#*E9x", "12A#*9", length},
+               {"99999", "99999", ""}};
+    for (const auto& c : ani) {
+        msgs.clear();
+        Type_And_Leave(w->Text_ANI, c.typed, w->Text_PttId_End);
+        EXPECT_EQ(S(w->Text_ANI->text()), c.held) << c.typed;
+        EXPECT_EQ(msgs.texts(), c.message.empty() ? std::vector<std::string>{}
+                                                  : std::vector<std::string>{c.message})
+            << c.typed;
+    }
+    EXPECT_EQ(Row_Hex(Radio_Mem, 237), "09 09 09 09 09 FF FF FF FF FF FF FF FF FF FF FF");
+    // The warning brings the focus back once; left again unchanged, the
+    // code stays as it is and the user goes on.
+    Type_And_Leave(w->Text_ANI, "0000", w->Text_PttId_End);
     EXPECT_EQ(msgs.messages().back().title, "Operate Prompt");
+    EXPECT_TRUE(w->Text_ANI->hasFocus());
+    msgs.clear();
+    w->Text_PttId_End->setFocus();
+    Settle();
+    EXPECT_TRUE(msgs.texts().empty());
+    EXPECT_TRUE(w->Text_PttId_End->hasFocus());
+    EXPECT_EQ(Row_Hex(Radio_Mem, 237).substr(0, 14), "00 00 00 00 FF");
     msgs.clear();
     Type_And_Leave(w->Text_ANI, "00000", w->Text_PttId_End);
     EXPECT_TRUE(msgs.texts().empty());

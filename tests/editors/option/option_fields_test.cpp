@@ -153,10 +153,27 @@ TEST(OptionFields, AniCheck) {
         const char* text;
         Ani_Fault fault;
     } cases[] = {
-        {"", Ani_Fault::Length},      {"12", Ani_Fault::Length}, {"123456", Ani_Fault::Length},
-        {"123", Ani_Fault::None},     {"000", Ani_Fault::None},  {"99999", Ani_Fault::None},
-        {" 80808 ", Ani_Fault::None}, {"12A", Ani_Fault::Range}, {"9X", Ani_Fault::Length},
-        {"*123", Ani_Fault::Range},   {"1 3", Ani_Fault::Range},
+        {"", Ani_Fault::Length},
+        {"12", Ani_Fault::Length},
+        {"123456", Ani_Fault::Length},
+        {"9X", Ani_Fault::Length},
+        {"123", Ani_Fault::None},
+        {"99999", Ani_Fault::None},
+        {" 80808 ", Ani_Fault::None},
+        {"00000", Ani_Fault::None},
+        {"0001", Ani_Fault::None},
+        // Compared as texts: a short run of zeros sorts before "00000", a
+        // letter after a 9 after "99999"; any character after a first digit
+        // from 1 to 8 is inside.
+        {"000", Ani_Fault::Range},
+        {"0000", Ani_Fault::Range},
+        {"12A", Ani_Fault::None},
+        {"1 2x3", Ani_Fault::None},
+        {"8##", Ani_Fault::None},
+        {"9*1", Ani_Fault::None},
+        {"9A1", Ani_Fault::Range},
+        {"*123", Ani_Fault::Range},
+        {"A12", Ani_Fault::Range},
     };
     for (const auto& c : cases) EXPECT_EQ(Ani_Check(c.text), c.fault) << c.text;
 }

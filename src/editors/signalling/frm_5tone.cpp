@@ -770,14 +770,15 @@ bool frm_5tone::eventFilter(QObject* watched, QEvent* event) {
 
 // ---- Buttons ----
 
-void frm_5tone::Transfer(comm::Plan plan) {
+// A read shows the area it brought; a finished write leaves the bar at its
+// last value.
+void frm_5tone::Command_read_Click() {
+    comm::Plan plan = tone5::Tone5_Read_Plan();
     plan.after_store = [this] { Data_Show(); };
     engine().Command_Start(plan);
 }
 
-void frm_5tone::Command_read_Click() { Transfer(tone5::Tone5_Read_Plan()); }
-
-void frm_5tone::Command_Write_Click() { Transfer(tone5::Tone5_Write_Plan()); }
+void frm_5tone::Command_Write_Click() { engine().Command_Start(tone5::Tone5_Write_Plan()); }
 
 void frm_5tone::Command_def_Click() {
     if (!Idle_Or_Tell()) return;
@@ -807,10 +808,9 @@ void frm_5tone::Closing() { Timer4.setEnabled(false); }
 
 // ---- Signalling file ----
 
+// A request is served whether a transfer runs or not: a write sends the
+// rows taken at its press, and a read stores only at its end.
 void frm_5tone::Timer4_Timer() {
-    // A file request waits until the window's own transfer has ended, retries
-    // included: a load in the middle of a write would send rows of two areas.
-    if (engine().state() != comm::Engine::State::Comm_Idle) return;
     if (Open_Sig_Req) {
         Open_Sig_Req = false;
         File_Load();

@@ -175,7 +175,6 @@ class frm_5tone : public Link_Window {
     static std::vector<std::string> Dec_List(int col);
     // Box b (tone5::Dec_Flag_Pos order) of frame f.
     QCheckBox* Dec_Box(int f, int b) const;
-    void Transfer(comm::Plan plan);
     bool Text_Encode_KeyPress(char32_t ch) const;
     void Place_Over(QWidget* editor, platform::CellGrid* grid) const;
 

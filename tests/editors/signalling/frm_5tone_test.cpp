@@ -335,7 +335,9 @@ TEST_F(Frm5Tone, WriteSendsTheWholeArea) {
             ASSERT_EQ(radio.memory[16 * r + c], Radio_Mem[r][c]) << r << "," << c;
     EXPECT_EQ(radio.memory[0x2000 - 1], (0x1FFF * 7 + 0x1FFF / 256) & 0xFF);  // nothing before
     EXPECT_EQ(radio.memory[0x2600], (0x2600 * 7 + 0x2600 / 256) & 0xFF);      // nor after
+    // The bar stays shown at the last frame's value.
     EXPECT_EQ(w->ProgressBar1->value(), 98);
+    EXPECT_TRUE(w->ProgressBar1->isVisible());
     EXPECT_EQ(w->Label_tr_count->text(), "Complete Written Signal parameters ");
     EXPECT_EQ(msgs.texts(),
               std::vector<std::string>{"Complete Written Signal parameters to the transceiver."});
@@ -356,15 +358,10 @@ TEST_F(Frm5Tone, BusyWindowRefusesEverythingAndNoRadioGivesUp) {
         EXPECT_EQ(m.title, "Operate prompt");
     }
     EXPECT_TRUE(w->isVisible());
-    Open_Sig_Req = true;  // waits for the end of the transfer
-    clk->advance(600);
-    EXPECT_TRUE(Open_Sig_Req);
 
     msgs.clear();
     Run();
-    EXPECT_EQ(msgs.texts(),
-              (std::vector<std::string>{"Fail connect with transceiver.",
-                                        "The file cannot be opened. Nothing was loaded."}));
+    EXPECT_EQ(msgs.texts(), std::vector<std::string>{"Fail connect with transceiver."});
     EXPECT_EQ(w->Label_tr_count->text(), "Communication fault.");
     EXPECT_EQ(w->ProgressBar1->value(), 0);
     EXPECT_TRUE(Same_Outside(before, Radio_Mem, -1, -1));
@@ -418,6 +415,44 @@ TEST_F(Frm5Tone, FilePollLoadsThenSaves) {
     EXPECT_EQ(msgs.texts(),
               std::vector<std::string>{"The file cannot be opened. Nothing was loaded."});
     EXPECT_EQ(Radio_Mem[592][0], 9);
+    fs::remove_all(dir);
+}
+
+// The file poll serves a load and a save while a write runs; the write
+// sends the area as it was at the press, the load shows in the window.
+TEST_F(Frm5Tone, FilePollRunsDuringATransfer) {
+    const fs::path dir =
+        fs::temp_directory_path() / ("frm_5tone_busy_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::string loaded = (dir / "in.sig").string();
+    Radio_Mem[592][0] = 9;
+    ASSERT_TRUE(Sig_File_Save(loaded).ok());
+    Tone5_Default_Load();
+    const MemTable at_press = Radio_Mem;
+
+    QTest::mouseClick(w->Command_Write, Qt::LeftButton);
+    File_Name = loaded;
+    Open_Sig_Req = true;
+    clk->advance(500);
+    ASSERT_TRUE(w->Writing());
+    EXPECT_FALSE(Open_Sig_Req);
+    EXPECT_EQ(Radio_Mem[592][0], 9);
+    EXPECT_EQ(Cell(w->MSF_Encode, 1, 1), "92345");
+    File_Name = (dir / "out.sig").string();
+    Save_Sig_Req = true;
+    clk->advance(500);
+    ASSERT_TRUE(w->Writing());
+    EXPECT_FALSE(Save_Sig_Req);
+    EXPECT_TRUE(fs::exists(File_Name));
+    EXPECT_EQ(msgs.texts(),
+              (std::vector<std::string>{"Succeed fold the Signal parameters from file.",
+                                        "Complete storing Signal parameters."}));
+
+    Run();
+    for (int r = mem::kTone5TabFirst; r <= mem::kTone5Last; ++r)
+        for (int c = 0; c < 16; ++c)
+            ASSERT_EQ(radio.memory[16 * r + c], at_press[r][c]) << r << "," << c;
+    EXPECT_EQ(msgs.last_text(), "Complete Written Signal parameters to the transceiver.");
     fs::remove_all(dir);
 }
 

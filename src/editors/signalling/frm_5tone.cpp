@@ -342,8 +342,8 @@ void frm_5tone::Decode_Page_Build() {
     connect(MSF_Decode, &platform::CellGrid::LeaveCell, this, [this] { MSF_Decode_LeaveCell(); });
     connect(MSF_Decode, &QTableWidget::cellDoubleClicked, this,
             [this](int r, int c) { MSF_Decode_DblClick(r + 1, c); });
-    // Checks what the user types; a text set from the grid was checked when typed.
-    connect(Text_Decode, &QLineEdit::textEdited, this,
+    // Checks every change of the box, typed or set from a cell it opens on.
+    connect(Text_Decode, &QLineEdit::textChanged, this,
             [this](const QString& t) { Text_Decode_Change(t); });
     connect(Check_Dec_back, &QCheckBox::clicked, this,
             [this](bool on) { Check_Dec_back_Click(on); });
@@ -536,11 +536,13 @@ bool frm_5tone::Editor_Kept(Grid_Edit& e) {
     return true;
 }
 
+// The box takes the cell's text once it stands over the cell: a message its
+// check gives then shows with the editor in place.
 void frm_5tone::Editor_Open(Grid_Edit& e, QWidget* editor) {
     e.row = e.grid->row();
     e.col = e.grid->col();
-    if (editor == e.text) e.text->setText(q(e.grid->text()));
     Place_Over(editor, e.grid);
+    if (editor == e.text) e.text->setText(q(e.grid->text()));
 }
 
 bool frm_5tone::Editor_Commit(Grid_Edit& e) {
@@ -658,6 +660,8 @@ void frm_5tone::Dec_Cell_Edit() {
     const int r = MSF_Decode->row(), c = MSF_Decode->col();
     if (r < 1) return;
     Dec_Entry_Select(r);
+    // The boxes always show the entry they now edit.
+    Dec_Flags_Show(Dec_Entry);
     // Codes and functions wait for the entry's standard.
     const bool editable =
         c == tone5::kDecStdCol || (c > tone5::kDecStdCol && !MSF_Decode->textMatrix(r, 1).empty());
@@ -668,8 +672,6 @@ void frm_5tone::Dec_Cell_Edit() {
         Combo_Decode->setCurrentIndex(Combo_Decode->findText(q(MSF_Decode->text())));
         Editor_Open(dec_, Combo_Decode);
     }
-    // The boxes always show the entry they now edit.
-    Dec_Flags_Show(Dec_Entry);
 }
 
 void frm_5tone::MSF_Decode_LeaveCell() {

@@ -168,8 +168,16 @@ TEST_F(Frm5ToneDecode, EntriesAreTypedAndChosenCellByCell) {
     EXPECT_EQ(msgs.texts(), std::vector<std::string>(15, kDigitMsg));
     Click(3, 0);
     EXPECT_EQ(Cell(3, 4), "abcde");
+    // Reopening the cell puts its code into the box, which checks it again.
+    msgs.clear();
+    Click(3, 4);
+    EXPECT_EQ(w->Text_Decode->text(), "abcde");
+    EXPECT_EQ(msgs.texts(), std::vector<std::string>(5, kDigitMsg));
+    EXPECT_TRUE(w->Text_Decode->hasFocus());
+    Click(3, 0);
 
     // Reopening a cell shows its code and its choice.
+    msgs.clear();
     Click(3, 3);
     EXPECT_EQ(w->Combo_Decode->currentText(), "1.Primary Caller ID");
     EXPECT_EQ(w->Combo_Decode->count(), 9);
@@ -177,6 +185,7 @@ TEST_F(Frm5ToneDecode, EntriesAreTypedAndChosenCellByCell) {
     EXPECT_EQ(w->Combo_Decode->currentText(), "1.Primary Caller ID");
     Click(3, 2);
     EXPECT_EQ(w->Text_Decode->text(), "12345");
+    EXPECT_TRUE(msgs.texts().empty());
     w->Text_Decode->selectAll();
     Backspace();  // an emptied box leaves the cell as it was
     Click(3, 0);

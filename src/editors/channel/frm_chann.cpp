@@ -320,11 +320,17 @@ void frm_chann::Chann_Clear_All(int r) {
 // ---- buttons ----
 
 // The image changes only when the whole read has come in; then every row
-// is drawn from it, and the names as the radio sent them.
+// is drawn from it, and the names as the radio sent them.  The cells stay
+// editable meanwhile; an editor still open then was opened on the rows the
+// read replaced, and leaving it would write its old text or choice over the
+// new ones (a band list opened on an empty channel would empty it again),
+// so it closes unstored.
 void frm_chann::Command_read_Click() {
     if (!Transfer_Ready()) return;
     comm::Plan plan = chann::Read_Plan(Chann_Num);
     plan.after_store = [this] {
+        Handler_Scope scope(this);
+        Hide_Editors();
         for (int i = 1; i <= Chann_Num; ++i) Row_Show(i);
         Rx_Names_Show();
     };
@@ -441,8 +447,6 @@ void frm_chann::Place_Editor(QWidget* editor, bool cell_height) {
 
 void frm_chann::Cell_Edit() {
     Hide_Editors();
-    // Edits during a transfer would mix old and new rows in the radio.
-    if (Busy()) return;
     const int r = MSF_Chann->row(), c = MSF_Chann->col();
     if (r < 1 || c == Col_Number) return;
     const bool band_set = !Trim(Cell(r, Col_Band)).empty();

@@ -1,6 +1,8 @@
 // The channel editor's own transfer against the simulated radio: the channel
 // and name areas in turn, its texts and progress, its retries and give-up.
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <cstdio>
 
@@ -154,6 +156,38 @@ TEST_F(ChannelTransfer, ReadAsksChannelAndNameBlocksInTurnAndStoresOnlyTheTwoAre
     EXPECT_EQ(Cell(8, 2), "");
     EXPECT_EQ(Cell(8, 15), "");
     EXPECT_FALSE(f->Reading());
+}
+
+// The cells stay editable while a read runs.  Its end replaces the two
+// areas, edits made meanwhile included, and closes an editor opened on the
+// old rows: leaving that cell afterwards writes nothing over what came in.
+TEST_F(ChannelTransfer, AReadEndingReplacesEditsMadeDuringIt) {
+    Radio_Row(16 * 10, "00 00 60 14 00 00 60 14 E8 03 E8 03 00 00 00 04");  // channel 10
+    Radio_Row(kNameBase + 16 * 10, "48 49 FF FF FF FF FF FF FF FF FF FF FF FF FF FF");
+    const MemTable before = Radio_Mem;
+    ASSERT_EQ(Cell(11, 2), "");  // empty before the read
+    Press(f->Command_read);
+    sim->clk->advance(300);
+    ASSERT_TRUE(f->Reading());
+    Click(2, 2);
+    ASSERT_TRUE(f->Text_Edit->isVisible());
+    f->Text_Edit->selectAll();
+    Type("146");
+    Click(11, 1);  // stores the edit; the band list opens on the empty channel
+    EXPECT_EQ(Row(1).substr(0, 11), "00 00 60 14");
+    ASSERT_TRUE(f->Combo_edit->isVisible());
+    Run();
+
+    EXPECT_FALSE(f->Combo_edit->isVisible());
+    EXPECT_TRUE(Radio_Mem == Image_After_Read(before));
+    EXPECT_EQ(Cell(11, 2), "146.00000");
+    EXPECT_EQ(Cell(11, 15), "HI");
+    Click(11, 3);
+    Click(12, 0);
+    EXPECT_TRUE(Radio_Mem == Image_After_Read(before));
+    EXPECT_EQ(Cell(11, 1), "VHF/UHF ");
+    EXPECT_EQ(messages.texts(),
+              std::vector<std::string>{"Complete reading data from the transceiver."});
 }
 
 TEST_F(ChannelTransfer, WriteSendsNameAndChannelRowsInTurnAsTheyWereWhenPressed) {

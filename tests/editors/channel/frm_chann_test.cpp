@@ -258,15 +258,22 @@ TEST_F(ChannelEditor, ClearEmptiesBothAreasAndDefaultBringsBackTheFactoryChannel
     EXPECT_TRUE(messages.messages().empty());
 }
 
-TEST_F(ChannelEditor, NothingIsEditedWhileTheTransferRuns) {
+// While a transfer runs the cells are edited as ever (the write sends the
+// rows taken at its press); the buttons that would start another transfer,
+// take the image elsewhere, clear it or close the window are refused.
+TEST_F(ChannelEditor, CellsAreEditedWhileTheTransferRuns) {
     Press(f->Command_Write);
     sim->clk->advance(300);
     ASSERT_TRUE(f->Writing() && f->engine().Linked());
-    const MemTable before = Radio_Mem;
     Click(1, 2);
-    Click(1, 6);
-    EXPECT_FALSE(f->Text_Edit->isVisible());
-    EXPECT_FALSE(f->Combo_edit->isVisible());
+    ASSERT_TRUE(f->Text_Edit->isVisible());
+    f->Text_Edit->selectAll();
+    Type("146");
+    Click(1, 6);  // stores the frequency, opens the power list
+    EXPECT_EQ(Row(0).substr(0, 23), "00 00 60 14 00 00 60 14");
+    EXPECT_EQ(Cell(1, 2), "146.00000");
+    EXPECT_TRUE(f->Combo_edit->isVisible());
+    const MemTable before = Radio_Mem;
     for (QPushButton* b : {f->Command_read, f->Command_Write, f->Command_open, f->Command_save,
                            f->Command_Clear, f->Command_close})
         Press(b);

@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 
 #include "editors/signalling/signal_plans.h"
@@ -295,10 +296,16 @@ void frm_2tone::Edata_Load(int x) {
 }
 
 void frm_2tone::TabStrip1_Click(int tab) {
-    Enc_Commit();
-    // A tone typed and not yet left is taken, or refused with its message,
-    // before the boxes show code 1.
-    for (int s = 0; s < tone2::kSetSlots; ++s) Tone_LostFocus(s);
+    // An encode entry or a tone typed and not yet left is taken, or refused
+    // with its message, before the page changes (and before the boxes show
+    // code 1); until then the strip names the page still on screen.
+    {
+        const QSignalBlocker hold(TabStrip1);
+        TabStrip1->setCurrentIndex(pages_->currentIndex());
+        Enc_Commit();
+        for (int s = 0; s < tone2::kSetSlots; ++s) Tone_LostFocus(s);
+        TabStrip1->setCurrentIndex(tab);
+    }
     Text_Encode->hide();
     pages_->setCurrentWidget(tab == 0 ? Frame_Encode : Frame_Decode);
     if (tab == 1) {

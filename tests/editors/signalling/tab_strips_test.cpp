@@ -4,6 +4,8 @@
 // page is drawn anew.
 #include <gtest/gtest.h>
 
+#include <QMessageBox>
+#include <QTimer>
 #include <memory>
 
 #include "editors/signalling/frm_2tone.h"
@@ -20,6 +22,7 @@ using test_support::Click_Cell;
 using test_support::Click_Tab;
 using test_support::kTabWays;
 using test_support::Row_Hex;
+using test_support::Tab_Way;
 using test_support::Tab_Way_Name;
 
 namespace {
@@ -106,6 +109,71 @@ TEST_F(TabStrips, TwoToneToneTypedBeforeATabChangeIsTakenOrRefused) {
         if (c.tab == 1) {
             EXPECT_EQ(w.Dec_Entry, 0);
             EXPECT_EQ(w.Text_A->text(), "1981.0");  // code 1's tone
+        }
+    }
+}
+
+// The program's messages as real modal boxes: each one, once up, has the
+// strip's tab and the page on screen noted and is then closed.
+class Boxes_Up {
+  public:
+    struct Seen {
+        std::string text;
+        int tab;
+        bool encode_shown, decode_shown;
+    };
+    explicit Boxes_Up(const frm_2tone& w) {
+        platform::set_message_sink({});
+        QObject::connect(&poll_, &QTimer::timeout, [this, &w] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            seen.push_back({box->text().toStdString(), w.TabStrip1->currentIndex(),
+                            w.Frame_Encode->isVisible(), w.Frame_Decode->isVisible()});
+            box->done(QMessageBox::Ok);
+        });
+        poll_.start(0);
+    }
+    ~Boxes_Up() { test_support::install_default_message_sink(); }
+    std::vector<Seen> seen;
+
+  private:
+    QTimer poll_;
+};
+
+// An entry refused as the page is left: while its message is up the strip
+// still names the page on screen; then both go to the tab asked for.  (The
+// arrow keys first take the focus to the strip, which leaves the entry and
+// shows the message before any tab changes.)
+TEST(TwoToneTabStrip, StripAndPageAgreeWhileARefusalIsUp) {
+    for (const auto way : {Tab_Way::Click, Tab_Way::Ctrl_Tab, Tab_Way::Wheel}) {
+        for (const int from : {0, 1}) {
+            SCOPED_TRACE(std::string(Tab_Way_Name(way)) + " from tab " + std::to_string(from));
+            signal_test::Start_State();
+            const MemTable before = Radio_Mem;
+            frm_2tone w;
+            signal_test::Show_Active(&w);
+            if (from == 1) {
+                Click_Tab(w.TabStrip1, 1);
+                test_support::Click_Widget(w.Text_A);
+            } else {
+                Click_Cell(w.MSF_Encode, 2, 1);
+            }
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(QApplication::focusWidget(), "12");
+            Boxes_Up boxes(w);
+            Change_Tab(w.TabStrip1, 1 - from, way);
+            QApplication::processEvents();
+            ASSERT_EQ(boxes.seen.size(), 1u);
+            const Boxes_Up::Seen& up = boxes.seen[0];
+            EXPECT_EQ(up.text, "Frequency range 300Hz to 3000Hz");
+            EXPECT_EQ(up.tab, from);
+            EXPECT_EQ(up.encode_shown, from == 0);
+            EXPECT_EQ(up.decode_shown, from == 1);
+            EXPECT_EQ(w.TabStrip1->currentIndex(), 1 - from);
+            EXPECT_EQ(w.Frame_Encode->isVisible(), from == 1);
+            EXPECT_EQ(w.Frame_Decode->isVisible(), from == 0);
+            EXPECT_TRUE(Radio_Mem == before);
         }
     }
 }

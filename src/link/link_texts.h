@@ -22,8 +22,8 @@ std::string Tr_N(const Text_N& t, int n);
 inline constexpr Text2 Msg_Busy{"正在与对讲机进行读写操作 ！", "Read-write operating with transceiver ."};
 inline constexpr Text2 Msg_Busy_Close{"正在进行读写操作,请勿关窗口 ！,",
                                       "Read-write operating，don't close the window. ,"};
-// The same warning without the blank before the last comma: the wording the
-// editor windows have always shown for it.
+// The same warning without the blank before the last comma: the editor
+// windows show it when they are closed during a transfer.
 inline constexpr Text2 Msg_Busy_Close_Unload{"正在进行读写操作,请勿关窗口 ！,",
                                              "Read-write operating，don't close the window.,"};
 inline constexpr Text2 Msg_Busy_Clear{"正在进行读写操作,请勿进行清除操作 ！,",

@@ -28,8 +28,8 @@ std::uint8_t Cov_Str2Bcd(const std::string& text);
 std::string Cov_Bcd2Str(int b0, int b1, int b2, int b3);
 
 // Dtmf_Code: 0-9 digits, 10 "*", 11 "#", 12-15 "A"-"D", 255 none.
-// A blank, punctuation below "9" and the empty text give 0, as the radio's
-// files always had it; a text of more than one character gives 255.
+// A blank, punctuation below "9" and the empty text give 0; a text of more
+// than one character gives 255.
 int Cov_Dtmf2Code(const std::string& ch);
 std::string Cov_Code2Dtmf(int code);  // "" for anything but 0..15
 // True for the characters a DTMF code may hold: 0-9, *, #, A-D and a-d.

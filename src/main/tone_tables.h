@@ -12,9 +12,8 @@ inline constexpr int kDcsCount = 105;
 inline constexpr int kModelCount = 11;
 
 // Tone names by index, the key of a channel's tone: "OFF", "67.0" .. "254.1",
-// "D023N" .. "D754N", "D023I" .. "D754I".  The entries are held without the
-// padding blanks the radio's original lists put around them, since every
-// reader strips those anyway before it shows, lists or compares an entry.
+// "D023N" .. "D754N", "D023I" .. "D754I".  The entries are held without
+// blanks around them: every reader shows, lists and compares them trimmed.
 extern std::array<std::string, kToneCount> Tone_Name;
 
 // Model names (0..2 named, 3..10 empty) and, per model, the band-1 window in

@@ -1,7 +1,7 @@
 #pragma once
-// Stand-in for the system registry, read only.  The program looks up just
-// one thing there: where the system-information program lives.  Linux keeps
-// no such entry, so the lookup finds nothing.
+// The system's settings, read only.  The program looks up just one thing
+// there: where the system-information program lives.  Linux keeps no such
+// entry, so the lookup finds nothing.
 #include <string>
 
 namespace platform {

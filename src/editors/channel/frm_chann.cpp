@@ -165,7 +165,7 @@ frm_chann::~frm_chann() {
 
 // Size and place from the main window: a main window as large as the screen
 // gives the design size; the window is centred in the main window's inner
-// area.  The size is the whole window's, frame included, as designed.
+// area.  The size is the whole window's, frame included.
 void frm_chann::Form_Layout() {
     QMdiArea* area = Forms_Area();
     const platform::Screen_Px screen = platform::Screen_Size();

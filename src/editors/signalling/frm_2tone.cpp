@@ -24,7 +24,8 @@ constexpr int kTimingCount = 101, kResetCount = 200;
 // What a tone box takes from the keyboard: digits and the point.
 bool Tone_Char(char32_t ch) { return (ch >= '0' && ch <= '9') || ch == '.'; }
 
-// The English title carries a stray double quote; it is the program's own.
+// The range message; its English title ends in a double quote, like the
+// 5-tone editor's code messages.
 void Range_Message() {
     platform::Msg_Box(
         {Lang_Chn ? "频率范围在 300.0 HZ - 3000.0 HZ 之间  ！" : "Frequency range 300Hz to 3000Hz",

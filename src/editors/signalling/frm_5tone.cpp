@@ -101,8 +101,8 @@ void Fit(platform::CellGrid* grid) {
     grid->setFixedSize(w, h);
 }
 
-// The message of a code of the wrong length; its English title ends in a
-// double quote, as the program has always shown it.
+// The code messages of the encode and decode grids; their English title
+// ends in a double quote.
 void Digits_Prompt(const Text2& text) {
     platform::Msg_Box({Tr(text), Lang_Chn ? "操作提示" : "Operate Prompt\"",
                        platform::MsgIcon::Exclamation, platform::MsgButtons::Ok});

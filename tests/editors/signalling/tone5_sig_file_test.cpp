@@ -117,7 +117,7 @@ TEST_F(SigFile, SaveAndLoadGiveBackTheFiveToneRecords) {
 }
 
 TEST_F(SigFile, LoadTakesLines64To95AndKeepsTheWholeFile) {
-    // A file as the program has always written it: periods in 10 ms.
+    // A file as the save writes it: periods in 10 ms.
     auto value = [](int r, int c) {
         if (r >= 64 && r <= 78 && c == 0) return 2 + (r - 64);  // 20, 30, .. ms
         return (r * 16 + c) % 256;

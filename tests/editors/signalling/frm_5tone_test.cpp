@@ -3,7 +3,6 @@
 #include "editors/signalling/frm_5tone.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -17,6 +16,7 @@
 #include "editors/signalling/tone5_sig_file.h"
 #include "main/forms.h"
 #include "main/lang_texts.h"
+#include "support/file_text.h"
 #include "support/grid_clicks.h"
 #include "support/image_checks.h"
 #include "support/recorder.h"
@@ -77,6 +77,14 @@ class Frm5Tone : public ::testing::Test, test_support::Blank_State {
     }
 
     std::string Cell(platform::CellGrid* g, int r, int c) { return g->textMatrix(r, c); }
+
+    // A signalling file whose first encode entry begins with a 9; the image
+    // goes back to its defaults.
+    static void Sig_File_Nine(const std::string& path) {
+        Radio_Mem[592][0] = 9;
+        ASSERT_TRUE(Sig_File_Save(path).ok());
+        Tone5_Default_Load();
+    }
 
     test_support::Sim_Radio sim;
     platform::ScopedVirtualClock& clk = sim.clk;
@@ -386,13 +394,9 @@ TEST_F(Frm5Tone, DefaultRestoresTheArea) {
 }
 
 TEST_F(Frm5Tone, FilePollLoadsThenSaves) {
-    const fs::path dir =
-        fs::temp_directory_path() / ("frm_5tone_test_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    const std::string path = (dir / "a.sig").string();
-    Radio_Mem[592][0] = 9;
-    ASSERT_TRUE(Sig_File_Save(path).ok());
-    Tone5_Default_Load();
+    const test_support::Scratch_Dir dir("frm_5tone");
+    const std::string path = (dir.path() / "a.sig").string();
+    Sig_File_Nine(path);
 
     File_Name = path;
     Open_Sig_Req = Save_Sig_Req = true;
@@ -415,19 +419,14 @@ TEST_F(Frm5Tone, FilePollLoadsThenSaves) {
     EXPECT_EQ(msgs.texts(),
               std::vector<std::string>{"The file cannot be opened. Nothing was loaded."});
     EXPECT_EQ(Radio_Mem[592][0], 9);
-    fs::remove_all(dir);
 }
 
 // The file poll serves a load and a save while a write runs; the write
 // sends the area as it was at the press, the load shows in the window.
 TEST_F(Frm5Tone, FilePollRunsDuringATransfer) {
-    const fs::path dir =
-        fs::temp_directory_path() / ("frm_5tone_busy_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    const std::string loaded = (dir / "in.sig").string();
-    Radio_Mem[592][0] = 9;
-    ASSERT_TRUE(Sig_File_Save(loaded).ok());
-    Tone5_Default_Load();
+    const test_support::Scratch_Dir dir("frm_5tone");
+    const std::string loaded = (dir.path() / "in.sig").string();
+    Sig_File_Nine(loaded);
     const MemTable at_press = Radio_Mem;
 
     QTest::mouseClick(w->Command_Write, Qt::LeftButton);
@@ -438,7 +437,7 @@ TEST_F(Frm5Tone, FilePollRunsDuringATransfer) {
     EXPECT_FALSE(Open_Sig_Req);
     EXPECT_EQ(Radio_Mem[592][0], 9);
     EXPECT_EQ(Cell(w->MSF_Encode, 1, 1), "92345");
-    File_Name = (dir / "out.sig").string();
+    File_Name = (dir.path() / "out.sig").string();
     Save_Sig_Req = true;
     clk->advance(500);
     ASSERT_TRUE(w->Writing());
@@ -453,7 +452,6 @@ TEST_F(Frm5Tone, FilePollRunsDuringATransfer) {
         for (int c = 0; c < 16; ++c)
             ASSERT_EQ(radio.memory[16 * r + c], at_press[r][c]) << r << "," << c;
     EXPECT_EQ(msgs.last_text(), "Complete Written Signal parameters to the transceiver.");
-    fs::remove_all(dir);
 }
 
 TEST_F(Frm5Tone, ComingBackShowsAnImageLoadedMeanwhile) {

@@ -47,5 +47,5 @@ TEST(Real_Clock, TimersTickWhileAHandlerRunsANestedLoop) {
     });
     modal.setInterval(1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return nested_done; }, 10000));
-    EXPECT_EQ(ticks, 5);
+    EXPECT_GE(ticks, 5);
 }

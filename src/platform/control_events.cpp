@@ -54,7 +54,8 @@ void Type_Text(QLineEdit* edit, const QString& text, const Char_Map& map) {
 QAction* Paste_Action(const QMenu* menu) {
     const QString text = QLineEdit::tr("&Paste");
     for (QAction* a : menu->actions())
-        if (a->objectName() == "edit-paste" || a->text() == text || a->text().startsWith(text + '\t'))
+        if (a->objectName() == "edit-paste" || a->text() == text ||
+            a->text().startsWith(text + '\t'))
             return a;
     return nullptr;
 }

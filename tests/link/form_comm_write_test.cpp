@@ -114,7 +114,9 @@ TEST_F(Write_Dialog_Test, OnlyAnAnswerAfterItsFrameCounts) {
          {{Fault_Kind::Double_Ack, 784, 1}, {Fault_Kind::Nak, 785, 1, 0x15}},
          1 + 784,
          "Fail connect with transceiver."},
-        {"every frame twice", {{Fault_Kind::Double_Ack, 1}}, 1 + 784,
+        {"every frame twice",
+         {{Fault_Kind::Double_Ack, 1}},
+         1 + 784,
          "Complete Written the data to transceiver."},
     };
     for (const Case& c : cases) {

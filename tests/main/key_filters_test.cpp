@@ -9,8 +9,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
@@ -279,7 +279,8 @@ TEST_F(KeyFilters, APasteGoesInAsTypingWould) {
                     for (QAction* a : menu->actions())
                         if (a->text().startsWith("&Paste")) paste = a;
                     ASSERT_NE(paste, nullptr);
-                    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
+                    QTest::mouseClick(menu, Qt::LeftButton, {},
+                                      menu->actionGeometry(paste).center());
                     break;
                 }
             }

@@ -17,7 +17,8 @@ namespace test_support {
 
 class Fifo {
   public:
-    explicit Fifo(std::filesystem::path path, std::chrono::milliseconds after = std::chrono::seconds(3))
+    explicit Fifo(std::filesystem::path path,
+                  std::chrono::milliseconds after = std::chrono::seconds(3))
         : path_(std::move(path)) {
         made_ = ::mkfifo(path_.c_str(), 0600) == 0;
         if (made_) guard_ = std::thread([this, after] { Guard(after); });

@@ -47,7 +47,8 @@ inline void Click_Widget(const QWidget* w) { Click_At(w, w->mapToGlobal(w->rect(
 // event of it.
 inline void Right_Click_Widget(const QWidget* w) {
     QWindow* win = Pointed_Window(w);
-    QTest::mouseClick(win, Qt::RightButton, {}, win->mapFromGlobal(w->mapToGlobal(w->rect().center())));
+    QTest::mouseClick(win, Qt::RightButton, {},
+                      win->mapFromGlobal(w->mapToGlobal(w->rect().center())));
 }
 
 // One notch of the wheel (120 up, -120 down) to the widget under the point,

@@ -95,7 +95,7 @@ class Key_Map : public QObject {
                 return true;
             }
             case QEvent::ContextMenu:
-                if (!edit) return false;
+                if (!edit || w_->contextMenuPolicy() != Qt::DefaultContextMenu) return false;
                 Context_Menu(edit, static_cast<QContextMenuEvent*>(e)->globalPos());
                 return true;
             case QEvent::MouseButtonRelease: {

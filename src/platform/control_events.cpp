@@ -87,7 +87,7 @@ class Key_Map : public QObject {
                 if (const char32_t ch = Typed_Char(*key)) {
                     const char32_t to = map_(ch);
                     if (to == ch) return false;
-                    if (to && edit) edit->insert(QString::fromUcs4(&to, 1));
+                    if (to && editable) edit->insert(QString::fromUcs4(&to, 1));
                     return true;
                 }
                 if (!editable || !key->matches(QKeySequence::Paste)) return false;

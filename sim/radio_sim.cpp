@@ -62,7 +62,9 @@ std::vector<Answer> Radio_Sim::frame_byte(std::uint8_t b, std::int64_t now_ms) {
             const Fault* nak = fault_now(Fault_Kind::Nak);
             if (!fault_now(Fault_Kind::Silence) && !nak)
                 for (int i = 0; i < f[3]; ++i) memory[(address + i) % kMemSize] = f[4 + i];
-            return answer({nak ? static_cast<std::uint8_t>(nak->value) : comm::Ack_Byte}, now_ms);
+            comm::Bytes a{nak ? static_cast<std::uint8_t>(nak->value) : comm::Ack_Byte};
+            if (!nak && fault_now(Fault_Kind::Double_Ack)) a.push_back(comm::Ack_Byte);
+            return answer(a, now_ms);
         }
         default:  // the program's acknowledgement: no answer
             return {};

@@ -23,6 +23,7 @@ enum class Fault_Kind {
     X_Misplaced,   // the reply's 'X' at byte `value` (0..5), length kept
     Wrong_Address, // the reply echoes another address (and carries its data)
     Nak,           // a write answered by `value` instead of 0x06 (not stored)
+    Double_Ack,    // a write stored and acknowledged twice: 0x06 0x06
 };
 
 struct Fault {

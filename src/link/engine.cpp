@@ -139,6 +139,10 @@ void Engine::Send_Start(Bytes frame, Awaiting awaiting) {
 }
 
 void Engine::Send_Tick() {
+    // An answer can only follow its frame: whatever came before (a second
+    // acknowledgement of the frame before, the tail of a reply) is dropped
+    // here, or it would be taken for this frame's answer.
+    port_.clearInput();
     if (plan_.sender == Sender_Form::Whole_Frame) {
         // The UART spaces the bytes; the frame goes out in one write.
         port_.output(tx_.data() + tx_pos_, tx_.size() - tx_pos_);

@@ -88,10 +88,17 @@ FileError NumberReader::Next(long long& value) {
     return FileError::None;
 }
 
+bool Open_Regular(std::ifstream& in, const std::string& path) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return false;  // follows a link
+    in.open(path, std::ios::binary);
+    return in.is_open();
+}
+
 FileError Read_Numbers(const std::string& path, std::size_t count, std::vector<long long>& out,
                        std::string_view separators) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return FileError::CannotOpen;
+    std::ifstream in;
+    if (!Open_Regular(in, path)) return FileError::CannotOpen;
     NumberReader reader(in, separators);
     out.assign(count, 0);
     for (long long& v : out)

@@ -6,6 +6,7 @@
 // Saving goes through a temporary file beside the target that replaces the
 // target only when everything was written, so a failed save leaves the old
 // file as it was.  Reading gives every number or says why it cannot.
+#include <fstream>
 #include <istream>
 #include <string>
 #include <string_view>
@@ -15,8 +16,8 @@ enum class FileError {
     None,
     CannotCreate,  // save: no such folder, no permission, read-only file
     CannotWrite,   // save: writing or replacing failed (disk full, ...)
-    CannotOpen,    // load: missing file or no permission
-    CannotRead,    // load: reading failed (a folder, a device error)
+    CannotOpen,    // load: missing file, no permission, or no regular file
+    CannotRead,    // load: reading failed (a device error)
     TooShort,      // load: fewer numbers than the file must hold
     NotANumber,    // load: a field that is not a whole number
     OutOfRange,    // load: a value outside what the file may hold
@@ -24,6 +25,11 @@ enum class FileError {
 
 // " 255 ", "-1 ", " 0 ": sign character, digits, one blank.
 void Append_Number(std::string& out, long long v);
+
+// Opens path for reading only when it is a regular file or a link to one.
+// A FIFO would hold the open until some writer came, for ever; a device or
+// a folder holds no numbers of ours either.
+bool Open_Regular(std::ifstream& in, const std::string& path);
 
 // Writes text as the file at path, replacing an existing regular file; a
 // link is followed and its target replaced.  Nothing is left behind on

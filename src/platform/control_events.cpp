@@ -1,8 +1,15 @@
 #include "platform/control_events.h"
 
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
 #include <QWidget>
 
 namespace platform {
@@ -27,6 +34,113 @@ class Event_Hook : public QObject {
     std::function<bool(QEvent*)> act_;
 };
 
+using Char_Map = std::function<char32_t(char32_t)>;
+
+// Puts text into a box as typing it would: each character through the map,
+// inserted on its own, so that the box's change handler sees each step.
+// A handler may open a message box, in whose loop the box may go.
+void Type_Text(QLineEdit* edit, const QString& text, const Char_Map& map) {
+    const QPointer<QLineEdit> alive(edit);
+    const Char_Map keep = map;  // the map goes with its box
+    for (const char32_t ch : text.toUcs4()) {
+        if (!alive) return;
+        if (!QChar::isPrint(ch)) continue;  // a line end or a tab types no character
+        if (const char32_t to = keep(ch)) alive->insert(QString::fromUcs4(&to, 1));
+    }
+}
+
+// The Paste item of a line edit's own menu: named so by newer Qt, known by
+// its text (and the shortcut after a tab) before.
+QAction* Paste_Action(const QMenu* menu) {
+    const QString text = QLineEdit::tr("&Paste");
+    for (QAction* a : menu->actions())
+        if (a->objectName() == "edit-paste" || a->text() == text ||
+            a->text().startsWith(text + '\t'))
+            return a;
+    return nullptr;
+}
+
+// The filter of Map_Keys.  The list's text box gets its mouse and drops
+// itself, and a list makes a new one each time it becomes editable: the
+// hook watches every child of w as well.
+class Key_Map : public QObject {
+  public:
+    Key_Map(QWidget* w, Char_Map map) : QObject(w), w_(w), map_(std::move(map)) {
+        w->installEventFilter(this);
+        for (QLineEdit* edit : w->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
+            edit->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched == w_ && e->type() == QEvent::ChildAdded) {
+            QObject* child = static_cast<QChildEvent*>(e)->child();
+            if (child->isWidgetType()) child->installEventFilter(this);
+            return false;
+        }
+        QLineEdit* edit = Edit();
+        if (watched != w_ && watched != edit) return false;
+        const bool editable = edit && !edit->isReadOnly();
+        switch (e->type()) {
+            case QEvent::KeyPress: {
+                const auto* key = static_cast<QKeyEvent*>(e);
+                if (const char32_t ch = Typed_Char(*key)) {
+                    const char32_t to = map_(ch);
+                    if (to == ch) return false;
+                    if (to && editable) edit->insert(QString::fromUcs4(&to, 1));
+                    return true;
+                }
+                if (!editable || !key->matches(QKeySequence::Paste)) return false;
+                Type_Text(edit, QGuiApplication::clipboard()->text(), map_);
+                return true;
+            }
+            case QEvent::ContextMenu:
+                if (!edit || w_->contextMenuPolicy() != Qt::DefaultContextMenu) return false;
+                Context_Menu(edit, static_cast<QContextMenuEvent*>(e)->globalPos());
+                return true;
+            case QEvent::MouseButtonRelease: {
+                // X11's paste of the selection with the middle button, at
+                // the point the press put the cursor.
+                const auto* m = static_cast<QMouseEvent*>(e);
+                if (watched != edit || !editable || m->button() != Qt::MiddleButton ||
+                    !QGuiApplication::clipboard()->supportsSelection() ||
+                    !edit->rect().contains(m->position().toPoint()))
+                    return false;
+                edit->deselect();
+                Type_Text(edit, QGuiApplication::clipboard()->text(QClipboard::Selection), map_);
+                return true;
+            }
+            case QEvent::DragEnter:
+                e->ignore();
+                return true;
+            default:
+                return false;
+        }
+    }
+
+  private:
+    QLineEdit* Edit() const {
+        if (auto* combo = qobject_cast<QComboBox*>(w_)) return combo->lineEdit();
+        return qobject_cast<QLineEdit*>(w_);
+    }
+
+    // The box's own menu, its Paste typing the clipboard in.
+    void Context_Menu(QLineEdit* edit, const QPoint& at) {
+        QMenu* menu = edit->createStandardContextMenu();
+        if (QAction* paste = Paste_Action(menu)) {
+            QObject::disconnect(paste, nullptr, edit, nullptr);
+            QObject::connect(paste, &QAction::triggered, edit, [edit, map = map_] {
+                Type_Text(edit, QGuiApplication::clipboard()->text(), map);
+            });
+        }
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(at);
+    }
+
+    QWidget* w_;
+    Char_Map map_;
+};
+
 }  // namespace
 
 char32_t Typed_Char(const QKeyEvent& e) {
@@ -41,11 +155,10 @@ char32_t Typed_Char(const QKeyEvent& e) {
     return text[0];
 }
 
+void Map_Keys(QWidget* w, std::function<char32_t(char32_t)> map) { new Key_Map(w, std::move(map)); }
+
 void Filter_Keys(QWidget* w, std::function<bool(char32_t)> accept) {
-    new Event_Hook(w, QEvent::KeyPress, [accept = std::move(accept)](QEvent* e) {
-        const char32_t ch = Typed_Char(*static_cast<QKeyEvent*>(e));
-        return ch != 0 && !accept(ch);
-    });
+    Map_Keys(w, [accept = std::move(accept)](char32_t ch) { return accept(ch) ? ch : 0; });
 }
 
 void Drop_Typing(QWidget* w) {

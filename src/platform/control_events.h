@@ -16,9 +16,15 @@ namespace platform {
 // Ctrl+A) keep their usual work whatever the filter would say.
 char32_t Typed_Char(const QKeyEvent& e);
 
-// accept sees every character typed into w (Typed_Char) before w does; false
-// drops it.  Other keys pass unseen, and so does text that arrives without
-// typing (a paste), which the box's change handler judges.
+// map sees every character typed into w (Typed_Char) before w does and gives
+// the character that goes in, or 0 to drop it.  Other keys pass unseen.  A
+// paste (Ctrl+V, Shift+Insert, the context menu's Paste, the middle button)
+// goes in as if its characters were typed one by one: through map, and
+// through the box's own change handler after each.  A drop is refused.  w
+// is a line edit, or a list whose text box may come and go.
+void Map_Keys(QWidget* w, std::function<char32_t(char32_t ch)> map);
+
+// Map_Keys that keeps a character accept takes and drops the others.
 void Filter_Keys(QWidget* w, std::function<bool(char32_t ch)> accept);
 
 // Drops every typed character: a list whose value changes only by a choice.

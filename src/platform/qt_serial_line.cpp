@@ -35,6 +35,7 @@ public:
     }
 
     void discard_output() override { port_->clear(QSerialPort::Output); }
+    void discard_input() override { port_->clear(QSerialPort::Input); }
 
     // The terminal's own minimum count: the system reports the device
     // readable only once that many bytes wait, so a reply that arrives a

@@ -28,6 +28,8 @@ public:
     virtual void write(const std::uint8_t* p, std::size_t n) = 0;
     // Drops whatever is queued for output and not yet sent.
     virtual void discard_output() {}
+    // Drops whatever has come in and not yet been delivered.
+    virtual void discard_input() {}
     // The owner has nothing to do before n more bytes have come (at least 1):
     // a line may deliver them together rather than wake the program for each.
     virtual void wake_after(std::size_t n) { (void)n; }

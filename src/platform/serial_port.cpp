@@ -102,6 +102,8 @@ void Serial_Port::output(const std::uint8_t* p, std::size_t n) {
 }
 
 void Serial_Port::clearInput() {
+    // Bytes the system holds and has not handed over yet are waiting too.
+    if (line_) line_->discard_input();
     in_.clear();
     Wake_Hint();
 }

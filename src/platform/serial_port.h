@@ -34,7 +34,8 @@ public:
     bool isOpen() const { return line_ != nullptr; }
 
     int inBufferCount() const { return static_cast<int>(in_.size()); }
-    // Discards whatever is waiting (InBufferCount = 0).
+    // Discards whatever is waiting (InBufferCount = 0), also what the
+    // system has received and not yet handed over.
     void clearInput();
     // Discards whatever is still queued for output (OutBufferCount = 0).
     void clearOutput();

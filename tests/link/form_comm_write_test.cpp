@@ -91,6 +91,47 @@ TEST_F(Write_Dialog_Test, SilentRadioGivesUpOnceWithTheBarHidden) {
     EXPECT_FALSE(dlg.ProgressBar1->isVisible());
 }
 
+// A radio that acknowledges a frame twice: the second 0x06 came before the
+// next frame went out and is no answer to it.  A refusal of that frame ends
+// the write with the give-up, never with the success.
+TEST_F(Write_Dialog_Test, OnlyAnAnswerAfterItsFrameCounts) {
+    using sim::Fault_Kind;
+    struct Case {
+        const char* name;
+        std::vector<sim::Fault> faults;  // answers: 0 identity, 1 Fixed_Block, 2 + n row n
+        std::size_t frames;              // write frames sent
+        const char* message;
+    } cases[] = {
+        {"row 5 twice, row 6 refused",
+         {{Fault_Kind::Double_Ack, 7, 1}, {Fault_Kind::Nak, 8, 1, 0x15}},
+         1 + 7,
+         "Fail connect with transceiver."},
+        {"Fixed_Block twice, row 0 refused",
+         {{Fault_Kind::Double_Ack, 1, 1}, {Fault_Kind::Nak, 2, 1, 0x15}},
+         1 + 1,
+         "Fail connect with transceiver."},
+        {"the last row but one twice, the last refused",
+         {{Fault_Kind::Double_Ack, 784, 1}, {Fault_Kind::Nak, 785, 1, 0x15}},
+         1 + 784,
+         "Fail connect with transceiver."},
+        {"every frame twice",
+         {{Fault_Kind::Double_Ack, 1}},
+         1 + 784,
+         "Complete Written the data to transceiver."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        radio = sim::Radio_Sim();
+        for (const sim::Fault& f : c.faults) radio.add_fault(f);
+        msgs.clear();
+        Click();
+        Run(dlg.engine());
+        EXPECT_EQ(Sent(comm::Write_Cmd).size(), c.frames);
+        EXPECT_EQ(msgs.texts(), std::vector<std::string>{c.message});
+        EXPECT_EQ(Attempts(), 1);
+    }
+}
+
 // Write, Cancel and the close box during a write: each refused with its
 // message, and the write runs to its end.
 TEST_F(Write_Dialog_Test, NothingCutsARunningWriteOff) {

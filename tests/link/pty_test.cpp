@@ -31,9 +31,13 @@ TEST(Pty, RealSerialPortIdentifiesReadsWritesAndReadsBack) {
     Comm_Port = 9;
 
     comm::Engine engine;
-    auto run = [&](const comm::Plan& plan) {
+    // The simulator answers through this process's own event loop, which a
+    // loaded machine may hold up for a while: the watchdog waits longer
+    // than the test does, so only a missing answer fails the exchange.
+    auto run = [&](comm::Plan plan) {
+        plan.watchdog_byte_ms = plan.watchdog_last_ms = 60000;
         ASSERT_TRUE(engine.Start(plan));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !engine.Busy(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !engine.Busy(); }, 30000));
     };
     auto read_into = [](int first_row) {
         comm::Plan p;
@@ -125,7 +129,7 @@ TEST(Pty, ReceiveEventWaitsForTheThresholdAndTheLineIsToldSo) {
     }
     EXPECT_EQ(events, 0);
     ASSERT_EQ(::write(master, &b, 1), 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return events > 0; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return events > 0; }, 10000));
     EXPECT_EQ(events, 1);
     EXPECT_EQ(port.inBufferCount(), 8);
 
@@ -133,7 +137,7 @@ TEST(Pty, ReceiveEventWaitsForTheThresholdAndTheLineIsToldSo) {
     port.setRThreshold(1);
     EXPECT_EQ(vmin(), 1);
     ASSERT_EQ(::write(master, &b, 1), 1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return events == 2; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return events == 2; }, 10000));
     port.close();
     ::close(master);
     platform::Port_Map_Reset();

@@ -11,6 +11,7 @@
 
 #include "main/image_file.h"
 #include "main/shared_state.h"
+#include "support/fifo.h"
 #include "support/recorder.h"
 
 namespace {
@@ -183,6 +184,27 @@ TEST_F(FileDialog, AFailedLoadOrSaveSaysSoAndChangesNothing) {
     EXPECT_EQ(messages.texts(), std::vector<std::string>{Msg_Image_Cannot_Create.eng});
     EXPECT_TRUE(save->isVisible());
     EXPECT_FALSE(QFile::exists(tmp.path() + "/gone/x.dat"));
+}
+
+// A FIFO (or a link to one) typed as the file to open would hold the open
+// until some writer came: it is refused at once as a file that cannot be
+// opened, and the dialog stays for another choice.
+TEST_F(FileDialog, AFileThatIsNoRegularFileIsRefusedAtOnce) {
+    test_support::Fifo fifo((tmp.path() + "/pipe.dat").toStdString());
+    ASSERT_TRUE(fifo.made());
+    ASSERT_TRUE(QFile::link(tmp.path() + "/pipe.dat", tmp.path() + "/link.dat"));
+    for (auto& row : Radio_Mem) row.fill(7);
+    const MemTable before = Radio_Mem;
+    for (const char* name : {"pipe.dat", "link.dat"}) {
+        SCOPED_TRACE(name);
+        messages.clear();
+        auto open = Open("Form_open_chann", name);
+        Ok(*open);
+        EXPECT_FALSE(fifo.had_to_unblock());
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{Msg_Image_Cannot_Open.eng});
+        EXPECT_EQ(Radio_Mem, before);
+        EXPECT_TRUE(open->isVisible());
+    }
 }
 
 TEST_F(FileDialog, CancelChangesNothing) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "main/shared_state.h"
+#include "support/fifo.h"
 #include "support/file_text.h"
 
 namespace fs = std::filesystem;
@@ -169,7 +170,12 @@ TEST_F(ImageFile, RefusedFilesLeaveTheImageUntouched) {
     }
     for (auto& row : Radio_Mem) row.fill(255);
     EXPECT_EQ(Image_File_Load((dir_ / "missing.dat").string()).error, ImageFileError::CannotOpen);
-    EXPECT_EQ(Image_File_Load(dir_.string()).error, ImageFileError::CannotRead);
+    // No regular file: a folder, and a FIFO, whose open would wait for a writer.
+    test_support::Fifo fifo(dir_ / "pipe.dat");
+    ASSERT_TRUE(fifo.made());
+    for (const fs::path& p : {dir_, fifo.path()})
+        EXPECT_EQ(Image_File_Load(p.string()).error, ImageFileError::CannotOpen) << p;
+    EXPECT_FALSE(fifo.had_to_unblock());
     for (const auto& row : Radio_Mem)
         for (int col = 0; col < 16; ++col) ASSERT_EQ(row[col], 255);
 }

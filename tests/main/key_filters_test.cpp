@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
@@ -23,6 +24,7 @@
 #include "editors/signalling/frm_dtmf.h"
 #include "program_fixture.h"
 #include "support/grid_clicks.h"
+#include "support/pointer.h"
 #include "support/tab_ways.h"
 
 namespace {
@@ -229,6 +231,63 @@ TEST_F(KeyFilters, RefusedCharactersLeaveTheBoxAsItWas) {
         ASSERT_NE(box, nullptr);
         Key_To_Focus(Qt::Key_unknown, {}, QString::fromLatin1(b.refused));
         EXPECT_EQ(Edit_Of(box)->text(), "12");
+        ASSERT_TRUE(Unload_Form(b.window));
+    }
+}
+
+// A paste goes in as typing the same characters would, whichever way it
+// comes: the refused characters dropped, letters turned as typing turns
+// them, the box's length kept, and on leaving the same messages said.
+TEST_F(KeyFilters, APasteGoesInAsTypingWould) {
+    const QString text = "d0 23n!x9.1234567890\t12345678901";
+    enum class Way { Ctrl_V, Shift_Insert, Context_Menu };
+    const std::pair<Way, const char*> ways[] = {
+        {Way::Ctrl_V, "Ctrl+V"}, {Way::Shift_Insert, "Shift+Insert"}, {Way::Context_Menu, "menu"}};
+    for (const Box_Case& b : kBoxes) {
+        SCOPED_TRACE(b.name);
+        QWidget* box = Open_Box(b);
+        ASSERT_NE(box, nullptr);
+        messages.clear();
+        for (const QChar ch : text)
+            if (ch != '\t') Key_To_Focus(Qt::Key_unknown, {}, QString(ch));
+        const std::string typed = Edit_Of(box)->text().toStdString();
+        // Leaving the box checks what it holds: the same messages either way.
+        auto leave = [] {
+            Key_To_Focus(Qt::Key_Tab, {}, "\t");
+            QApplication::processEvents();
+        };
+        leave();
+        const std::vector<std::string> said = messages.texts();
+        for (const auto& [way, way_name] : ways) {
+            SCOPED_TRACE(way_name);
+            box = Open_Box(b);
+            QApplication::clipboard()->setText(text);
+            messages.clear();
+            QLineEdit* edit = Edit_Of(box);
+            switch (way) {
+                case Way::Ctrl_V:
+                    Key_To_Focus(Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16)));
+                    break;
+                case Way::Shift_Insert:
+                    Key_To_Focus(Qt::Key_Insert, Qt::ShiftModifier, "");
+                    break;
+                case Way::Context_Menu: {
+                    test_support::Right_Click_Widget(edit);
+                    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                    ASSERT_NE(menu, nullptr);
+                    QAction* paste = nullptr;
+                    for (QAction* a : menu->actions())
+                        if (a->text().startsWith("&Paste")) paste = a;
+                    ASSERT_NE(paste, nullptr);
+                    QTest::mouseClick(menu, Qt::LeftButton, {},
+                                      menu->actionGeometry(paste).center());
+                    break;
+                }
+            }
+            EXPECT_EQ(edit->text().toStdString(), typed);
+            leave();
+            EXPECT_EQ(messages.texts(), said);
+        }
         ASSERT_TRUE(Unload_Form(b.window));
     }
 }

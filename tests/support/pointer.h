@@ -43,6 +43,14 @@ inline void Double_Click_At(const QWidget* w, QPoint global) {
 // A click on the middle of w, which reaches w only if nothing covers it there.
 inline void Click_Widget(const QWidget* w) { Click_At(w, w->mapToGlobal(w->rect().center())); }
 
+// A right click on the middle of w: the window system makes the context-menu
+// event of it.
+inline void Right_Click_Widget(const QWidget* w) {
+    QWindow* win = Pointed_Window(w);
+    QTest::mouseClick(win, Qt::RightButton, {},
+                      win->mapFromGlobal(w->mapToGlobal(w->rect().center())));
+}
+
 // One notch of the wheel (120 up, -120 down) to the widget under the point,
 // passed on to its parents while none takes it, as the window system does.
 inline void Wheel_At(const QWidget* w, QPoint global, int delta) {

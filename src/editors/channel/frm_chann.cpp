@@ -138,6 +138,7 @@ frm_chann::frm_chann(QWidget* parent) : Link_Window(parent, {comm::Msg_Busy_Clos
     });
     Text_Edit->installEventFilter(this);
     Combo_edit->installEventFilter(this);
+    platform::Map_Keys(Combo_edit, [this](char32_t ch) { return Combo_edit_KeyPress(ch); });
     // A window of its own taking the focus (the save dialog of the main
     // window's File menu) sees the edit too; a message box of another window
     // does not take what is half typed.
@@ -589,17 +590,14 @@ void frm_chann::Combo_edit_KeyPress_Enter() {
 }
 
 // The tone lists take digits, ".", D, N and I (lower case made upper case);
-// every other typed character is dropped.  Keys that edit or move and
-// shortcuts keep their use.
-bool frm_chann::Combo_edit_Tone_Key(QKeyEvent* key) {
-    const char32_t typed = platform::Typed_Char(*key);
-    if (!typed) return false;
+// every other typed or pasted character is dropped.  The other lists take
+// only picks: a typed letter would select and store the first item it
+// begins ("L" in TX Power is LOW).
+char32_t frm_chann::Combo_edit_KeyPress(char32_t typed) const {
+    if (Edit_Col != Col_Rx_Tone && Edit_Col != Col_Tx_Tone) return 0;
     const char32_t ch = QChar::toUpper(typed);
-    if ((ch >= '0' && ch <= '9') || ch == '.' || ch == 'D' || ch == 'N' || ch == 'I') {
-        if (ch != typed) Combo_edit->lineEdit()->insert(QString(QChar(ch)));
-        return ch != typed;
-    }
-    return true;
+    const bool tone = (ch >= '0' && ch <= '9') || ch == '.' || ch == 'D' || ch == 'N' || ch == 'I';
+    return tone ? ch : 0;
 }
 
 bool frm_chann::eventFilter(QObject* watched, QEvent* e) {
@@ -622,8 +620,5 @@ bool frm_chann::eventFilter(QObject* watched, QEvent* e) {
         Combo_edit_KeyPress_Enter();
         return true;
     }
-    if (Edit_Col == Col_Rx_Tone || Edit_Col == Col_Tx_Tone) return Combo_edit_Tone_Key(key);
-    // The other lists take only picks: a typed letter would select and
-    // store the first item it begins ("L" in TX Power is LOW).
-    return platform::Typed_Char(*key) != 0;
+    return QWidget::eventFilter(watched, e);
 }

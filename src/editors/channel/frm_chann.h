@@ -75,7 +75,7 @@ class frm_chann : public Link_Window {
     void Hide_Editors();
     void Text_Edit_KeyPress_Enter();
     void Combo_edit_KeyPress_Enter();
-    bool Combo_edit_Tone_Key(QKeyEvent* key);
+    char32_t Combo_edit_KeyPress(char32_t typed) const;
     void Combo_edit_Click(int index);
     void Choice_Store(int r, int c, int index);
     void Open_List(int col);

@@ -70,8 +70,8 @@ bool Is_Period_Cell(int row, int col) {
 
 // The 4096 numbers of path in buf; buf is whole only when None comes back.
 FileError Read_Table(const std::string& path, Sig_Table& buf) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return FileError::CannotOpen;
+    std::ifstream in;
+    if (!Open_Regular(in, path)) return FileError::CannotOpen;
     NumberReader reader(in, kBlankCommaSeparators);
     for (auto& row : buf)
         for (std::int16_t& cell : row) {

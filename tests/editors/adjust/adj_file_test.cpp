@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "editors/adjust/adj_area.h"
+#include "support/fifo.h"
 #include "support/file_text.h"
 
 using test_support::Lines;
@@ -119,7 +120,12 @@ TEST_F(AdjFile, BadFilesAreRefusedAndLeaveTheTableAsItWas) {
         EXPECT_EQ(Adj_Work, before) << c.name;
     }
     EXPECT_EQ(Adj_File_Load((dir_ / "missing.adj").string()).error, FileError::CannotOpen);
-    EXPECT_EQ(Adj_File_Load(dir_.string()).error, FileError::CannotRead);
+    // No regular file: a folder, and a FIFO, whose open would wait for a writer.
+    test_support::Fifo fifo(dir_ / "pipe.adj");
+    ASSERT_TRUE(fifo.made());
+    for (const std::filesystem::path& p : {dir_, fifo.path()})
+        EXPECT_EQ(Adj_File_Load(p.string()).error, FileError::CannotOpen) << p;
+    EXPECT_FALSE(fifo.had_to_unblock());
     EXPECT_EQ(Adj_Work, before);
 }
 

@@ -225,6 +225,23 @@ TEST_F(ChannelTransfer, WriteSendsNameAndChannelRowsInTurnAsTheyWereWhenPressed)
     EXPECT_FALSE(f->Writing());
 }
 
+// A radio that acknowledges a frame twice and refuses the next one: the
+// second 0x06 came before that frame went out and is no answer to it.  The
+// refusal ends each attempt, and after the retry the write gives up.
+TEST_F(ChannelTransfer, AnAcknowledgementBeforeItsFrameIsNoAnswerToIt) {
+    // Answers of an attempt: identity, Fixed_Block, then the rows; the
+    // first attempt ends at its sixth answer, so the retry's start at 6.
+    for (int first : {0, 6}) {
+        sim->radio.add_fault({Fault_Kind::Double_Ack, first + 4, 1});
+        sim->radio.add_fault({Fault_Kind::Nak, first + 5, 1, 0x15});
+    }
+    Press(f->Command_Write);
+    Run();
+    EXPECT_EQ(Attempts(), 2);
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"Fail connect with transceiver."});
+    EXPECT_EQ(Status_Get(Panel_Model), "Communication fault.");
+}
+
 // A lost, short or out-of-step answer ends the attempt; the retry runs the
 // whole exchange again from the start and completes it.
 TEST_F(ChannelTransfer, AFaultyAnswerIsRetriedFromTheStart) {

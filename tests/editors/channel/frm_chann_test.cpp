@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -208,6 +209,32 @@ TEST_F(ChannelEditor, TonesAreTypedOrChosenAndListsStoreAtOnce) {
     Key(Qt::Key_Down);
     EXPECT_EQ(Row(1).substr(24, 11), "9E 02 9E 02");
     EXPECT_EQ(Cell(2, 5), "67.0");
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+// A pasted tone goes in as typed: d, n and i made upper case, the
+// characters typing refuses dropped, and stored with Enter.
+TEST_F(ChannelEditor, APastedToneIsTakenAsTypedOne) {
+    const struct {
+        const char* pasted;
+        const char* shown;
+        const char* bytes;  // record bytes 8..11
+    } cases[] = {
+        {"d023n", "D023N", "01 00 01 00"},
+        {"d0 23n!", "D023N", "01 00 01 00"},
+        {" 88,5x ", "885", "01 00 01 00"},  // as typing "885": no tone, nothing stored
+        {"100", "100", "E8 03 E8 03"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pasted);
+        Click(1, 0);
+        Click(1, 4);
+        QApplication::clipboard()->setText(c.pasted);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(f->Combo_edit->currentText().toStdString(), c.shown);
+        Key(Qt::Key_Return);
+        EXPECT_EQ(Row(0).substr(24, 11), c.bytes);
+    }
     EXPECT_TRUE(messages.messages().empty());
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "editors/signalling/tone5_area.h"
+#include "support/fifo.h"
 #include "support/file_text.h"
 #include "support/image_checks.h"
 
@@ -180,6 +181,18 @@ TEST_F(SigFile, BadFilesChangeNothing) {
         EXPECT_TRUE(test_support::Same_Outside(image, Radio_Mem, -1, -1)) << c.name;
     }
     EXPECT_EQ(Sig_File_Load(Path("missing.sig")).error, FileError::CannotOpen);
+    // No regular file: a folder, and a FIFO, whose open would wait for a
+    // writer; a save over the FIFO, which reads the file it replaces, too.
+    test_support::Fifo fifo(dir_ / "pipe.sig");
+    ASSERT_TRUE(fifo.made());
+    for (const fs::path& p : {dir_, fifo.path()}) {
+        EXPECT_EQ(Sig_File_Load(p.string()).error, FileError::CannotOpen) << p;
+        EXPECT_EQ(Sig_File_Save(p.string()).error, FileError::CannotCreate) << p;
+        EXPECT_EQ(Sig_Buf, buf) << p;
+        EXPECT_TRUE(test_support::Same_Outside(image, Radio_Mem, -1, -1)) << p;
+    }
+    EXPECT_TRUE(fs::is_fifo(fifo.path()));
+    EXPECT_FALSE(fifo.had_to_unblock());
     // Commas separate numbers too; what follows number 4096 is not read.
     std::string commas = good;
     for (char& ch : commas)

@@ -379,16 +379,34 @@ void MDImain::StatusBar_Create() {
     }
     Status_Set_Observer([this](int p) {
         StatusBar1[p]->setText(q(Status_Get(p)));
-        Panel_Fit(p);
+        Panels_Fit();
     });
 }
 
 // Each panel takes its share of the screen; a text that needs more (a label
 // on a narrow screen, a fault text) widens its panel rather than being cut,
-// and the last panel gives way.
-void MDImain::Panel_Fit(int p) {
-    const int text = p == Panel_Suffix ? 0 : StatusBar1[p]->sizeHint().width();
-    StatusBar1[p]->setMinimumWidth(std::max(Panel_Width[p], text));
+// and the last panel gives way.  A main window narrower than the screen
+// closes the panels up to their texts, and one too narrow even for those
+// shortens every panel alike, so that no panel runs into the next.
+void MDImain::Panels_Fit() {
+    constexpr int kGap = 4;  // the status bar's own spacing around each panel
+    const int room = width() - kGap * (kStatusPanels + 1);
+    std::array<int, kStatusPanels + 1> text{};
+    int shares = 0, texts = 0;
+    for (int p = 1; p <= kStatusPanels; ++p) {
+        text[p] = p == Panel_Suffix ? 0 : StatusBar1[p]->sizeHint().width();
+        shares += std::max(Panel_Width[p], text[p]);
+        texts += text[p];
+    }
+    for (int p = 1; p <= kStatusPanels; ++p)
+        StatusBar1[p]->setMinimumWidth(shares <= room  ? std::max(Panel_Width[p], text[p])
+                                       : texts <= room ? text[p]
+                                                       : std::max(0, room) * text[p] / texts);
+}
+
+void MDImain::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    Panels_Fit();
 }
 
 void MDImain::Labels_Apply(bool startup) {
@@ -423,7 +441,7 @@ void MDImain::MDIForm_Load() {
     for (int p = 1; p <= kStatusPanels; ++p)
         Panel_Width[p] = int(float(kPanels[p - 1].width_pct) / 100.0f * screen.width);
 
-    for (int p = 1; p <= kStatusPanels; ++p) Panel_Fit(p);
+    Panels_Fit();
 
     Step("english_texts");
     Labels_Apply(true);

@@ -23,6 +23,7 @@
 #include "editors/option/option_plans.h"
 #include "link/link_texts.h"
 #include "main/codecs.h"
+#include "main/form_place.h"
 #include "main/forms.h"
 #include "main/lang.h"
 #include "main/shared_state.h"
@@ -264,13 +265,7 @@ void frm_option::Form_Load() {
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     setFixedSize(Tw(0, 0, kInnerWidth, kInnerHeight).size());
-    if (const QMdiArea* area = Forms_Area()) {
-        const int edge = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
-        const QSize outer =
-            size() + QSize(2 * edge, edge + style()->pixelMetric(QStyle::PM_TitleBarHeight));
-        move(std::max(0, (area->viewport()->width() - outer.width()) / 2),
-             std::max(0, (area->viewport()->height() - outer.height()) / 2));
-    }
+    Place_In_Main(this, Form_Place::Child);
     Show_Transfer_In(ProgressBar1, Label_tr_count);
     Combo_List_Init();
     Connect_Handlers();

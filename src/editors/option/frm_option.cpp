@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 #include <algorithm>
 #include <vector>
@@ -224,6 +225,39 @@ QLineEdit* New_Text(QWidget* parent, QRect geometry) {
     auto* t = new QLineEdit(parent);
     t->setGeometry(geometry);
     return t;
+}
+
+// A box too narrow for its longest entry takes the room its row leaves:
+// first on its right, up to the next control or the frame's edge, then on
+// its left, out of what its caption beside it does not use.
+void Fit_Entries(QComboBox* box, QLabel* caption) {
+    int longest = 0;
+    for (int i = 0; i < box->count(); ++i)
+        longest = std::max(longest, box->fontMetrics().horizontalAdvance(box->itemText(i)));
+    QStyleOptionComboBox opt;
+    opt.initFrom(box);
+    opt.editable = box->isEditable();
+    const QSize whole =
+        box->style()->sizeFromContents(QStyle::CT_ComboBox, &opt, QSize(longest, 0), box);
+    int need = whole.width() + 2 - box->width();  // the edit field's caret
+    if (need <= 0) return;
+    const QWidget* frame = box->parentWidget();
+    QRect r = box->geometry();
+    int right_end = frame->contentsRect().right() - 2;
+    for (const QWidget* w : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect o = w->geometry();
+        if (w != box && o.left() > r.right() && o.top() <= r.bottom() && o.bottom() >= r.top())
+            right_end = std::min(right_end, o.left() - 4);
+    }
+    const int right = std::clamp(right_end - r.right(), 0, need);
+    r.setRight(r.right() + right);
+    need -= right;
+    if (need > 0 && caption->x() < r.left()) {
+        const int left = std::clamp(caption->width() - caption->sizeHint().width(), 0, need);
+        caption->resize(caption->width() - left, caption->height());
+        r.setLeft(r.left() - left);
+    }
+    box->setGeometry(r);
 }
 
 void Show_List(QComboBox* combo, const List_Show& show) {
@@ -459,9 +493,15 @@ void frm_option::Combo_List_Init() {
         view->setMinimumWidth(view->sizeHintForColumn(0) +
                               view->verticalScrollBar()->sizeHint().width());
     };
-    for (const Setting_Row& s : kSettings) fill(this->*s.combo, s.list);
+    for (const Setting_Row& s : kSettings) {
+        fill(this->*s.combo, s.list);
+        Fit_Entries(this->*s.combo, this->*s.label);
+    }
     for (const Panel_Row& r : kPanelRows)
-        for (int p = 0; p < 2; ++p) fill(this->*r.combo[p], r.list);
+        for (int p = 0; p < 2; ++p) {
+            fill(this->*r.combo[p], r.list);
+            Fit_Entries(this->*r.combo[p], this->*r.label[p]);
+        }
 }
 
 void frm_option::Connect_Handlers() {

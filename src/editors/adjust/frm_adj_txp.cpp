@@ -7,6 +7,7 @@
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -443,13 +444,22 @@ void frm_Adj_Txp::Form_Load() {
 
 void frm_Adj_Txp::Place_From_Main() {
     // Sized from the main window and centred over its area; a page larger
-    // than that scrolls inside the window.
+    // than that scrolls inside the window.  Where the area has the room the
+    // window is as wide as its widest page, so that only the height scrolls.
     const QMdiArea* area = Forms_Area();
     const QWidget* main = area ? area->window() : nullptr;
     const platform::Screen_Px screen = platform::Screen_Size();
     const QSize outer = main ? main->frameGeometry().size() : QSize(screen.width, screen.height);
-    resize(
-        QSize(int(outer.width() / 1.48), int(outer.height() / 1.2)).expandedTo(minimumSizeHint()));
+    int widest = 0;
+    for (const QGroupBox* page : {Frame_Frame, Frame_Sql, Frame_Dev, Frame_Other})
+        widest = std::max(widest, page->sizeHint().width());
+    for (const QLayout* l : {layout(), Frame_Frame->parentWidget()->layout()})
+        widest += l->contentsMargins().left() + l->contentsMargins().right();
+    widest += style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int room = area ? area->viewport()->width() : screen.width;
+    QSize size(int(outer.width() / 1.48), int(outer.height() / 1.2));
+    size.setWidth(std::max(size.width(), std::min(widest, room)));
+    resize(size.expandedTo(minimumSizeHint()));
     Place_In_Main(this, Form_Place::Separate);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLayout>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QStyle>
@@ -260,6 +261,23 @@ const Panel_Def kPanels[kStatusPanels] = {
     {"Panel_Suffix", 20, kNoText},
 };
 
+// What a status bar takes besides its panels: its margins, its fixed
+// spaces and the spacing between its items.
+int Bar_Overhead(const QStatusBar* bar) {
+    const QLayout* outer = bar->layout();
+    if (!outer) return 0;
+    for (int i = 0; i < outer->count(); ++i) {
+        const QLayout* row = outer->itemAt(i)->layout();
+        if (!row) continue;
+        const QMargins m = row->contentsMargins() + outer->contentsMargins();
+        int o = m.left() + m.right() + std::max(0, row->spacing()) * (row->count() - 1);
+        for (int j = 0; j < row->count(); ++j)
+            if (!row->itemAt(j)->widget()) o += row->itemAt(j)->minimumSize().width();
+        return o;
+    }
+    return 0;
+}
+
 QString q(const std::string& s) { return QString::fromStdString(s); }
 bool has_text(const Text2& t) { return t.eng != nullptr; }
 
@@ -379,16 +397,37 @@ void MDImain::StatusBar_Create() {
     }
     Status_Set_Observer([this](int p) {
         StatusBar1[p]->setText(q(Status_Get(p)));
-        Panel_Fit(p);
+        Panels_Fit();
     });
 }
 
 // Each panel takes its share of the screen; a text that needs more (a label
 // on a narrow screen, a fault text) widens its panel rather than being cut,
-// and the last panel gives way.
-void MDImain::Panel_Fit(int p) {
-    const int text = p == Panel_Suffix ? 0 : StatusBar1[p]->sizeHint().width();
-    StatusBar1[p]->setMinimumWidth(std::max(Panel_Width[p], text));
+// and the last panel gives way.  A main window narrower than the screen
+// closes the panels up towards their texts, and one too narrow even for
+// those shortens every panel alike, so that no panel runs into the next.
+void MDImain::Panels_Fit() {
+    const int room = width() - Bar_Overhead(statusBar());
+    std::array<int, kStatusPanels + 1> text{}, want{};
+    int wants = 0, texts = 0;
+    for (int p = 1; p <= kStatusPanels; ++p) {
+        text[p] = p == Panel_Suffix ? 0 : StatusBar1[p]->sizeHint().width();
+        want[p] = std::max(Panel_Width[p], text[p]);
+        wants += want[p];
+        texts += text[p];
+    }
+    for (int p = 1; p <= kStatusPanels; ++p) {
+        const int least = wants <= room ? want[p]
+                          : texts <= room
+                              ? text[p] + (room - texts) * (want[p] - text[p]) / (wants - texts)
+                              : room * text[p] / texts;
+        StatusBar1[p]->setMinimumWidth(std::max(1, least));
+    }
+}
+
+void MDImain::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    Panels_Fit();
 }
 
 void MDImain::Labels_Apply(bool startup) {
@@ -423,7 +462,7 @@ void MDImain::MDIForm_Load() {
     for (int p = 1; p <= kStatusPanels; ++p)
         Panel_Width[p] = int(float(kPanels[p - 1].width_pct) / 100.0f * screen.width);
 
-    for (int p = 1; p <= kStatusPanels; ++p) Panel_Fit(p);
+    Panels_Fit();
 
     Step("english_texts");
     Labels_Apply(true);

@@ -43,6 +43,7 @@ class MDImain : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void MDIForm_Load();
@@ -50,7 +51,7 @@ class MDImain : public QMainWindow {
     void Toolbar_Create();
     void StatusBar_Create();
     void Menu_Click(std::string_view name);
-    void Panel_Fit(int panel);
+    void Panels_Fit();
     // Captions, marks, status labels and title of the current language;
     // at start-up only the captions that start-up sets.
     void Labels_Apply(bool startup);

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 #include <optional>
 
 namespace platform {
@@ -15,6 +16,12 @@ Screen_Px Screen_Size() {
     if (!screen) return {};
     const QSize s = screen->size();
     return {s.width(), s.height()};
+}
+
+QRect Screen_Rect(const QWidget* on) {
+    if (g_override) return {0, 0, g_override->width, g_override->height};
+    const QScreen* screen = on ? on->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->geometry() : QRect();
 }
 
 ScopedScreenSize::ScopedScreenSize(Screen_Px size) { g_override = size; }

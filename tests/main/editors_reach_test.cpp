@@ -9,11 +9,11 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMdiArea>
-#include <QScrollBar>
 
 #include "program_fixture.h"
 #include "support/grid_clicks.h"
 #include "support/screen_sizes.h"
+#include "support/scroll_to.h"
 
 namespace {
 
@@ -26,19 +26,6 @@ const char* const kEditors[] = {"frm_chann", "frm_option", "frm_dtmf",
 bool Is_Control(QWidget* w) {
     if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w)) return true;
     return qobject_cast<QLineEdit*>(w) && !qobject_cast<QComboBox*>(w->parentWidget());
-}
-
-// The area's scroll bars moved so that the control lies in its view.
-void Scroll_To(QMdiArea* area, QWidget* control) {
-    if (!area->viewport()->isAncestorOf(control)) return;
-    const QRect r(control->mapTo(area->viewport(), QPoint(0, 0)), control->size());
-    const QRect view = area->viewport()->rect();
-    auto bring = [](QScrollBar* bar, int low, int high, int view_high) {
-        if (high > view_high) bar->setValue(bar->value() + high - view_high);
-        if (low < 0) bar->setValue(bar->value() + low);
-    };
-    bring(area->horizontalScrollBar(), r.left(), r.right(), view.right());
-    bring(area->verticalScrollBar(), r.top(), r.bottom(), view.bottom());
 }
 
 class EditorsReach : public Program_Test, public ::testing::WithParamInterface<Screen_Case> {
@@ -70,7 +57,7 @@ TEST_P(EditorsReach, EveryControlOfEveryEditorCanBeClicked) {
         for (QWidget* c : w->findChildren<QWidget*>()) {
             if (!c->isVisible() || !Is_Control(c)) continue;
             ++controls;
-            Scroll_To(win->Area, c);
+            test_support::Scroll_To(c);
             const QPoint centre = c->mapToGlobal(c->rect().center());
             QWidget* under = test_support::Widget_At(c, centre);
             EXPECT_TRUE(under == c || c->isAncestorOf(under))

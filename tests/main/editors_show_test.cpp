@@ -39,7 +39,7 @@ struct Pattern {
 };
 
 const Pattern kPatterns[] = {
-    {"zeros", Fill::Zeros}, {"ones", Fill::Ones},         {"ramp", Fill::Ramp},
+    {"zeros", Fill::Zeros},   {"ones", Fill::Ones},       {"ramp", Fill::Ramp},
     {"random", Fill::Random}, {"startup", Fill::Startup},
 };
 
@@ -54,11 +54,20 @@ void Fill_Table(T& table, Fill fill, std::uint32_t seed) {
     for (auto& row : table) {
         for (int c = 0; c < 16; ++c, ++n) {
             switch (fill) {
-                case Fill::Zeros: row[c] = 0; break;
-                case Fill::Ones: row[c] = 0xFF; break;
-                case Fill::Ramp: row[c] = static_cast<std::int16_t>(n & 0xFF); break;
-                case Fill::Random: row[c] = static_cast<std::int16_t>(random() & 0xFF); break;
-                case Fill::Startup: return;
+                case Fill::Zeros:
+                    row[c] = 0;
+                    break;
+                case Fill::Ones:
+                    row[c] = 0xFF;
+                    break;
+                case Fill::Ramp:
+                    row[c] = static_cast<std::int16_t>(n & 0xFF);
+                    break;
+                case Fill::Random:
+                    row[c] = static_cast<std::int16_t>(random() & 0xFF);
+                    break;
+                case Fill::Startup:
+                    return;
             }
         }
         row[16] = 0;

@@ -5,7 +5,9 @@
 #include <QHBoxLayout>
 #include <QMdiArea>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -13,6 +15,7 @@
 #include "editors/adjust/adj_file.h"
 #include "editors/adjust/adj_transfer.h"
 #include "link/link_texts.h"
+#include "main/form_place.h"
 #include "main/forms.h"
 #include "main/lang.h"
 #include "main/shared_state.h"
@@ -41,8 +44,7 @@ constexpr Num_Def kNum[] = {
 };
 const Num_Def& Num(Kind k) { return kNum[static_cast<int>(k)]; }
 
-std::int16_t* const kSqRow[adj::kBands] = {&Row_Sq_VHF, &Row_Sq_UHF0, &Row_Sq_UHF1,
-                                           &Row_Sq_UHF2};
+std::int16_t* const kSqRow[adj::kBands] = {&Row_Sq_VHF, &Row_Sq_UHF0, &Row_Sq_UHF1, &Row_Sq_UHF2};
 std::int16_t* const kSqOfsRow[adj::kBands] = {&Row_SqOfs_VHF, &Row_SqOfs_UHF0, &Row_SqOfs_UHF1,
                                               &Row_SqOfs_UHF2};
 
@@ -147,6 +149,7 @@ void frm_Adj_Txp::Controls_Create() {
     TabStrip1 = new QTabBar(this);
     TabStrip1->setObjectName("TabStrip1");
     TabStrip1->setExpanding(false);
+    TabStrip1->setUsesScrollButtons(false);  // every tab in sight: the window is never narrower
     for (const Tab_Def& t : kTabs) {
         const int i = TabStrip1->addTab(q(t.caption));
         TabStrip1->setTabData(i, q(t.key));
@@ -186,9 +189,19 @@ void frm_Adj_Txp::Controls_Create() {
     state->addWidget(ProgressBar1, 1);
     state->addWidget(Label_tr_count, 1);
 
+    // The window keeps the size the main window gives it; a page taller or
+    // wider than that scrolls, so the buttons below stay in sight.
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName("Pages_Scroll");
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto* sheet = new QWidget;
+    sheet->setLayout(pages);
+    scroll->setWidget(sheet);
+
     auto* page = new QVBoxLayout(this);
     page->addWidget(TabStrip1);
-    page->addLayout(pages, 1);
+    page->addWidget(scroll, 1);
     page->addLayout(buttons);
     page->addLayout(state);
 }
@@ -228,13 +241,22 @@ QWidget* frm_Adj_Txp::Sql_Page_Create() {
         const char* fixed[4];  // the labels of the rows: level, open, point, compensation
     };
     const Sql_Frame frames[adj::kBands] = {
-        {&frm_Adj_Txp::Frame_SQL_VHF, "Frame_SQL_VHF_0", " 130 - 179 MHZ",
+        {&frm_Adj_Txp::Frame_SQL_VHF,
+         "Frame_SQL_VHF_0",
+         " 130 - 179 MHZ",
          {"Label18", "Label19", "Label20", "Label21"}},
-        {&frm_Adj_Txp::Frame_SQL_UHF0, "Frame_SQL_UHF0", "200 - 270 MHZ",
+        {&frm_Adj_Txp::Frame_SQL_UHF0,
+         "Frame_SQL_UHF0",
+         "200 - 270 MHZ",
          {"Label22", "Label23", "Label24", "Label25"}},
-        {&frm_Adj_Txp::Frame_SQL_UHF1, "Frame_SQL_UHF1", "400 - 480 MHZ",
+        {&frm_Adj_Txp::Frame_SQL_UHF1,
+         "Frame_SQL_UHF1",
+         "400 - 480 MHZ",
          {"Label26", "Label27", "Label28", "Label29"}},
-        {&frm_Adj_Txp::Frame1, "Frame1", "350 - 390 MHZ", {"Label1", "Label30", "Label31", "Label32"}},
+        {&frm_Adj_Txp::Frame1,
+         "Frame1",
+         "350 - 390 MHZ",
+         {"Label1", "Label30", "Label31", "Label32"}},
     };
     const char* fixed_captions[4] = {"级别", "打开", "频点", "补偿"};
     for (int b = 0; b < adj::kBands; ++b) {
@@ -319,8 +341,8 @@ QWidget* frm_Adj_Txp::Other_Page_Create() {
     for (int b = 0; b < adj::kBands; ++b) {
         const int row = b + 1;
         grid->addWidget(Named_Label(names[b], q(bands[b][0]), Frame_Other), row, 0);
-        grid->addWidget(Named_Label(QString(names[b]) + "_range", q(bands[b][1]), Frame_Other),
-                        row, 1);
+        grid->addWidget(Named_Label(QString(names[b]) + "_range", q(bands[b][1]), Frame_Other), row,
+                        1);
         Label9[b] = Named_Label(QString("Label9_%1").arg(b), "从", Frame_Other);
         Label10[b] = Named_Label(QString("Label10_%1").arg(to_index[b]), "到", Frame_Other);
         Text_Freq_L[b] = Num_Box(QString("Text_Freq_L_%1").arg(b), Frame_Other);
@@ -421,17 +443,24 @@ void frm_Adj_Txp::Form_Load() {
 }
 
 void frm_Adj_Txp::Place_From_Main() {
-    // Sized from the main window and centred over its inner area, but never
-    // smaller than the pages need.
+    // Sized from the main window and centred over its area; a page larger
+    // than that scrolls inside the window.  Where the area has the room the
+    // window is as wide as its widest page, so that only the height scrolls.
     const QMdiArea* area = Forms_Area();
     const QWidget* main = area ? area->window() : nullptr;
     const platform::Screen_Px screen = platform::Screen_Size();
     const QSize outer = main ? main->frameGeometry().size() : QSize(screen.width, screen.height);
-    const QRect inner = main ? main->geometry() : QRect(0, 0, screen.width, screen.height);
-    const QSize want(int(outer.width() / 1.48), int(outer.height() / 1.2));
-    resize(want.expandedTo(minimumSizeHint()));
-    move(inner.left() + std::max(0, (inner.width() - width()) / 2),
-         inner.top() + std::max(0, (inner.height() - height()) / 2));
+    int widest = 0;
+    for (const QGroupBox* page : {Frame_Frame, Frame_Sql, Frame_Dev, Frame_Other})
+        widest = std::max(widest, page->sizeHint().width());
+    for (const QLayout* l : {layout(), Frame_Frame->parentWidget()->layout()})
+        widest += l->contentsMargins().left() + l->contentsMargins().right();
+    widest += style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int room = area ? area->viewport()->width() : screen.width;
+    QSize size(int(outer.width() / 1.48), int(outer.height() / 1.2));
+    size.setWidth(std::max(size.width(), std::min(widest, room)));
+    resize(size.expandedTo(minimumSizeHint()));
+    Place_In_Main(this, Form_Place::Separate);
 }
 
 void frm_Adj_Txp::Combo_List_Init() {
@@ -534,7 +563,8 @@ void frm_Adj_Txp::Text_Num_Change(Num_Kind kind, int band, int index) {
         Adj_Work[row][index] = static_cast<std::int16_t>(*v);
         return;
     }
-    platform::Msg_Box({d.message, "操作提示", platform::MsgIcon::Information, platform::MsgButtons::Ok});
+    platform::Msg_Box(
+        {d.message, "操作提示", platform::MsgIcon::Information, platform::MsgButtons::Ok});
     // The cell's default, not what the box held before.
     box->setFocus();
     box->setText(Num_Text(Adj_Default[row][index]));
@@ -568,7 +598,8 @@ void frm_Adj_Txp::Limit_Commit(int index, bool upper_box) {
         box->setText(Num_Text(adj::Limit_Reset(index, upper_box)));
         box->setModified(true);  // the limit put in its place is stored on leaving
         // After the focus change that brought us here has ended.
-        QMetaObject::invokeMethod(box, [box] { box->setFocus(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            box, [box] { box->setFocus(); }, Qt::QueuedConnection);
         return;
     }
     // Every band from its boxes; a box that holds no limit the radio can

@@ -15,6 +15,7 @@
 #include "editors/channel/chann_transfer.h"
 #include "editors/channel/channel_defaults.h"
 #include "editors/channel/channel_records.h"
+#include "main/form_place.h"
 #include "main/forms.h"
 #include "main/lang.h"
 #include "main/shared_state.h"
@@ -172,7 +173,6 @@ void frm_chann::Form_Layout() {
     const platform::Screen_Px screen = platform::Screen_Size();
     const QSize screen_px(screen.width, screen.height);
     const QSize main_px = area ? area->window()->size() : screen_px;
-    const QSize inner_px = area ? area->size() : screen_px;
     double wf = screen_px.width() * 15.0 / kDesignWidth,
            hf = screen_px.height() * 15.0 / kDesignHeight;
     if (wf == 0) wf = 1;
@@ -181,7 +181,7 @@ void frm_chann::Form_Layout() {
     Window_Height = static_cast<int>(main_px.height() * 15 / hf);
     const int w = Twips_To_Px(Window_Width), h = Twips_To_Px(Window_Height);
     resize(w, h);
-    move((inner_px.width() - w) / 2, (inner_px.height() - h) / 2);
+    Place_In_Main(this, Form_Place::Child, QSize(w, h));
     Place_Controls();
 }
 

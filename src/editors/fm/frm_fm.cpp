@@ -8,6 +8,7 @@
 #include "editors/fm/fm_cells.h"
 #include "editors/fm/fm_password.h"
 #include "editors/fm/fm_transfer.h"
+#include "main/form_place.h"
 #include "main/forms.h"
 #include "main/lang.h"
 #include "main/shared_state.h"
@@ -146,20 +147,25 @@ void frm_FM::Form_Load() {
 }
 
 void frm_FM::Place_Window() {
-    // Sized from the main window: its outer size and its inner (client) area.
-    QSize outer, inner;
-    QPoint origin;
+    // Sized from the main window's outer size and placed over its area, two
+    // thirds of the height left over above the window.
+    QSize outer;
     if (const QMdiArea* area = Forms_Area()) {
-        const QWidget* main = area->window();
-        outer = main->frameGeometry().size();
-        inner = area->size();
-        origin = main->geometry().topLeft();
+        outer = area->window()->frameGeometry().size();
     } else {
         const platform::Screen_Px s = platform::Screen_Size();
-        outer = inner = {s.width, s.height};
+        outer = {s.width, s.height};
     }
-    resize(int(outer.width() / 1.8), int(outer.height() / 1.5));
-    move(origin + QPoint((inner.width() - width()) / 2, int((inner.height() - height()) / 1.5)));
+    // Never smaller than the controls at their fixed places need.
+    QRect fixed;
+    for (const QWidget* w :
+         {static_cast<QWidget*>(Command_close), static_cast<QWidget*>(ProgressBar1),
+          static_cast<QWidget*>(Text_PassWord)})
+        fixed |= w->geometry();
+    const int edge = platform::Twips_To_Px(480);
+    resize(QSize(int(outer.width() / 1.8), int(outer.height() / 1.5))
+               .expandedTo(QSize(fixed.right() + edge, fixed.bottom() + edge)));
+    Place_In_Main(this, Form_Place::Separate, {}, 1.5);
 
     // The grid is never narrower than its columns, so no column hides behind
     // a scroll bar.

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 #include <algorithm>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "editors/option/option_plans.h"
 #include "link/link_texts.h"
 #include "main/codecs.h"
+#include "main/form_place.h"
 #include "main/forms.h"
 #include "main/lang.h"
 #include "main/shared_state.h"
@@ -225,6 +227,39 @@ QLineEdit* New_Text(QWidget* parent, QRect geometry) {
     return t;
 }
 
+// A box too narrow for its longest entry takes the room its row leaves:
+// first on its right, up to the next control or the frame's edge, then on
+// its left, out of what its caption beside it does not use.
+void Fit_Entries(QComboBox* box, QLabel* caption) {
+    int longest = 0;
+    for (int i = 0; i < box->count(); ++i)
+        longest = std::max(longest, box->fontMetrics().horizontalAdvance(box->itemText(i)));
+    QStyleOptionComboBox opt;
+    opt.initFrom(box);
+    opt.editable = box->isEditable();
+    const QSize whole =
+        box->style()->sizeFromContents(QStyle::CT_ComboBox, &opt, QSize(longest, 0), box);
+    int need = whole.width() + 2 - box->width();  // the edit field's caret
+    if (need <= 0) return;
+    const QWidget* frame = box->parentWidget();
+    QRect r = box->geometry();
+    int right_end = frame->contentsRect().right() - 2;
+    for (const QWidget* w : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect o = w->geometry();
+        if (w != box && o.left() > r.right() && o.top() <= r.bottom() && o.bottom() >= r.top())
+            right_end = std::min(right_end, o.left() - 4);
+    }
+    const int right = std::clamp(right_end - r.right(), 0, need);
+    r.setRight(r.right() + right);
+    need -= right;
+    if (need > 0 && caption->x() < r.left()) {
+        const int left = std::clamp(caption->width() - caption->sizeHint().width(), 0, need);
+        caption->resize(caption->width() - left, caption->height());
+        r.setLeft(r.left() - left);
+    }
+    box->setGeometry(r);
+}
+
 void Show_List(QComboBox* combo, const List_Show& show) {
     combo->setCurrentIndex(show.index);
     if (show.index < 0) combo->setEditText(Q(show.text));
@@ -264,13 +299,7 @@ void frm_option::Form_Load() {
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     setFixedSize(Tw(0, 0, kInnerWidth, kInnerHeight).size());
-    if (const QMdiArea* area = Forms_Area()) {
-        const int edge = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
-        const QSize outer =
-            size() + QSize(2 * edge, edge + style()->pixelMetric(QStyle::PM_TitleBarHeight));
-        move(std::max(0, (area->viewport()->width() - outer.width()) / 2),
-             std::max(0, (area->viewport()->height() - outer.height()) / 2));
-    }
+    Place_In_Main(this, Form_Place::Child);
     Show_Transfer_In(ProgressBar1, Label_tr_count);
     Combo_List_Init();
     Connect_Handlers();
@@ -464,9 +493,15 @@ void frm_option::Combo_List_Init() {
         view->setMinimumWidth(view->sizeHintForColumn(0) +
                               view->verticalScrollBar()->sizeHint().width());
     };
-    for (const Setting_Row& s : kSettings) fill(this->*s.combo, s.list);
+    for (const Setting_Row& s : kSettings) {
+        fill(this->*s.combo, s.list);
+        Fit_Entries(this->*s.combo, this->*s.label);
+    }
     for (const Panel_Row& r : kPanelRows)
-        for (int p = 0; p < 2; ++p) fill(this->*r.combo[p], r.list);
+        for (int p = 0; p < 2; ++p) {
+            fill(this->*r.combo[p], r.list);
+            Fit_Entries(this->*r.combo[p], this->*r.label[p]);
+        }
 }
 
 void frm_option::Connect_Handlers() {

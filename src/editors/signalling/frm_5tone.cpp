@@ -12,6 +12,7 @@
 #include "editors/signalling/tone5_sig_file.h"
 #include "editors/signalling/tone5_transfer.h"
 #include "link/link_texts.h"
+#include "main/form_place.h"
 #include "main/forms.h"
 #include "main/lang.h"
 #include "main/lang_texts.h"
@@ -370,15 +371,14 @@ void frm_5tone::Form_Load() {
     Fit(MSF_Chann);
     Fit(MSF_Encode);
     Fit(MSF_Decode);
-    // Centred on the main window, 1/1.3 of its width and 1/1.25 of its
-    // height, but never smaller than the controls need.
+    // 1/1.3 of the main window's width and 1/1.25 of its height, but never
+    // smaller than the controls need; centred on the main window's area.
     const QSize need = sizeHint();
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* main = qobject_cast<MDImain*>(w); main && main->isVisible()) {
+        if (auto* main = qobject_cast<MDImain*>(w); main && main->isVisible())
             resize(std::max(need.width(), int(main->width() / 1.3)),
                    std::max(need.height(), int(main->height() / 1.25)));
-            move(main->geometry().center() - rect().center());
-        }
+    Place_In_Main(this, Form_Place::Separate);
     Timer4.setInterval(500);
     Timer4.setEnabled(true);
 }

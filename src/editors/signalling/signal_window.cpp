@@ -5,6 +5,7 @@
 #include <QMdiSubWindow>
 #include <algorithm>
 
+#include "main/form_place.h"
 #include "main/forms.h"
 
 // Closing is never refused, but a transfer cut short is told: a write may
@@ -48,7 +49,7 @@ void Signal_Window::Place(double width_div, double height_div) {
     placed_ = QSize(std::max(least.width(), int(main->frameGeometry().width() / width_div)),
                     std::max(least.height(), int(main->frameGeometry().height() / height_div)));
     resize(placed_);
-    move(std::max(0, (area->width() - width()) / 2), std::max(0, (area->height() - height()) / 2));
+    Place_In_Main(this, Form_Place::Child);
     connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
         if (sub && sub->widget() == this) Form_Activate();
     });

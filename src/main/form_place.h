@@ -1,0 +1,17 @@
+#pragma once
+// Where an editor opens: centred on the main window's area, never above or
+// left of it.  A window that its controls make larger than its share of the
+// main window (a small main window) then still shows its title bar, its
+// first column and its first buttons; a separate window also stays on the
+// screen as far as its size allows.
+#include <QSize>
+
+#include "main/forms.h"
+
+class QWidget;
+
+// Moves `form`: a child inside the area's view, a separate window over the
+// area on the screen.  `outer` is the whole window's size with its frame;
+// empty means the form's own size with the frame its place gives it.
+// `top_div` divides the room left above and below (2 centres).
+void Place_In_Main(QWidget* form, Form_Place place, QSize outer = {}, double top_div = 2);

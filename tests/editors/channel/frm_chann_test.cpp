@@ -378,6 +378,14 @@ TEST_F(ChannelEditor, ARefusedPendingEditStopsTheCommand) {
     EXPECT_TRUE(f->Text_Edit->hasFocus());
     EXPECT_TRUE(Radio_Mem == before);
 
+    // The window's close box holds it as Close does.
+    messages.clear();
+    EXPECT_FALSE(f->parentWidget()->close());
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"Over the range of receive frequency ."});
+    EXPECT_EQ(Loaded_Form("frm_chann"), f);
+    EXPECT_TRUE(f->Text_Edit->hasFocus());
+    EXPECT_EQ(f->Text_Edit->text(), "600");
+
     // Corrected, the edit is stored and Write sends it.
     messages.clear();
     f->Text_Edit->selectAll();

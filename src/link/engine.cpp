@@ -49,6 +49,7 @@ Engine::Engine()
 }
 
 Engine::~Engine() {
+    *alive_ = false;
     port_.setOnComm({});
     std::erase(Live_Engines(), this);
 }
@@ -87,8 +88,9 @@ bool Engine::Start(const Plan& plan) {
     const bool retry_pending = state() == State::Comm_Retry_Wait;
     plan_ = plan;
     retry_left_ = plan.retries;
+    const std::shared_ptr<bool> alive = alive_;
     if (Exchange_Start()) return true;
-    if (retry_pending) Show_Give_Up(false);
+    if (*alive && retry_pending) Show_Give_Up(false);
     return false;
 }
 
@@ -180,7 +182,8 @@ void Engine::Retry_Pause() {
     --retry_left_;
     // The port gone meanwhile (a cable pulled): its message is shown; the bar
     // and label must not go on telling of a transfer that has ended.
-    if (!Exchange_Start()) Show_Give_Up(false);
+    const std::shared_ptr<bool> alive = alive_;
+    if (!Exchange_Start() && *alive) Show_Give_Up(false);
 }
 
 void Engine::MSC_OnComm() {
@@ -279,11 +282,13 @@ void Engine::Finish() {
     if (plan_.end_byte) port_.output(End_Byte);
     End_Exchange();
     Rx_Unpack();
+    const std::shared_ptr<bool> alive = alive_;
     if (plan_.after_store) plan_.after_store();
+    if (!*alive) return;
     if (plan_.finish_progress >= 0) Show_Progress(plan_.finish_progress);
     if (plan_.ok && plan_.ok_first) Show_Label(Tr(*plan_.ok));
     if (plan_.done) Prompt_Msg(*plan_.done);
-    if (plan_.ok && !plan_.ok_first) Show_Label(Tr(*plan_.ok));
+    if (*alive && plan_.ok && !plan_.ok_first) Show_Label(Tr(*plan_.ok));
 }
 
 void Engine::Refuse() {
@@ -312,7 +317,9 @@ void Engine::Show_Give_Up(bool box) {
         if (view.hide_progress) view.hide_progress();
         Show_Label("");
     }
+    const std::shared_ptr<bool> alive = alive_;
     if (g.box && box) Prompt(Msg_Link_Fail, PromptTitle::Lower);
+    if (!*alive) return;
     if (g.label) Show_Label(Tr(*g.label));
     for (const auto& [panel, text] : g.panels) Status_Set(panel, Tr(text));
 }

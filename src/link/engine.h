@@ -167,6 +167,11 @@ private:
     void Show_Progress(int value);
     void Show_Label(const std::string& text);
 
+    // False once the engine is gone.  A message box runs an event loop in
+    // which the window that owns the engine may be destroyed: code after a
+    // box (or after a hook that may show one) checks it first.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+
     Plan plan_;
     platform::Serial_Port port_;
     platform::Timer timer1_, timer2_, timer3_;  // Send_Tick, Reply_Timeout, Retry_Pause

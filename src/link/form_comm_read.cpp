@@ -1,6 +1,7 @@
 #include "link/form_comm_read.h"
 
 #include "link/plans.h"
+#include "main/forms.h"
 
 namespace {
 const Transfer_Look kLook = {
@@ -14,4 +15,8 @@ Form_Comm_Read::Form_Comm_Read() : Transfer_Dialog(kLook), plan_(comm::Bulk_Read
     connect(Command_read, &QPushButton::clicked, this, [this] { Command_read_Click(); });
 }
 
-void Form_Comm_Read::Command_read_Click() { engine().Command_Start(plan_); }
+// An edit still open in another window goes into the image first, so that
+// no edit stored later overwrites what the radio sent.
+void Form_Comm_Read::Command_read_Click() {
+    if (Idle_Or_Tell() && Forms_Settle_Edits()) engine().Command_Start(plan_);
+}

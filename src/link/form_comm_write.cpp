@@ -2,6 +2,7 @@
 
 #include "editors/signalling/tone5_tables.h"
 #include "link/plans.h"
+#include "main/forms.h"
 
 namespace {
 const Transfer_Look kLook = {
@@ -16,7 +17,8 @@ Form_Comm_Write::Form_Comm_Write() : Transfer_Dialog(kLook) {
 }
 
 void Form_Comm_Write::Command_Write_Click() {
-    if (!Idle_Or_Tell()) return;
+    // An edit still open in another window goes out with the rest.
+    if (!Idle_Or_Tell() || !Forms_Settle_Edits()) return;
     // The radio always gets the built-in tone tables, whatever the image held.
     Tone5_Table_Load();
     engine().Command_Start(comm::Bulk_Write_Plan());

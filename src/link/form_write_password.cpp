@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMdiArea>
+#include <QPointer>
 #include <QRegularExpressionValidator>
 
 #include "link/plans.h"
@@ -156,7 +157,9 @@ void Form_Write_PassWord::Step_Answer() {
         Prompt(comm::Msg_Link_Fail, PromptTitle::Lower);
         return;
     }
+    const QPointer<Form_Write_PassWord> alive(this);
     Prompt(Msg_Pw_Ok);
+    if (!alive) return;  // the window went while the message was up
     for (int i = 0; i < kPwLen; ++i) Old_PassWord[i] = New_PassWord[i] = kBlank;
     Text_Old_PassWord->clear();
     Text_New_Password_1->clear();

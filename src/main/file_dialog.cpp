@@ -1,6 +1,7 @@
 #include "main/file_dialog.h"
 
 #include <QDir>
+#include <QPointer>
 
 #include "main/image_file.h"
 #include "main/shared_state.h"
@@ -181,8 +182,9 @@ void File_Dialog::Form_Load() {
 
 void File_Dialog::Drive1_Change() {
     if (!Dir1->set_path(Drive1->drive_path())) {
+        const QPointer<File_Dialog> alive(this);
         Prompt(kDirRefused, PromptTitle::Lower);
-        Drive1->select_for(Dir1->path());
+        if (alive) Drive1->select_for(Dir1->path());
     }
 }
 
@@ -214,6 +216,9 @@ bool File_Dialog::Name_Ok(const QString& name) {
 }
 
 void File_Dialog::Command_enter_Click() {
+    // The image saved has an edit still open in another window; one loaded
+    // is not overwritten by it afterwards.
+    if (member_.action != File_Action::Hand_Over && !Forms_Settle_Edits()) return;
     const QString name = QString::fromStdString(platform::Trim(Text1->text().toStdString()));
     if (!Name_Ok(name)) return;
     // Always the directory the lists show, so an editor that is handed the
@@ -225,8 +230,10 @@ void File_Dialog::Command_enter_Click() {
         const ImageFileResult result = member_.action == File_Action::Image_Load
                                            ? Image_File_Load(File_Name)
                                            : Image_File_Save(File_Name);
+        const QPointer<File_Dialog> alive(this);
         Prompt(result.message, PromptTitle::Lower);
-        if (!result.ok()) return;  // the dialog stays open for another choice
+        // Failed, the dialog stays open for another choice.
+        if (!alive || !result.ok()) return;
     }
     Unload_Me(this);
 }

@@ -68,7 +68,22 @@ class Frame_Closer : public QObject {
 
 bool is_busy(const QWidget* w) { return w && w->property("busy").toBool(); }
 
+std::vector<Edit_Holder*>& holders() {
+    static std::vector<Edit_Holder*> h;
+    return h;
+}
+
 }  // namespace
+
+Edit_Holder::Edit_Holder() { holders().push_back(this); }
+Edit_Holder::~Edit_Holder() { std::erase(holders(), this); }
+
+bool Forms_Settle_Edits() {
+    // By index: a holder's message box may see another holder go.
+    for (std::size_t i = 0; i < holders().size(); ++i)
+        if (!holders()[i]->Edit_Settle()) return false;
+    return true;
+}
 
 QWidget* Loaded_Form(std::string_view name) {
     auto it = open_forms().find(name);
@@ -81,7 +96,7 @@ QWidget* Loaded_Form(std::string_view name) {
 }
 
 void Load_Form(std::string_view name) {
-    if (Loaded_Form(name)) return;
+    if (!Forms_Settle_Edits() || Loaded_Form(name)) return;
     const Form_Entry* e = entry(name);
     if (!e) return;
     const bool child = e->place == Form_Place::Child && !g_main_closed;
@@ -127,6 +142,7 @@ void Unload_Me(QWidget* form) {
 }
 
 void Reload_Form(std::string_view name) {
+    if (!Forms_Settle_Edits()) return;
     if (!is_busy(Loaded_Form(name)) && Unload_Form(name)) {
         Load_Form(name);
         return;
@@ -146,8 +162,12 @@ QMdiArea* Forms_Area() { return g_area; }
 
 void Forms_Close_Children() {
     if (!g_area) return;
-    for (QMdiSubWindow* sub : g_area->subWindowList())
-        if (is_busy(sub->widget()) || !sub->close()) delete sub;
+    // A child's close may show a message, whose event loop may take another
+    // child away before its turn.
+    std::vector<QPointer<QMdiSubWindow>> subs;
+    for (QMdiSubWindow* sub : g_area->subWindowList()) subs.emplace_back(sub);
+    for (const QPointer<QMdiSubWindow>& sub : subs)
+        if (sub && (is_busy(sub->widget()) || !sub->close())) delete sub;
     for (auto it = open_forms().begin(); it != open_forms().end();)
         it = is_open(it->second) ? std::next(it) : open_forms().erase(it);
 }

@@ -35,6 +35,8 @@ QWidget* Make_Form() {
     return new W;
 }
 
+// Loading (and reloading) is a command: nothing happens while a window
+// keeps an edit it would refuse (see Edit_Holder).
 void Load_Form(std::string_view name);
 // True when the window is gone afterwards (also when it was not loaded).
 bool Unload_Form(std::string_view name);
@@ -45,6 +47,26 @@ void Reload_Form(std::string_view name);
 void Unload_Me(QWidget* form);
 // The loaded window, or nullptr.
 QWidget* Loaded_Form(std::string_view name);
+
+// A window that can hold an edit not yet stored (a cell editor still open).
+// Every command that opens a window, reads, saves, loads or writes the
+// image, or ends the program asks it first, when the command starts (never
+// on a focus change, which a message box itself brings about):
+// Edit_Settle() stores the edit, or, when storing it would be refused, says
+// so once, keeps it open for correction and returns false; the command
+// then does not start.
+class Edit_Holder {
+  public:
+    virtual bool Edit_Settle() = 0;
+
+  protected:
+    Edit_Holder();
+    ~Edit_Holder();
+};
+
+// Every live Edit_Holder settles its edit; false when one kept it open.
+// Load_Form and Reload_Form ask it themselves.
+bool Forms_Settle_Edits();
 
 // The main window's MDI area that child windows open in (nullptr: none).
 void Forms_Set_Area(QMdiArea* area);

@@ -290,8 +290,8 @@ void Run(Verb verb, const char* window) {
             Reload_Form(window);
             break;
         case Verb::Swap:
-            Unload_Form("frm_chann");
-            Load_Form(window);
+            // A channel editor that stays (it keeps an edit) keeps its place.
+            if (Unload_Form("frm_chann")) Load_Form(window);
             break;
         default:
             break;
@@ -529,7 +529,7 @@ void MDImain::Toolbar1_ButtonClick(std::string_view key) {
     for (const Tool_Def& d : kTools) {
         if (key != d.key) continue;
         if (d.verb == Verb::Exit) {
-            if (Exit_Refused()) return;
+            if (Exit_Refused() || !Forms_Settle_Edits()) return;
             for (const char* w : kExitUnloads) Unload_Form(w);
             Exit();
         } else {
@@ -565,7 +565,9 @@ bool MDImain::Exit_Refused() const {
 }
 
 void MDImain::closeEvent(QCloseEvent* event) {
-    if (Exit_Refused()) {
+    // An edit a window would refuse keeps the program running, as that
+    // window's own Close does.
+    if (Exit_Refused() || !Forms_Settle_Edits()) {
         event->ignore();
         return;
     }

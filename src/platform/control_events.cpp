@@ -16,10 +16,13 @@ namespace platform {
 
 namespace {
 
+constexpr const char* kHookName = "platform_event_hook";
+
 class Event_Hook : public QObject {
   public:
     Event_Hook(QWidget* w, QEvent::Type type, std::function<bool(QEvent*)> act)
         : QObject(w), type_(type), act_(std::move(act)) {
+        setObjectName(kHookName);
         w->installEventFilter(this);
     }
 
@@ -170,6 +173,10 @@ void On_Lost_Focus(QWidget* w, std::function<void()> handler) {
         if (static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) handler();
         return false;
     });
+}
+
+void Drop_Hooks(QWidget* window) {
+    for (QObject* hook : window->findChildren<QObject*>(kHookName)) delete hook;
 }
 
 }  // namespace platform

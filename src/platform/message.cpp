@@ -28,8 +28,9 @@ QMessageBox::Icon to_qt(MsgIcon i) {
 
 void set_message_sink(MessageSink sink) { g_sink = std::move(sink); }
 
-MsgResult Msg_Box(const Message& m) {
-    if (g_sink) return g_sink(m);
+MsgResult Msg_Box(const Message& m) { return g_sink ? g_sink(m) : Msg_Dialog(m); }
+
+MsgResult Msg_Dialog(const Message& m) {
     QMessageBox box(QApplication::activeWindow());
     box.setIcon(to_qt(m.icon));
     box.setWindowTitle(m.title.empty() ? QApplication::applicationName()

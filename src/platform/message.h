@@ -19,6 +19,9 @@ struct Message {
 };
 
 MsgResult Msg_Box(const Message& m);
+// The modal box itself, whatever sink is installed: it runs its own event
+// loop until answered.  A test's sink calls it to show real boxes.
+MsgResult Msg_Dialog(const Message& m);
 
 using MessageSink = std::function<MsgResult(const Message&)>;
 // Replaces the dialog by sink (an empty sink restores the dialog).

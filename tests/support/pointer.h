@@ -7,6 +7,8 @@
 #include <QtTest/qtestspontaneevent.h>
 
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QWheelEvent>
 #include <QWidget>
@@ -59,6 +61,16 @@ inline void Wheel_At(const QWidget* w, QPoint global, int delta) {
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QSpontaneKeyEvent::setSpontaneous(&wheel);
     QApplication::sendEvent(under, &wheel);
+}
+
+// A click on an item of the menu bar: a command runs, a submenu opens.
+inline void Click_Menu_Bar(QMenuBar* bar, QAction* item) {
+    Click_At(bar, bar->mapToGlobal(bar->actionGeometry(item).center()));
+}
+
+// A click on an item of a menu that is open.
+inline void Click_Menu_Item(QMenu* menu, QAction* item) {
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
 }
 
 }  // namespace test_support

@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMdiArea>
+#include <QPointer>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QSignalBlocker>
@@ -563,8 +564,9 @@ void frm_Adj_Txp::Text_Num_Change(Num_Kind kind, int band, int index) {
         Adj_Work[row][index] = static_cast<std::int16_t>(*v);
         return;
     }
-    platform::Msg_Box(
-        {d.message, "操作提示", platform::MsgIcon::Information, platform::MsgButtons::Ok});
+    const QPointer<QLineEdit> alive(box);
+    platform::Msg_Box({d.message, "操作提示", platform::MsgIcon::Information, platform::MsgButtons::Ok});
+    if (!alive) return;  // the window went while the message was up
     // The cell's default, not what the box held before.
     box->setFocus();
     box->setText(Num_Text(Adj_Default[row][index]));
@@ -594,7 +596,9 @@ void frm_Adj_Txp::Limit_Commit(int index, bool upper_box) {
     const double upper = platform::Val(Text_Freq_H[index]->text().toStdString());
     if (const auto f = adj::Limit_Check(index, upper_box, lower, upper);
         f != adj::Limit_Fault::None) {
+        const QPointer<QLineEdit> alive(box);
         Prompt(adj::Limit_Message(f), PromptTitle::Capital);
+        if (!alive) return;  // the window went while the message was up
         box->setText(Num_Text(adj::Limit_Reset(index, upper_box)));
         box->setModified(true);  // the limit put in its place is stored on leaving
         // After the focus change that brought us here has ended.
@@ -686,8 +690,9 @@ void frm_Adj_Txp::Timer4_Timer() {
 void frm_Adj_Txp::File_Load() {
     const AdjFileResult r = Adj_File_Load(File_Name);
     if (r.ok()) Data_Show();
+    const QPointer<frm_Adj_Txp> alive(this);
     Prompt(r.message, PromptTitle::Capital);
-    if (!r.ok()) return;
+    if (!alive || !r.ok()) return;
     Transfer_Clear();
 }
 

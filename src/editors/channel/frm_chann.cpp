@@ -1,13 +1,14 @@
 #include "editors/channel/frm_chann.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMessageBox>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <cmath>
@@ -140,15 +141,6 @@ frm_chann::frm_chann(QWidget* parent) : Link_Window(parent, {comm::Msg_Busy_Clos
     Text_Edit->installEventFilter(this);
     Combo_edit->installEventFilter(this);
     platform::Map_Keys(Combo_edit, [this](char32_t ch) { return Combo_edit_KeyPress(ch); });
-    // A window of its own taking the focus (the save dialog of the main
-    // window's File menu) sees the edit too; a message box of another window
-    // does not take what is half typed.
-    Focus_Watch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (!Edit_Open || Handling > 0 || !now || Owns(now)) return;
-        if (qobject_cast<QMessageBox*>(now->window())) return;
-        Handler_Scope scope(this);
-        Commit_Or_Hold();
-    });
 
     Form_Layout();
     Text_Edit->hide();
@@ -160,10 +152,7 @@ frm_chann::frm_chann(QWidget* parent) : Link_Window(parent, {comm::Msg_Busy_Clos
     for (int i = 1; i <= Chann_Num; ++i) Row_Show(i);
 }
 
-frm_chann::~frm_chann() {
-    disconnect(Focus_Watch);
-    disconnect(Activation_Watch);
-}
+frm_chann::~frm_chann() { disconnect(Activation_Watch); }
 
 // Size and place from the main window: a main window as large as the screen
 // gives the design size; the window is centred in the main window's inner
@@ -229,7 +218,10 @@ void frm_chann::showEvent(QShowEvent* e) {
 }
 
 // The main window's area tells when this window becomes active again (after
-// the open dialog, a bulk read, another editor) and when it stops being so.
+// the open dialog, a bulk read, another editor).  Going to another window
+// takes nothing from an edit still open: every command that reads, saves,
+// loads or writes the image settles it first (Edit_Settle), so while it is
+// open the channels have not changed and the grid is not rebuilt under it.
 void frm_chann::Watch_Activation(QMdiArea* area) {
     if (!area) return;
     Active = area->activeSubWindow() && area->activeSubWindow()->widget() == this;
@@ -239,23 +231,9 @@ void frm_chann::Watch_Activation(QMdiArea* area) {
             if (mine == Active) return;
             Active = mine;
             // A message box or a dialog of this window's own handler: nothing
-            // to commit, nothing new to show.
-            if (Handling > 0) return;
-            if (mine) {
-                Form_Activate();
-            } else {
-                // Whatever runs next (a dialog, a transfer) sees the edit.
-                Handler_Scope scope(this);
-                Commit_Or_Hold();
-            }
+            // new to show.
+            if (mine && Handling == 0 && !Edit_Open) Form_Activate();
         });
-}
-
-// This window or a widget of it, a list's drop-down included.
-bool frm_chann::Owns(const QWidget* w) const {
-    for (; w; w = w->parentWidget())
-        if (w == this) return true;
-    return false;
 }
 
 void frm_chann::Form_Activate() {
@@ -380,6 +358,19 @@ void frm_chann::Command_close_Click() {
     Unload_Form("Form_save_chann");
 }
 
+// The close box and the main window's commands that close the window hold
+// a refused edit as Close does.
+void frm_chann::closeEvent(QCloseEvent* e) {
+    Handler_Scope scope(this);
+    if (!Commit_Or_Hold()) return e->ignore();
+    Link_Window::closeEvent(e);
+}
+
+bool frm_chann::Edit_Settle() {
+    Handler_Scope scope(this);
+    return Commit_Or_Hold();
+}
+
 // ---- cell editing ----
 
 void frm_chann::MSF_Chann_Click() { Cell_Edit(); }
@@ -394,11 +385,11 @@ void frm_chann::Commit_Pending() {
     if (Edit_Open) Cell_Commit();
 }
 
-// Before a command or another window takes over, an edit still open is
-// stored; one whose commit would be refused (a frequency out of every band,
-// a transmit frequency without a receive one) is not: its message shows,
-// the window comes back with the box open on the typed text, and the
-// command does not start, so nothing goes out with a value never typed.
+// Before a command starts, an edit still open is stored; one whose commit
+// would be refused (a frequency out of every band, a transmit frequency
+// without a receive one) is not: its message shows once, the window comes to
+// the front with the box open on the typed text, and the command does not
+// start, so nothing goes out with a value never typed.
 bool frm_chann::Commit_Or_Hold() {
     if (!Edit_Open) return true;
     const Text2* refusal = Pending_Refusal();
@@ -406,19 +397,13 @@ bool frm_chann::Commit_Or_Hold() {
         Cell_Commit();
         return true;
     }
+    const QPointer<frm_chann> alive(this);
     Prompt_Lower(*refusal);
-    // Once the window that took over has settled.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (!Edit_Open) return;
-            Handler_Scope scope(this);
-            if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && sub->mdiArea())
-                sub->mdiArea()->setActiveSubWindow(sub);
-            activateWindow();
-            Place_Editor(Text_Edit, true);
-        },
-        Qt::QueuedConnection);
+    if (!alive || !Edit_Open) return false;  // gone, or the edit with it, meanwhile
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && sub->mdiArea())
+        sub->mdiArea()->setActiveSubWindow(sub);
+    activateWindow();
+    Place_Editor(Text_Edit, true);
     return false;
 }
 
@@ -513,6 +498,8 @@ void frm_chann::Cell_Commit() {
     // A text box left as it opened changes nothing: passing through a
     // frequency must not copy it over a split transmit frequency.
     const bool typed = box != Edit_Text;
+    // A message below runs an event loop in which the window may go.
+    const QPointer<frm_chann> alive(this);
     switch (c) {
         case Col_Band:
             Choice_Store(r, c, Combo_edit->currentIndex());
@@ -541,6 +528,7 @@ void frm_chann::Cell_Commit() {
         case Col_Name:
             if (!typed) break;
             if (Name_Too_Long(box)) Prompt(Msg_Name_Len);
+            if (!alive) return;
             // A row without a band keeps no name.
             Name_Store(ch, Trim(Cell(r, Col_Band)).empty() ? "" : box);
             Set_Cell(r, c, Name_Text(ch));  // what the bytes hold
@@ -549,7 +537,7 @@ void frm_chann::Cell_Commit() {
             if (c >= Col_Power && c <= Col_Scrambler) Set_Cell(r, c, list);
             break;
     }
-    Hide_Editors();
+    if (alive) Hide_Editors();
 }
 
 // Enter in the text box: a frequency is completed and checked, then the
@@ -561,6 +549,7 @@ void frm_chann::Text_Edit_KeyPress_Enter() {
     Text_Edit->hide();
     if (c == Col_Name) return Cell_Commit();
     const bool blank = Freq_Blank(box);
+    const QPointer<frm_chann> alive(this);
     if (c == Col_Tx_Freq && Chann_Empty(r - 1) && !blank) {
         Prompt_Lower(Msg_Rx_First);
         box.clear();
@@ -570,6 +559,7 @@ void frm_chann::Text_Edit_KeyPress_Enter() {
     } else {
         box = Enter_Freq_Text(box);
     }
+    if (!alive) return;  // the window went while the message was up
     Text_Edit->setText(QString::fromStdString(box));
     if (c == Col_Rx_Freq) {
         MSF_Chann->setCol(Col_Tx_Freq);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "link/link_window.h"
+#include "main/forms.h"
 #include "platform/cell_grid.h"
 
 class QComboBox;
@@ -15,7 +16,7 @@ class QMdiArea;
 class QProgressBar;
 class QPushButton;
 
-class frm_chann : public Link_Window {
+class frm_chann : public Link_Window, public Edit_Holder {
     Q_OBJECT
   public:
     explicit frm_chann(QWidget* parent = nullptr);
@@ -36,6 +37,10 @@ class frm_chann : public Link_Window {
     // again, so a loaded or read image shows.
     void Form_Activate();
 
+    // A command of any window is about to start: the edit still open is
+    // stored, or held with its message (see Commit_Or_Hold).
+    bool Edit_Settle() override;
+
     // Grid row r (1..Chann_Num) drawn from channel r - 1's records.
     void Row_Show(int r);
     // The name cell of grid row r from a raw name record the radio sent:
@@ -46,12 +51,12 @@ class frm_chann : public Link_Window {
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 
   private:
     void Form_Layout();
     void Place_Controls();
     void Watch_Activation(QMdiArea* area);
-    bool Owns(const QWidget* w) const;
 
     void Command_read_Click();
     void Command_Write_Click();
@@ -103,9 +108,8 @@ class frm_chann : public Link_Window {
     bool Active = false;
     bool Shown = false;
     int Window_Width = 0, Window_Height = 0;  // twips, frame included
-    // Signals of the application and the main window's area, which outlive
-    // this window: cut in the destructor, since the controls deleted after
-    // it (a focused one emits focusChanged) would call into a dead window.
-    QMetaObject::Connection Focus_Watch, Activation_Watch;
+    // The main window's area outlives this window: cut in the destructor,
+    // since the controls deleted after it would call into a dead window.
+    QMetaObject::Connection Activation_Watch;
     friend struct Handler_Scope;
 };

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QMdiArea>
+#include <QPointer>
 #include <QScrollBar>
 
 #include "editors/fm/fm_area.h"
@@ -217,15 +218,19 @@ void frm_FM::MSF_Chann_LeaveCell() {
     // Visited, not edited: the record stays byte for byte as it is (a name
     // placed otherwise than a store places it, bytes the grid cannot show).
     if (typed == edit_start_) return;
+    // The messages below run an event loop in which the window may go.
+    const QPointer<frm_FM> alive(this);
     if (c == kColFreq) {
         const fm::Freq_Entry e = fm::Freq_Commit(Ascii_Text(typed), FM_Low, FM_High);
         if (e.out_of_range) Prompt(Msg_Freq_Range, PromptTitle::Lower);
+        if (!alive) return;
         MSF_Chann->setTextMatrix(r, kColFreq, e.cell);
         if (e.empties) MSF_Chann->setTextMatrix(r, kColName, "");
     } else {
         const bool has_freq = !platform::Trim(MSF_Chann->textMatrix(r, kColFreq)).empty();
         const fm::Name_Entry e = fm::Name_Commit(Ascii_Text(typed), has_freq);
         if (e.too_long) Prompt(Msg_Name_Long, PromptTitle::Capital);
+        if (!alive) return;
         MSF_Chann->setTextMatrix(r, kColName, e.cell);
     }
     Row_Store(r);

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -638,7 +639,9 @@ bool frm_option::Text_Freq_KeyPress(int p, char32_t ch) const {
 void frm_option::Text_Freq_Change(int p) {
     QLineEdit* box = panels_[p].freq;
     if (box->text().size() <= 9) return;
+    const QPointer<QLineEdit> alive(box);
     Prompt(Msg_Freq_Long, PromptTitle::Lower);
+    if (!alive) return;  // the window went while the message was up
     box->setText("");
     box->setModified(true);  // the emptied box is an entry too
     box->setFocus();
@@ -694,9 +697,12 @@ bool frm_option::Text_Pon_Msg_KeyPress(int k) const {
 }
 
 void frm_option::Warn_Later(QWidget* box, const platform::Message& message) {
-    QTimer::singleShot(0, box, [box, message] {
+    QTimer::singleShot(0, box, [this, box = QPointer<QWidget>(box), message] {
+        // Left because the window closed (its Close, Exit): nothing to
+        // correct any more, and the window goes while a message would be up.
+        if (!isVisible()) return;
         platform::Msg_Box(message);
-        box->setFocus();
+        if (box) box->setFocus();
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 
@@ -343,7 +344,9 @@ void frm_2tone::Enc_Commit() {
     const Tone_Entry entry = Enc_Tone_Entry(text);
     if (entry.kind == Tone_Entry::Refused) {
         // A wrong entry keeps the tone that was there.
+        const QPointer<frm_2tone> alive(this);
         Range_Message();
+        if (!alive) return;  // the window went while the message was up
     } else {
         const int col = c == 1 ? tone2::kEncFirstTone : tone2::kEncSecondTone;
         Word_Put(Radio_Mem, tone2::kEncRow + r - 1, col,
@@ -408,7 +411,9 @@ void frm_2tone::Tone_LostFocus(int slot) {
     const int row = tone2::kSetRow + Dec_Entry;
     if (entry.kind == Tone_Entry::Refused) {
         // The tone that was there stays; the box shows it again for another try.
+        const QPointer<frm_2tone> alive(this);
         Range_Message();
+        if (!alive) return;
         Edata_Load(Dec_Entry);
         tone_boxes_[slot]->setFocus();
         return;

@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -554,7 +555,9 @@ bool frm_5tone::Editor_Commit(Grid_Edit& e) {
     const std::size_t len = Trim(code).size();
     if (len == tone5::kFrameDigits) e.grid->setTextMatrix(e.row, e.col, code);
     if (len == tone5::kFrameDigits || len == 0) return true;
+    const QPointer<frm_5tone> alive(this);
     Digits_Prompt(*e.wrong_length);
+    if (!alive) return false;  // the window went while the message was up
     e.text->setFocus();
     // The grid still moves on to the cell the user went for, and the message
     // box took the click that would have brought it back: the cell under the
@@ -826,8 +829,9 @@ void frm_5tone::Timer4_Timer() {
 void frm_5tone::File_Load() {
     const Sig_File_Result r = Sig_File_Load(File_Name);
     if (r.ok()) Data_Show();
+    const QPointer<frm_5tone> alive(this);
     Prompt(r.message);
-    if (!r.ok()) return;
+    if (!alive || !r.ok()) return;
     Transfer_Clear();
 }
 

@@ -7,6 +7,7 @@
 
 #include "main/form_place.h"
 #include "main/forms.h"
+#include "platform/control_events.h"
 
 // Closing is never refused, but a transfer cut short is told: a write may
 // have reached the radio only in part.
@@ -84,5 +85,6 @@ void Signal_Window::Command_close_Click() {
 }
 
 void Signal_Window::Focus_Release() {
+    platform::Drop_Hooks(this);
     if (QWidget* f = focusWidget()) f->clearFocus();
 }

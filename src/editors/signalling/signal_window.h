@@ -53,8 +53,9 @@ class Signal_Window : public Link_Window {
     virtual comm::Plan Read_Plan() const = 0;
     virtual comm::Plan Write_Plan() const = 0;
 
-    // For the windows' destructors: a box losing the focus runs a handler of
-    // the window, so it must happen while the window is still whole.
+    // For the windows' destructors: the boxes' handlers are taken away, then
+    // the focus leaves while the window is still whole, so that a box going
+    // neither calls into a dead window nor checks, tells or refocuses.
     void Focus_Release();
 
   private:

@@ -412,6 +412,14 @@ TEST_F(ChannelEditor, ARefusedPendingEditStopsTheCommand) {
     EXPECT_TRUE(f->Text_Edit->hasFocus());
     EXPECT_TRUE(Radio_Mem == before);
 
+    // The window's close box holds it as Close does.
+    messages.clear();
+    EXPECT_FALSE(f->parentWidget()->close());
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"Over the range of receive frequency ."});
+    EXPECT_EQ(Loaded_Form("frm_chann"), f);
+    EXPECT_TRUE(f->Text_Edit->hasFocus());
+    EXPECT_EQ(f->Text_Edit->text(), "600");
+
     // Corrected, the edit is stored and Write sends it.
     messages.clear();
     f->Text_Edit->selectAll();
@@ -446,37 +454,41 @@ TEST_F(ChannelEditor, AnImageLoadedThroughTheOpenDialogShowsOnReturn) {
     EXPECT_EQ(Cell(11, 15), "HI");
 }
 
-TEST_F(ChannelEditor, AnotherWindowTakingOverSeesAnEditStillOpen) {
+// Another window taking the focus (a second child window, a window of its
+// own, another window's message box) takes nothing from an edit still open
+// and asks nothing: the box is there on return, and a command stores it.
+TEST_F(ChannelEditor, AnotherWindowTakingTheFocusLeavesAnEditOpen) {
     auto* mine = qobject_cast<QMdiSubWindow*>(f->parentWidget());
     area.setActiveSubWindow(mine);
+    const std::string name_before = Row(256);
     Click(1, 15);
     Type("qq");
     QMdiSubWindow* other = area.addSubWindow(new QLabel("other"));
     other->show();
     area.setActiveSubWindow(other);
-    EXPECT_EQ(Row(256).substr(0, 8), "51 51 FF");
-
-    Set_Row(1, "00 00 60 14 00 00 60 14 E8 03 E8 03 00 00 00 04");  // changed meanwhile
-    area.setActiveSubWindow(mine);
-    EXPECT_EQ(Cell(1, 15), "QQ");
-    EXPECT_EQ(Cell(2, 2), "146.00000");
-    EXPECT_FALSE(f->Text_Edit->isVisible());
-
-    // A window of its own (the File menu's save dialog) taking the focus;
-    // another window's message box is no such window.
-    Click(2, 15);
-    Type("zz");
-    QMessageBox box;
-    box.show();
-    QApplication::setActiveWindow(&box);
-    box.setFocus();
-    EXPECT_EQ(Row(257), kFF);
-    box.close();  // modal: the other windows take no click while it shows
     QLineEdit separate;
     separate.show();
     QApplication::setActiveWindow(&separate);
     separate.setFocus();
-    EXPECT_EQ(Row(257).substr(0, 8), "5A 5A FF");
+    QMessageBox box;
+    box.show();
+    QApplication::setActiveWindow(&box);
+    box.setFocus();
+    box.close();
+    Settle();
+    EXPECT_EQ(Row(256), name_before);
+
+    QApplication::setActiveWindow(&area);
+    area.setActiveSubWindow(mine);
+    EXPECT_TRUE(f->Text_Edit->isVisible());
+    EXPECT_EQ(f->Text_Edit->text(), "qq");
+    EXPECT_EQ(Current(), std::make_pair(1, 15));
+    Reload_Form("Form_save_chann");
+    EXPECT_NE(Loaded_Form("Form_save_chann"), nullptr);
+    EXPECT_EQ(Row(256).substr(0, 8), "51 51 FF");
+    EXPECT_EQ(Cell(1, 15), "QQ");
+    Unload_Form("Form_save_chann");
+
     // A list's own drop-down is no other window.
     Click(2, 6);
     f->Combo_edit->showPopup();

@@ -310,3 +310,28 @@ TEST(SignalWindowsInChinese, CaptionsListsAndMessagesFollowTheLanguage) {
 }
 
 }  // namespace
+
+// The main window destroys a window whose transfer runs without asking it.
+// A box left with a refused tone gives up the focus as the window goes: it
+// must neither tell, nor take the focus back, nor call into the window.
+TEST(Tone2WindowGoing, GoesWithoutAWordWhileABoxHoldsARefusedTone) {
+    for (const bool decode : {false, true}) {
+        SCOPED_TRACE(decode ? "decode tone box" : "encode cell");
+        test_support::MessageRecorder messages;
+        signal_test::Start_State();
+        auto w = std::make_unique<frm_2tone>();
+        signal_test::Show_Active(w.get());
+        QLineEdit* box = decode ? w->Text_A : w->Text_Encode;
+        if (decode) {
+            Click_Tab(w->TabStrip1, 1);
+            test_support::Click_Widget(box);
+        } else {
+            Click_Cell(w->MSF_Encode, 1, 1);
+        }
+        ASSERT_TRUE(box->hasFocus());
+        box->selectAll();
+        QTest::keyClicks(box, "5");
+        w.reset();
+        EXPECT_TRUE(messages.messages().empty());
+    }
+}

@@ -1,0 +1,239 @@
+// Where one window meets another: real modal boxes with their own event
+// loops, Exit from the menu bar while a message is due or up, a command of
+// the main window while the channel editor holds an edit.  Driven as a
+// person does, with clicks on the menu bar, the toolbar and the controls.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QToolBar>
+
+#include "editors/channel/frm_chann.h"
+#include "editors/option/frm_option.h"
+#include "link/form_comm_read.h"
+#include "link/form_comm_write.h"
+#include "main/file_dialog.h"
+#include "main/forms.h"
+#include "program_fixture.h"
+#include "support/grid_clicks.h"
+#include "support/image_checks.h"
+#include "support/modal_boxes.h"
+#include "support/pointer.h"
+
+using test_support::Click_Menu_Bar;
+using test_support::Click_Menu_Item;
+using test_support::Click_Widget;
+
+namespace {
+
+class Window_Seams : public Program_Test {
+  protected:
+    void SetUp() override {
+        Program_Test::SetUp();
+        QApplication::setActiveWindow(win.get());
+        Settle();
+    }
+    void Settle() {
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    }
+    // A menu-bar item, or an item of one of its submenus.
+    void Menu(const char* item) {
+        QAction* a = win->Menu_Item(item);
+        ASSERT_NE(a, nullptr) << item;
+        for (QMenu* sub : win->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+            if (sub->actions().contains(a)) {
+                Click_Menu_Bar(win->menuBar(), sub->menuAction());
+                ASSERT_TRUE(sub->isVisible()) << item;
+                Click_Menu_Item(sub, a);
+                return;
+            }
+        Click_Menu_Bar(win->menuBar(), a);
+    }
+    void Tool(const char* key) {
+        Click_Widget(win->Toolbar1->widgetForAction(win->Toolbar_Button(key)));
+    }
+    void Type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+    frm_chann* Channels() { return qobject_cast<frm_chann*>(Loaded_Form("frm_chann")); }
+    // Channel 8's receive frequency typed as 600 MHz, outside every band,
+    // and not yet left.
+    void Type_Refused_Edit() {
+        test_support::Click_Cell(Channels()->MSF_Chann, 9, 2);
+        ASSERT_TRUE(Channels()->Text_Edit->hasFocus());
+        Type("600");
+    }
+    // The edit is held: the box open on the typed text with the focus, in
+    // the window at the front, the image as it was.
+    void Expect_Held(const MemTable& before) {
+        frm_chann* f = Channels();
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(win->Area->activeSubWindow(), f->parentWidget());
+        EXPECT_TRUE(f->Text_Edit->isVisible());
+        EXPECT_TRUE(f->Text_Edit->hasFocus());
+        EXPECT_EQ(f->Text_Edit->text(), "600");
+        EXPECT_EQ(f->MSF_Chann->row(), 9);
+        EXPECT_EQ(f->MSF_Chann->col(), 2);
+        EXPECT_TRUE(Radio_Mem == before);
+    }
+    void Select_All() {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    }
+};
+
+// A warning that a box left behind gets once the focus change is over, with
+// its window going meanwhile: Exit from the menu bar, or the window's Close.
+struct Going_Case {
+    const char* name;
+    QLineEdit* frm_option::*box;
+    const char* typed;
+    const char* exit;  // a menu item; nullptr: the window's Close
+};
+
+class Window_Going : public Window_Seams, public ::testing::WithParamInterface<Going_Case> {};
+
+TEST_P(Window_Going, WhileItsWarningIsDueEndsCleanly) {
+    const Going_Case& c = GetParam();
+    test_support::Modal_Boxes boxes;
+    Menu("sys_edit");
+    auto* option = qobject_cast<frm_option*>(Loaded_Form("frm_option"));
+    ASSERT_NE(option, nullptr);
+    Click_Widget(option->*c.box);
+    ASSERT_EQ(QApplication::focusWidget(), option->*c.box);
+    Select_All();
+    Type(c.typed);
+    if (c.exit)
+        Menu(c.exit);
+    else
+        Click_Widget(option->Command_close);
+    Settle();
+    EXPECT_EQ(Loaded_Form("frm_option"), nullptr);
+    EXPECT_LE(boxes.texts().size(), 1u);
+    EXPECT_EQ(win->isVisible(), c.exit == nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Option, Window_Going,
+    ::testing::Values(Going_Case{"AniExit", &frm_option::Text_ANI, "12", "Menu_Exit"},
+                      Going_Case{"AniFileExit", &frm_option::Text_ANI, "12", "File_exit"},
+                      Going_Case{"FreqExit", &frm_option::Text_Freq_a, "600", "Menu_Exit"},
+                      Going_Case{"AniClose", &frm_option::Text_ANI, "12", nullptr},
+                      Going_Case{"FreqClose", &frm_option::Text_Freq_a, "600", nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+const std::vector<std::string> kRefused = {"Over the range of receive frequency ."};
+
+// Every command of the main window asks the channel editor first: a refused
+// edit gives its message once, the box stays open, the command does not
+// start, and the program goes on.  Exit too: the program keeps running, as
+// the channel editor's own Close keeps the window.
+TEST_F(Window_Seams, ARefusedEditIsToldOnceAndStopsEveryCommandOfTheMainWindow) {
+    // A menu item, else a toolbar key, else the main window's close box.
+    const struct {
+        const char* menu;
+        const char* tool;
+        const char* window;  // what the command would have opened
+    } commands[] = {
+        {"File_saveas", nullptr, "Form_save_chann"},
+        {"File_Open", nullptr, "Form_open_chann"},
+        {nullptr, "open", "Form_open_chann"},
+        {nullptr, "save", "Form_save_chann"},
+        {"Sig_5tone", nullptr, "frm_5tone"},
+        {"frm_adj", nullptr, "frm_Adj_Txp"},
+        {"Prog_read", nullptr, "Form_Comm_Read"},
+        {nullptr, "write", "Form_Comm_Write"},
+        {"sys_edit", nullptr, "frm_option"},
+        {nullptr, "edit_dtmf", "frm_dtmf"},
+        {"Menu_Exit", nullptr, nullptr},
+        {"File_exit", nullptr, nullptr},
+        {nullptr, "exit", nullptr},
+        {nullptr, nullptr, nullptr},
+    };
+    const MemTable before = Radio_Mem;
+    frm_chann* const f = Channels();
+    Type_Refused_Edit();
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.menu ? c.menu : c.tool ? c.tool : "close box");
+        test_support::Modal_Boxes boxes;
+        if (c.menu)
+            Menu(c.menu);
+        else if (c.tool)
+            Tool(c.tool);
+        else
+            win->close();
+        Settle();
+        EXPECT_EQ(boxes.texts(), kRefused);
+        if (c.window) {
+            EXPECT_EQ(Loaded_Form(c.window), nullptr);
+            Unload_Form(c.window);
+        }
+        EXPECT_TRUE(win->isVisible());
+        EXPECT_EQ(Channels(), f);
+        Expect_Held(before);
+    }
+
+    // Corrected, the edit is stored and the command runs.
+    test_support::Modal_Boxes boxes;
+    Select_All();
+    Type("146");
+    Menu("File_saveas");
+    Settle();
+    EXPECT_NE(Loaded_Form("Form_save_chann"), nullptr);
+    EXPECT_EQ(test_support::Row_Hex(Radio_Mem, 8).substr(0, 11), "00 00 60 14");
+    EXPECT_TRUE(boxes.texts().empty());
+    Unload_Form("Form_save_chann");  // a window of its own: it outlives the main window
+}
+
+// The buttons of other windows that save, load, read or write the image ask
+// the same, when they are pressed; going to those windows asks nothing.
+TEST_F(Window_Seams, ARefusedEditStopsTheImageCommandsOfOtherWindows) {
+    const struct {
+        const char* window;
+        QPushButton* (*button)(QWidget*);
+    } presses[] = {
+        {"frm_option", [](QWidget* w) { return static_cast<frm_option*>(w)->Command_save; }},
+        {"frm_option", [](QWidget* w) { return static_cast<frm_option*>(w)->Command_open; }},
+        {"Form_Comm_Read",
+         [](QWidget* w) { return static_cast<Form_Comm_Read*>(w)->Command_read; }},
+        {"Form_Comm_Write",
+         [](QWidget* w) { return static_cast<Form_Comm_Write*>(w)->Command_Write; }},
+        {"Form_save_chann", [](QWidget* w) { return static_cast<File_Dialog*>(w)->Command_enter; }},
+    };
+    const MemTable before = Radio_Mem;
+    for (const auto& p : presses) {
+        SCOPED_TRACE(p.window);
+        Load_Form(p.window);
+        QWidget* other = Loaded_Form(p.window);
+        ASSERT_NE(other, nullptr);
+        if (auto* dialog = qobject_cast<File_Dialog*>(other)) dialog->Text1->setText("x.dat");
+        auto* sub = qobject_cast<QMdiSubWindow*>(other->parentWidget());
+        win->Area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(Channels()->parentWidget()));
+        Type_Refused_Edit();
+        test_support::Modal_Boxes boxes;
+        // To the other window, as a click on its title bar brings it.
+        if (sub) win->Area->setActiveSubWindow(sub);
+        QApplication::setActiveWindow(other->window());
+        Settle();
+        EXPECT_TRUE(boxes.texts().empty());
+        Click_Widget(p.button(other));
+        Settle();
+        EXPECT_EQ(boxes.texts(), kRefused);
+        EXPECT_EQ(Loaded_Form("Form_open_chann"), nullptr);
+        EXPECT_EQ(Loaded_Form("Form_save_chann") == nullptr,
+                  other->objectName() != "Form_save_chann");
+        if (auto* link = qobject_cast<Link_Window*>(other)) {
+            EXPECT_FALSE(link->Busy());
+        }
+        Expect_Held(before);
+        // Left as it was, the box goes without a word.
+        Select_All();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+        test_support::Click_Cell(Channels()->MSF_Chann, 9, 0);
+        Unload_Form(p.window);
+    }
+}
+
+}  // namespace

@@ -3,7 +3,6 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QPointer>
-#include <QSignalBlocker>
 #include <QStackedWidget>
 
 #include "editors/signalling/signal_plans.h"
@@ -301,13 +300,16 @@ void frm_2tone::TabStrip1_Click(int tab) {
     // An encode entry or a tone typed and not yet left is taken, or refused
     // with its message, before the page changes (and before the boxes show
     // code 1); until then the strip names the page still on screen.
-    {
-        const QSignalBlocker hold(TabStrip1);
-        TabStrip1->setCurrentIndex(pages_->currentIndex());
-        Enc_Commit();
-        for (int s = 0; s < tone2::kSetSlots; ++s) Tone_LostFocus(s);
-        TabStrip1->setCurrentIndex(tab);
-    }
+    // A refusal's message may outlive the window (it goes while the box is
+    // up), so each step first checks that the window is still there.
+    const QPointer<frm_2tone> alive(this);
+    TabStrip1->blockSignals(true);
+    TabStrip1->setCurrentIndex(pages_->currentIndex());
+    Enc_Commit();
+    for (int s = 0; s < tone2::kSetSlots && alive; ++s) Tone_LostFocus(s);
+    if (!alive) return;
+    TabStrip1->setCurrentIndex(tab);
+    TabStrip1->blockSignals(false);
     Text_Encode->hide();
     pages_->setCurrentWidget(tab == 0 ? Frame_Encode : Frame_Decode);
     if (tab == 1) {

@@ -14,6 +14,7 @@
 #include "signal_test_util.h"
 #include "support/grid_clicks.h"
 #include "support/image_checks.h"
+#include "support/modal_boxes.h"
 #include "support/recorder.h"
 #include "support/tab_ways.h"
 
@@ -113,33 +114,6 @@ TEST_F(TabStrips, TwoToneToneTypedBeforeATabChangeIsTakenOrRefused) {
     }
 }
 
-// The program's messages as real modal boxes: each one, once up, has the
-// strip's tab and the page on screen noted and is then closed.
-class Boxes_Up {
-  public:
-    struct Seen {
-        std::string text;
-        int tab;
-        bool encode_shown, decode_shown;
-    };
-    explicit Boxes_Up(const frm_2tone& w) {
-        platform::set_message_sink({});
-        QObject::connect(&poll_, &QTimer::timeout, [this, &w] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) return;
-            seen.push_back({box->text().toStdString(), w.TabStrip1->currentIndex(),
-                            w.Frame_Encode->isVisible(), w.Frame_Decode->isVisible()});
-            box->done(QMessageBox::Ok);
-        });
-        poll_.start(0);
-    }
-    ~Boxes_Up() { test_support::install_default_message_sink(); }
-    std::vector<Seen> seen;
-
-  private:
-    QTimer poll_;
-};
-
 // An entry refused as the page is left: while its message is up the strip
 // still names the page on screen; then both go to the tab asked for.  (The
 // arrow keys first take the focus to the strip, which leaves the entry and
@@ -161,15 +135,21 @@ TEST(TwoToneTabStrip, StripAndPageAgreeWhileARefusalIsUp) {
             ASSERT_NE(QApplication::focusWidget(), nullptr);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(QApplication::focusWidget(), "12");
-            Boxes_Up boxes(w);
+            // Once the box is up, the strip's tab and the page on screen.
+            int tab_up = -1;
+            bool encode_up = false, decode_up = false;
+            test_support::Modal_Boxes boxes;
+            boxes.While_Up([&] {
+                tab_up = w.TabStrip1->currentIndex();
+                encode_up = w.Frame_Encode->isVisible();
+                decode_up = w.Frame_Decode->isVisible();
+            });
             Change_Tab(w.TabStrip1, 1 - from, way);
             QApplication::processEvents();
-            ASSERT_EQ(boxes.seen.size(), 1u);
-            const Boxes_Up::Seen& up = boxes.seen[0];
-            EXPECT_EQ(up.text, "Frequency range 300Hz to 3000Hz");
-            EXPECT_EQ(up.tab, from);
-            EXPECT_EQ(up.encode_shown, from == 0);
-            EXPECT_EQ(up.decode_shown, from == 1);
+            EXPECT_EQ(boxes.texts(), std::vector<std::string>{"Frequency range 300Hz to 3000Hz"});
+            EXPECT_EQ(tab_up, from);
+            EXPECT_EQ(encode_up, from == 0);
+            EXPECT_EQ(decode_up, from == 1);
             EXPECT_EQ(w.TabStrip1->currentIndex(), 1 - from);
             EXPECT_EQ(w.Frame_Encode->isVisible(), from == 1);
             EXPECT_EQ(w.Frame_Decode->isVisible(), from == 0);
@@ -179,3 +159,4 @@ TEST(TwoToneTabStrip, StripAndPageAgreeWhileARefusalIsUp) {
 }
 
 }  // namespace
+

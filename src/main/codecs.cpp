@@ -142,3 +142,8 @@ std::int16_t Freq_Out_Of_Band(double f) {
         if (b[0] <= f && f < b[1] + 1) return 0;
     return 255;
 }
+
+int Tone_Period(double f) {
+    if (f <= 0) return 0;
+    return static_cast<int>(std::floor(10000000.0 / f + 0.5));
+}

@@ -27,6 +27,9 @@ std::uint8_t Cov_Str2Bcd(const std::string& text);
 // of the Bcd_Freq bytes b0..b3, b0 the least significant.
 std::string Cov_Bcd2Str(int b0, int b1, int b2, int b3);
 
+// Period of a tone of f Hz in units of 0.1 us, halves rounded up; 0 for no tone.
+int Tone_Period(double f);
+
 // Dtmf_Code: 0-9 digits, 10 "*", 11 "#", 12-15 "A"-"D", 255 none.
 // A blank, punctuation below "9" and the empty text give 0; a text of more
 // than one character gives 255.

@@ -25,6 +25,14 @@ std::string Stored_Bytes() {
     return buf;
 }
 
+TEST_F(Codecs, TonePeriod) {
+    const struct {
+        double f;
+        int period;
+    } cases[] = {{1000, 10000}, {300, 33333}, {3000, 3333}, {1981, 5048}, {1124, 8897}, {0, 0}};
+    for (const auto& c : cases) EXPECT_EQ(Tone_Period(c.f), c.period) << c.f;
+}
+
 }  // namespace
 
 TEST_F(Codecs, FreqStoreSnapsNormalisesAndStoresLeastSignificantFirst) {

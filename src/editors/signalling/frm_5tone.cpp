@@ -1,9 +1,10 @@
 #include "editors/signalling/frm_5tone.h"
 
-#include <QApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QMdiArea>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTimer>
@@ -17,7 +18,6 @@
 #include "main/forms.h"
 #include "main/lang.h"
 #include "main/lang_texts.h"
-#include "main/mdi_main.h"
 #include "platform/control_events.h"
 #include "platform/numbers.h"
 #include "platform/tab_strip.h"
@@ -375,10 +375,10 @@ void frm_5tone::Form_Load() {
     // 1/1.3 of the main window's width and 1/1.25 of its height, but never
     // smaller than the controls need; centred on the main window's area.
     const QSize need = sizeHint();
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* main = qobject_cast<MDImain*>(w); main && main->isVisible())
-            resize(std::max(need.width(), int(main->width() / 1.3)),
-                   std::max(need.height(), int(main->height() / 1.25)));
+    if (const QWidget* main = Forms_Area() ? Forms_Area()->window() : nullptr;
+        main && main->isVisible())
+        resize(std::max(need.width(), int(main->width() / 1.3)),
+               std::max(need.height(), int(main->height() / 1.25)));
     Place_In_Main(this, Form_Place::Separate);
     Timer4.setInterval(500);
     Timer4.setEnabled(true);

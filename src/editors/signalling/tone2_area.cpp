@@ -1,8 +1,8 @@
 #include "editors/signalling/tone2_area.h"
 
 #include <array>
-#include <cmath>
 
+#include "main/codecs.h"
 #include "main/mem_rows.h"
 
 namespace {
@@ -39,11 +39,6 @@ const Set kSetDefaults[] = {
 };
 
 }  // namespace
-
-int Tone_Period(double f) {
-    if (f <= 0) return 0;
-    return static_cast<int>(std::floor(10000000.0 / f + 0.5));
-}
 
 void Tone2_Pair_Store(int page, int index, std::int32_t first, std::int32_t second) {
     const int row = 16 * page + index;

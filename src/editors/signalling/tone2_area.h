@@ -35,9 +35,6 @@ inline constexpr int Set_Period_Col(int slot) { return 2 * slot + 8; }
 inline constexpr int kResetTime = 0;
 }  // namespace tone2
 
-// Period of a tone of f Hz in units of 0.1 us, halves rounded up; 0 for no tone.
-int Tone_Period(double f);
-
 // Row 16 * page + index: first and second tone words at columns 0-1 and 8-9.
 void Tone2_Pair_Store(int page, int index, std::int32_t first, std::int32_t second);
 

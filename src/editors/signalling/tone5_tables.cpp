@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "editors/signalling/tone2_area.h"
+#include "main/codecs.h"
 #include "platform/numbers.h"
 
 std::array<std::array<std::string, tone5::kDigits>, 16> Tone5_Freq;

@@ -14,14 +14,6 @@ namespace {
 
 const std::string kFF = "FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF";
 
-TEST(Tone2Area, TonePeriod) {
-    const struct {
-        double f;
-        int period;
-    } cases[] = {{1000, 10000}, {300, 33333}, {3000, 3333}, {1981, 5048}, {1124, 8897}, {0, 0}};
-    for (const auto& c : cases) EXPECT_EQ(Tone_Period(c.f), c.period) << c.f;
-}
-
 TEST(Tone2Area, DefaultsWhateverTheAreaHeld) {
     Shared_State_Reset();
     Fill_Pattern(Radio_Mem);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "editors/signalling/tone2_area.h"
 #include "editors/signalling/tone5_area.h"
+#include "main/codecs.h"
 #include "main/mem_rows.h"
 #include "platform/numbers.h"
 #include "support/image_checks.h"

@@ -24,7 +24,7 @@
 
 #include "link/link_monitor.h"
 #include "link/plans.h"
-#include "main/shared_state.h"
+#include "model/shared_state.h"
 #include "platform/message.h"
 #include "platform/port_map.h"
 #include "platform/virtual_clock.h"

@@ -1,6 +1,6 @@
 #include "link/engine.h"
 
-#include "main/status_panels.h"
+#include "model/status_panels.h"
 #include "platform/numbers.h"
 
 namespace comm {

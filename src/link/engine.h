@@ -16,7 +16,7 @@
 
 #include "link/link_texts.h"
 #include "link/protocol.h"
-#include "main/shared_state.h"
+#include "model/shared_state.h"
 #include "platform/serial_port.h"
 #include "platform/timer.h"
 

@@ -1,7 +1,7 @@
 #include "link/form_comm_read.h"
 
+#include "forms/forms.h"
 #include "link/plans.h"
-#include "main/forms.h"
 
 namespace {
 const Transfer_Look kLook = {

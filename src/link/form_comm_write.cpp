@@ -1,8 +1,8 @@
 #include "link/form_comm_write.h"
 
-#include "editors/signalling/tone5_tables.h"
+#include "forms/forms.h"
 #include "link/plans.h"
-#include "main/forms.h"
+#include "model/tone5_tables.h"
 
 namespace {
 const Transfer_Look kLook = {

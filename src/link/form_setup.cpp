@@ -2,12 +2,12 @@
 
 #include <QMdiArea>
 
+#include "forms/forms.h"
 #include "link/link_monitor.h"
 #include "link/link_texts.h"
-#include "main/forms.h"
-#include "main/lang.h"
-#include "main/shared_state.h"
-#include "main/status_panels.h"
+#include "model/lang.h"
+#include "model/shared_state.h"
+#include "model/status_panels.h"
 #include "platform/port_map.h"
 #include "platform/twips.h"
 

@@ -6,9 +6,9 @@
 #include <QPointer>
 #include <QRegularExpressionValidator>
 
+#include "forms/forms.h"
 #include "link/plans.h"
-#include "main/forms.h"
-#include "main/shared_state.h"
+#include "model/shared_state.h"
 #include "platform/numbers.h"
 #include "platform/twips.h"
 

@@ -1,6 +1,6 @@
 #include "link/link_dialog.h"
 
-#include "main/forms.h"
+#include "forms/forms.h"
 
 namespace {
 // Closing a write now would leave the radio half-written.

@@ -1,7 +1,7 @@
 #pragma once
 // Texts of the transfer engine shared by the windows that talk to the radio.
 // A window whose own texts differ puts its own into its plan.
-#include "main/lang.h"
+#include "model/lang.h"
 
 namespace comm {
 

@@ -5,7 +5,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "main/lang.h"
+#include "model/lang.h"
 
 const Link_Window::Button_Text Link_Window::kButton_Row[6] = {
     {&Link_Window::Command_read, Cap_Read},   {&Link_Window::Command_Write, Cap_Write},

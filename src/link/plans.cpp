@@ -1,6 +1,6 @@
 #include "link/plans.h"
 
-#include "main/status_panels.h"
+#include "model/status_panels.h"
 
 namespace comm {
 

@@ -2,7 +2,7 @@
 
 #include <QMdiArea>
 
-#include "main/forms.h"
+#include "forms/forms.h"
 #include "platform/twips.h"
 
 namespace {

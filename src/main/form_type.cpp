@@ -6,10 +6,10 @@
 #include <QMdiArea>
 #include <QVBoxLayout>
 
-#include "main/forms.h"
-#include "main/lang.h"
-#include "main/shared_state.h"
-#include "main/tone_tables.h"
+#include "forms/forms.h"
+#include "model/lang.h"
+#include "model/shared_state.h"
+#include "model/tone_tables.h"
 #include "platform/numbers.h"
 #include "platform/screen.h"
 #include "platform/twips.h"

@@ -8,8 +8,8 @@
 #include <QProcess>
 #include <QStyle>
 
-#include "main/forms.h"
-#include "main/lang_texts.h"
+#include "forms/forms.h"
+#include "model/lang_texts.h"
 #include "platform/message.h"
 #include "platform/registry.h"
 #include "platform/twips.h"

@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "editors/option/option_area.h"
+#include "forms/forms.h"
 #include "link/engine.h"
 #include "link/link_monitor.h"
-#include "main/forms.h"
-#include "main/lang.h"
-#include "main/lang_texts.h"
-#include "main/shared_state.h"
 #include "main/startup_data.h"
-#include "main/tone_tables.h"
+#include "model/lang.h"
+#include "model/lang_texts.h"
+#include "model/shared_state.h"
+#include "model/tone_tables.h"
 #include "platform/screen.h"
 
 namespace {

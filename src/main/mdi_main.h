@@ -11,7 +11,7 @@
 #include <memory>
 #include <string_view>
 
-#include "main/status_panels.h"
+#include "model/status_panels.h"
 
 class Link_Monitor;
 

@@ -7,8 +7,8 @@
 #include "editors/signalling/dtmf_area.h"
 #include "editors/signalling/tone2_area.h"
 #include "editors/signalling/tone5_area.h"
-#include "main/mem_rows.h"
-#include "main/shared_state.h"
+#include "model/mem_rows.h"
+#include "model/shared_state.h"
 
 void Startup_Data_Load() {
     Rows_Fill(Radio_Mem, 0, kMemRows - 1, 255);

@@ -2,9 +2,9 @@
 // fresh 5-tone tables, no retry, and no way to cut a running write off.
 #include <QTest>
 
-#include "editors/signalling/tone5_tables.h"
 #include "link/form_comm_write.h"
 #include "link_fixture.h"
+#include "model/tone5_tables.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <QTest>
 #include <functional>
 
+#include "forms/forms.h"
 #include "link/form_comm_read.h"
 #include "link/form_comm_write.h"
 #include "link/form_setup.h"
 #include "link/form_write_password.h"
 #include "link_fixture.h"
-#include "main/forms.h"
 #include "main/mdi_main.h"
 #include "platform/screen.h"
 

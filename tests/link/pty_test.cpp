@@ -12,8 +12,8 @@
 
 #include "link/link_monitor.h"
 #include "link/plans.h"
-#include "main/shared_state.h"
-#include "main/status_panels.h"
+#include "model/shared_state.h"
+#include "model/status_panels.h"
 #include "platform/port_map.h"
 #include "sim/pty_link.h"
 #include "support/recorder.h"

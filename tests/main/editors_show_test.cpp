@@ -21,7 +21,7 @@
 #include <tuple>
 
 #include "editors/option/frm_option.h"
-#include "main/forms.h"
+#include "forms/forms.h"
 #include "main/mdi_main.h"
 #include "platform/cell_grid.h"
 #include "program_fixture.h"

@@ -12,14 +12,14 @@
 #include <QTest>
 #include <memory>
 
+#include "forms/file_dialog.h"
+#include "forms/forms.h"
 #include "link/protocol.h"
-#include "main/file_dialog.h"
-#include "main/forms.h"
-#include "main/lang_texts.h"
 #include "main/mdi_main.h"
-#include "main/shared_state.h"
-#include "main/status_panels.h"
-#include "main/tone_tables.h"
+#include "model/lang_texts.h"
+#include "model/shared_state.h"
+#include "model/status_panels.h"
+#include "model/tone_tables.h"
 #include "platform/port_map.h"
 #include "platform/screen.h"
 #include "platform/virtual_clock.h"

@@ -6,8 +6,8 @@
 
 #include "main/form_type.h"
 #include "main/frm_about.h"
-#include "main/shared_state.h"
-#include "main/tone_tables.h"
+#include "model/shared_state.h"
+#include "model/tone_tables.h"
 #include "support/recorder.h"
 
 namespace {

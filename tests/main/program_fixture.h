@@ -7,10 +7,10 @@
 #include <QCoreApplication>
 #include <memory>
 
-#include "main/forms.h"
+#include "forms/forms.h"
 #include "main/mdi_main.h"
-#include "main/shared_state.h"
-#include "main/status_panels.h"
+#include "model/shared_state.h"
+#include "model/status_panels.h"
 #include "platform/port_map.h"
 #include "platform/screen.h"
 #include "platform/virtual_clock.h"

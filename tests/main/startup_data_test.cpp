@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "editors/option/option_area.h"
-#include "main/image_file.h"
-#include "main/mem_rows.h"
+#include "model/image_file.h"
+#include "model/mem_rows.h"
 #include "support/image_checks.h"
 
 using test_support::Expect_Rows;

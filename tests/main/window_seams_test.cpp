@@ -15,10 +15,10 @@
 
 #include "editors/channel/frm_chann.h"
 #include "editors/option/frm_option.h"
+#include "forms/file_dialog.h"
+#include "forms/forms.h"
 #include "link/form_comm_read.h"
 #include "link/form_comm_write.h"
-#include "main/file_dialog.h"
-#include "main/forms.h"
 #include "program_fixture.h"
 #include "support/grid_clicks.h"
 #include "support/image_checks.h"

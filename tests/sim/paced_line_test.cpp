@@ -10,7 +10,7 @@
 
 #include "link/link_monitor.h"
 #include "link/protocol.h"
-#include "main/shared_state.h"
+#include "model/shared_state.h"
 #include "platform/port_map.h"
 #include "platform/serial_port.h"
 #include "platform/virtual_clock.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "link/link_monitor.h"
-#include "main/shared_state.h"
-#include "main/status_panels.h"
+#include "model/shared_state.h"
+#include "model/status_panels.h"
 #include "platform/port_map.h"
 #include "platform/virtual_clock.h"
 #include "sim/radio_sim.h"

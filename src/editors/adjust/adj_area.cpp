@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "main/mem_rows.h"
+#include "model/mem_rows.h"
 
 std::int16_t Row_Sq_VHF, Row_SqOfs_VHF, Row_Sq_UHF0, Row_SqOfs_UHF0, Row_Sq_UHF1, Row_SqOfs_UHF1,
     Row_Sq_UHF2, Row_SqOfs_UHF2;

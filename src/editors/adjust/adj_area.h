@@ -1,11 +1,11 @@
 #pragma once
 // The adjustment area, radio 0x3C00..0x3DFF, held in Adj_Work and its
-// defaults in Adj_Default (main/shared_state.h), never in Radio_Mem.
+// defaults in Adj_Default (model/shared_state.h), never in Radio_Mem.
 // Row r, column c is the byte at 0x3C00 + 16 r + c; bands 0..3 are the
 // editor's VHF, UHF0, UHF1 and UHF2.
 #include <cstdint>
 
-#include "main/shared_state.h"
+#include "model/shared_state.h"
 
 namespace adj {
 inline constexpr int kRows = 32;  // rows 0..31 are the area; row 32 unused

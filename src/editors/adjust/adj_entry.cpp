@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "main/codecs.h"
+#include "model/codecs.h"
 #include "platform/numbers.h"
 
 namespace adj {

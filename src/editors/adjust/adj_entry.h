@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "editors/adjust/adj_area.h"
-#include "main/lang.h"
+#include "model/lang.h"
 
 namespace adj {
 

@@ -10,8 +10,8 @@
 // the caller shows the result's message, titled "Operate Prompt".
 #include <string>
 
-#include "main/lang.h"
-#include "main/number_file.h"
+#include "model/lang.h"
+#include "model/number_file.h"
 
 struct AdjFileResult {
     FileError error = FileError::None;

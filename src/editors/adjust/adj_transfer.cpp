@@ -2,7 +2,7 @@
 
 #include "editors/adjust/adj_area.h"
 #include "link/plans.h"
-#include "main/status_panels.h"
+#include "model/status_panels.h"
 
 namespace adj {
 namespace {

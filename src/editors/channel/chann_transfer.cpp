@@ -1,6 +1,6 @@
 #include "editors/channel/chann_transfer.h"
 
-#include "main/status_panels.h"
+#include "model/status_panels.h"
 
 namespace chann {
 

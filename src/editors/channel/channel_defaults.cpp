@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "main/codecs.h"
-#include "main/mem_rows.h"
-#include "main/shared_state.h"
+#include "model/codecs.h"
+#include "model/mem_rows.h"
+#include "model/shared_state.h"
 #include "platform/numbers.h"
 
 namespace {

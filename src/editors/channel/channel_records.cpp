@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "main/codecs.h"
-#include "main/mem_rows.h"
-#include "main/shared_state.h"
-#include "main/tone_tables.h"
+#include "model/codecs.h"
+#include "model/mem_rows.h"
+#include "model/shared_state.h"
+#include "model/tone_tables.h"
 #include "platform/numbers.h"
 
 namespace {

@@ -5,8 +5,8 @@
 // of the main window; its constructor is its load handler.
 #include <vector>
 
+#include "forms/forms.h"
 #include "link/link_window.h"
-#include "main/forms.h"
 #include "platform/cell_grid.h"
 
 class QComboBox;

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "main/shared_state.h"
+#include "model/shared_state.h"
 
 namespace fm {
 inline constexpr int kBase = 0x30;          // FM_Base: channel n (1..16) is row 16 * kBase + n - 1

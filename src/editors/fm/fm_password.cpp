@@ -1,6 +1,6 @@
 #include "editors/fm/fm_password.h"
 
-#include "main/shared_state.h"
+#include "model/shared_state.h"
 
 namespace fm {
 

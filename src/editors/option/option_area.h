@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "main/shared_state.h"
+#include "model/shared_state.h"
 
 // Rows of the area.
 namespace opt {

@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "editors/option/option_lists.h"
-#include "main/codecs.h"
-#include "main/tone_tables.h"
+#include "model/codecs.h"
+#include "model/tone_tables.h"
 #include "platform/numbers.h"
 
 namespace {

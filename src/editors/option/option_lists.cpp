@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "main/tone_tables.h"
+#include "model/tone_tables.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "main/mem_rows.h"
+#include "model/mem_rows.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // the encode page (15 code groups and the digit timing) and the decode page
 // (six function codes, the master and vice control IDs and the decoder
 // settings).  A code record holds one Dtmf_Code per byte, 0xFF for none.
-#include "main/shared_state.h"
+#include "model/shared_state.h"
 
 namespace dtmf {
 inline constexpr int kEncPage = 0x29;  // rows 656..671

@@ -1,7 +1,7 @@
 #include "editors/signalling/dtmf_codes.h"
 
 #include "editors/signalling/dtmf_area.h"
-#include "main/codecs.h"
+#include "model/codecs.h"
 
 std::string Dtmf_Code_Text(int row) {
     std::string text;

@@ -27,7 +27,7 @@
 
 #include "editors/signalling/tone5_decode.h"
 #include "link/link_window.h"
-#include "main/lang.h"
+#include "model/lang.h"
 #include "platform/cell_grid.h"
 #include "platform/timer.h"
 

@@ -5,8 +5,8 @@
 #include "editors/signalling/dtmf_area.h"
 #include "editors/signalling/dtmf_codes.h"
 #include "editors/signalling/signal_plans.h"
-#include "main/codecs.h"
-#include "main/forms.h"
+#include "forms/forms.h"
+#include "model/codecs.h"
 #include "platform/control_events.h"
 #include "platform/numbers.h"
 

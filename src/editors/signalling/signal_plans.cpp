@@ -1,6 +1,6 @@
 #include "editors/signalling/signal_plans.h"
 
-#include "main/shared_state.h"
+#include "model/shared_state.h"
 
 namespace {
 

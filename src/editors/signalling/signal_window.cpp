@@ -5,8 +5,8 @@
 #include <QMdiSubWindow>
 #include <algorithm>
 
-#include "main/form_place.h"
-#include "main/forms.h"
+#include "forms/form_place.h"
+#include "forms/forms.h"
 #include "platform/control_events.h"
 
 // Closing is never refused, but a transfer cut short is told: a write may

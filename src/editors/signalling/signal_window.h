@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 #include "link/link_window.h"
-#include "main/lang.h"
+#include "model/lang.h"
 
 class QBoxLayout;
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "main/codecs.h"
-#include "main/mem_rows.h"
+#include "model/codecs.h"
+#include "model/mem_rows.h"
 
 namespace {
 

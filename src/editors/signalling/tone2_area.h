@@ -4,7 +4,7 @@
 // the tones A..D of each decode code with their periods, the reset time.
 #include <cstdint>
 
-#include "main/shared_state.h"
+#include "model/shared_state.h"
 
 namespace tone2 {
 inline constexpr int kCodes = 15;                 // codes 1..15

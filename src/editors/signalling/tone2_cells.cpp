@@ -3,8 +3,8 @@
 #include <array>
 #include <cmath>
 
-#include "main/lang_texts.h"
-#include "main/shared_state.h"
+#include "model/lang_texts.h"
+#include "model/shared_state.h"
 #include "platform/numbers.h"
 
 namespace {

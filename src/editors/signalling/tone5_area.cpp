@@ -1,6 +1,6 @@
 #include "editors/signalling/tone5_area.h"
 
-#include "main/mem_rows.h"
+#include "model/mem_rows.h"
 
 namespace {
 

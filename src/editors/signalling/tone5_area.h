@@ -2,7 +2,7 @@
 // The 5-tone area of the memory image, radio 0x2000..0x25FF (rows 512..607):
 // the tone table (tone5_tables.h), one record per standard, 15 encode entries
 // of three 5-digit frames and the settings row.  Digits are Hex_Code bytes.
-#include "editors/signalling/tone5_tables.h"
+#include "model/tone5_tables.h"
 
 namespace tone5 {
 inline constexpr int kStdRow = 576;    // Tone5_Std_Rec k (1..15): row 575 + k

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "editors/signalling/tone5_codes.h"
-#include "main/image_file.h"
+#include "model/image_file.h"
 #include "platform/numbers.h"
 
 Sig_Table Sig_Buf{};

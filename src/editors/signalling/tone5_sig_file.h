@@ -16,9 +16,9 @@
 #include <string>
 
 #include "editors/signalling/tone5_decode.h"
-#include "main/lang.h"
-#include "main/number_file.h"
-#include "main/shared_state.h"
+#include "model/lang.h"
+#include "model/number_file.h"
+#include "model/shared_state.h"
 
 inline constexpr int kSigRows = 256, kSigCols = 16;
 inline constexpr int kSigBuilt = 144;    // rows 0..143 come from the editor

@@ -11,9 +11,9 @@
 #include <functional>
 
 #include "editors/adjust/adj_file.h"
-#include "main/forms.h"
-#include "main/shared_state.h"
-#include "main/status_panels.h"
+#include "forms/forms.h"
+#include "model/shared_state.h"
+#include "model/status_panels.h"
 #include "support/file_text.h"
 #include "support/recorder.h"
 #include "support/sim_radio.h"

@@ -19,7 +19,7 @@
 #include "channel_test_util.h"
 #include "editors/channel/channel_defaults.h"
 #include "editors/channel/frm_chann.h"
-#include "main/forms.h"
+#include "forms/forms.h"
 #include "platform/screen.h"
 #include "support/grid_clicks.h"
 #include "support/recorder.h"

@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "chann_fixture.h"
-#include "main/mem_rows.h"
+#include "model/mem_rows.h"
 
 using namespace channel_test;
 using sim::Fault;

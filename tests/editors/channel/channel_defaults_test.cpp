@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "main/shared_state.h"
+#include "model/shared_state.h"
 #include "support/image_checks.h"
 
 using test_support::Expect_Rows;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "channel_test_util.h"
-#include "main/tone_tables.h"
+#include "model/tone_tables.h"
 
 using namespace channel_test;
 

@@ -4,8 +4,8 @@
 #include <sstream>
 #include <string>
 
-#include "main/shared_state.h"
-#include "main/tone_tables.h"
+#include "model/shared_state.h"
+#include "model/tone_tables.h"
 #include "support/image_checks.h"
 
 namespace channel_test {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "main/shared_state.h"
+#include "model/shared_state.h"
 
 namespace {
 

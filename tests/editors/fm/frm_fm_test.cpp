@@ -5,7 +5,7 @@
 #include <QScrollBar>
 
 #include "fm_fixture.h"
-#include "main/forms.h"
+#include "forms/forms.h"
 #include "main/mdi_main.h"
 
 using test_support::Same_Outside;

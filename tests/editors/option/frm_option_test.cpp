@@ -17,11 +17,11 @@
 #include <memory>
 
 #include "editors/option/option_area.h"
+#include "forms/forms.h"
 #include "link/link_monitor.h"
-#include "main/forms.h"
 #include "main/startup_data.h"
-#include "main/status_panels.h"
-#include "main/tone_tables.h"
+#include "model/status_panels.h"
+#include "model/tone_tables.h"
 #include "support/image_checks.h"
 #include "support/recorder.h"
 #include "support/sim_radio.h"

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "main/mem_rows.h"
+#include "model/mem_rows.h"
 #include "support/image_checks.h"
 
 using test_support::Expect_Rows;

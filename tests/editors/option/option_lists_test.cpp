@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "main/tone_tables.h"
+#include "model/tone_tables.h"
 
 namespace {
 

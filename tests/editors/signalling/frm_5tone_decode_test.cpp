@@ -12,7 +12,7 @@
 #include "editors/signalling/frm_5tone.h"
 #include "editors/signalling/signal_test_util.h"
 #include "editors/signalling/tone5_area.h"
-#include "main/forms.h"
+#include "forms/forms.h"
 #include "platform/virtual_clock.h"
 #include "support/file_text.h"
 #include "support/grid_clicks.h"

@@ -14,8 +14,8 @@
 
 #include "editors/signalling/tone5_area.h"
 #include "editors/signalling/tone5_sig_file.h"
-#include "main/forms.h"
-#include "main/lang_texts.h"
+#include "forms/forms.h"
+#include "model/lang_texts.h"
 #include "support/file_text.h"
 #include "support/grid_clicks.h"
 #include "support/image_checks.h"

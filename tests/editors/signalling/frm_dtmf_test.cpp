@@ -10,9 +10,9 @@
 #include <memory>
 
 #include "editors/signalling/frm_2tone.h"
-#include "main/forms.h"
+#include "forms/forms.h"
 #include "main/mdi_main.h"
-#include "main/status_panels.h"
+#include "model/status_panels.h"
 #include "platform/screen.h"
 #include "signal_test_util.h"
 #include "support/image_checks.h"

@@ -4,9 +4,9 @@
 
 #include "editors/signalling/dtmf_codes.h"
 #include "editors/signalling/tone2_cells.h"
-#include "main/lang_texts.h"
-#include "main/mem_rows.h"
-#include "main/shared_state.h"
+#include "model/lang_texts.h"
+#include "model/mem_rows.h"
+#include "model/shared_state.h"
 #include "support/image_checks.h"
 
 using test_support::Row_Hex;

@@ -11,9 +11,9 @@
 
 #include "editors/signalling/dtmf_area.h"
 #include "editors/signalling/tone2_area.h"
-#include "main/lang_texts.h"
-#include "main/mem_rows.h"
-#include "main/shared_state.h"
+#include "model/lang_texts.h"
+#include "model/mem_rows.h"
+#include "model/shared_state.h"
 #include "support/sim_radio.h"
 
 namespace signal_test {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "editors/signalling/tone5_area.h"
-#include "main/codecs.h"
-#include "main/mem_rows.h"
+#include "model/codecs.h"
+#include "model/mem_rows.h"
 #include "platform/numbers.h"
 #include "support/image_checks.h"
 

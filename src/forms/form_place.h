@@ -6,7 +6,7 @@
 // screen as far as its size allows.
 #include <QSize>
 
-#include "main/forms.h"
+#include "forms/forms.h"
 
 class QWidget;
 

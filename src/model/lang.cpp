@@ -1,6 +1,6 @@
-#include "main/lang.h"
+#include "model/lang.h"
 
-#include "main/shared_state.h"
+#include "model/shared_state.h"
 
 std::string Tr(const Text2& t) { return Lang_Chn ? t.chn : t.eng; }
 

@@ -1,4 +1,4 @@
-#include "main/number_file.h"
+#include "model/number_file.h"
 
 #include <cerrno>
 #include <charconv>

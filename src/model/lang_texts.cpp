@@ -1,6 +1,6 @@
-#include "main/lang_texts.h"
+#include "model/lang_texts.h"
 
-#include "main/lang.h"
+#include "model/lang.h"
 
 std::array<std::string, kLangTextCount> Lang_Text;
 

@@ -1,8 +1,8 @@
-#include "main/lang_texts.h"
+#include "model/lang_texts.h"
 
 #include <gtest/gtest.h>
 
-#include "main/shared_state.h"
+#include "model/shared_state.h"
 
 TEST(LangTexts, LoadFollowsTheLanguageFlag) {
     const struct {

@@ -1,4 +1,4 @@
-#include "main/image_file.h"
+#include "model/image_file.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "main/shared_state.h"
+#include "model/shared_state.h"
 #include "support/fifo.h"
 #include "support/file_text.h"
 

@@ -1,4 +1,4 @@
-#include "main/image_file.h"
+#include "model/image_file.h"
 
 #include <vector>
 

@@ -10,9 +10,9 @@
 // the result's message with the title "Operate prompt".
 #include <string>
 
-#include "main/lang.h"
-#include "main/number_file.h"
-#include "main/shared_state.h"
+#include "model/lang.h"
+#include "model/number_file.h"
+#include "model/shared_state.h"
 
 using ImageFileError = FileError;
 

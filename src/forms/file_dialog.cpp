@@ -1,10 +1,10 @@
-#include "main/file_dialog.h"
+#include "forms/file_dialog.h"
 
 #include <QDir>
 #include <QPointer>
 
-#include "main/image_file.h"
-#include "main/shared_state.h"
+#include "model/image_file.h"
+#include "model/shared_state.h"
 #include "platform/numbers.h"
 #include "platform/screen.h"
 #include "platform/twips.h"

@@ -1,4 +1,4 @@
-#include "main/status_panels.h"
+#include "model/status_panels.h"
 
 #include <array>
 

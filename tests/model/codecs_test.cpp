@@ -1,11 +1,11 @@
-#include "main/codecs.h"
+#include "model/codecs.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 
-#include "main/shared_state.h"
+#include "model/shared_state.h"
 
 namespace {
 

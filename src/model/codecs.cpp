@@ -1,9 +1,9 @@
-#include "main/codecs.h"
+#include "model/codecs.h"
 
 #include <cmath>
 #include <string_view>
 
-#include "main/shared_state.h"
+#include "model/shared_state.h"
 #include "platform/numbers.h"
 
 std::array<std::uint8_t, 4> Bcd_Buf{};

@@ -1,8 +1,8 @@
-#include "editors/signalling/tone5_tables.h"
+#include "model/tone5_tables.h"
 
 #include <cmath>
 
-#include "main/codecs.h"
+#include "model/codecs.h"
 #include "platform/numbers.h"
 
 std::array<std::array<std::string, tone5::kDigits>, 16> Tone5_Freq;

@@ -1,4 +1,4 @@
-#include "main/forms.h"
+#include "forms/forms.h"
 
 #include <QEvent>
 #include <QMdiArea>

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "main/shared_state.h"
+#include "model/shared_state.h"
 
 namespace tone5 {
 inline constexpr int kStandards = 15;  // indexes 0..14; slot 15 is never filled

@@ -1,4 +1,4 @@
-#include "main/shared_state.h"
+#include "model/shared_state.h"
 
 MemTable Radio_Mem{};
 AdjTable Adj_Work{};

@@ -9,8 +9,8 @@
 #include <QWidget>
 #include <vector>
 
-#include "main/forms.h"
-#include "main/lang.h"
+#include "forms/forms.h"
+#include "model/lang.h"
 #include "platform/file_lists.h"
 
 enum class File_Action { Image_Load, Image_Save, Hand_Over };

@@ -1,8 +1,8 @@
-#include "main/tone_tables.h"
+#include "model/tone_tables.h"
 
 #include <cmath>
 
-#include "main/shared_state.h"
+#include "model/shared_state.h"
 #include "platform/numbers.h"
 
 std::array<std::string, kToneCount> Tone_Name;

@@ -1,4 +1,4 @@
-#include "main/form_place.h"
+#include "forms/form_place.h"
 
 #include <QMdiArea>
 #include <QStyle>

@@ -1,8 +1,8 @@
-#include "main/tone_tables.h"
+#include "model/tone_tables.h"
 
 #include <gtest/gtest.h>
 
-#include "main/shared_state.h"
+#include "model/shared_state.h"
 
 TEST(ToneTables, ToneNamesByIndex) {
     Tone_Table_Load();

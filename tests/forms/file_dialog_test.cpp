@@ -1,6 +1,6 @@
 // The file dialogs: the name checks of every member, the whole-image save and
 // open through the dialogs, hand-over of the full path, Cancel.
-#include "main/file_dialog.h"
+#include "forms/file_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "main/image_file.h"
-#include "main/shared_state.h"
+#include "model/image_file.h"
+#include "model/shared_state.h"
 #include "support/fifo.h"
 #include "support/recorder.h"
 

@@ -19,9 +19,6 @@ namespace {
 
 using test_support::Screen_Case;
 
-const char* const kEditors[] = {"frm_chann", "frm_option", "frm_dtmf",
-                                "frm_2tone", "frm_5tone",  "frm_Adj_Txp"};
-
 // What a person clicks or types into: buttons, check boxes, lists, boxes.
 bool Is_Control(QWidget* w) {
     if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w)) return true;
@@ -48,10 +45,7 @@ class EditorsReach : public Program_Test, public ::testing::WithParamInterface<S
 TEST_P(EditorsReach, EveryControlOfEveryEditorCanBeClicked) {
     for (const char* name : kEditors) {
         SCOPED_TRACE(name);
-        Unload_Form("frm_chann");
-        Load_Form(name);
-        QApplication::processEvents();
-        QWidget* w = Loaded_Form(name);
+        QWidget* w = Open_Alone(name);
         ASSERT_NE(w, nullptr);
         int controls = 0;
         for (QWidget* c : w->findChildren<QWidget*>()) {

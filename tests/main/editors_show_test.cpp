@@ -43,9 +43,6 @@ const Pattern kPatterns[] = {
     {"random", Fill::Random}, {"startup", Fill::Startup},
 };
 
-const char* const kEditors[] = {"frm_chann", "frm_option", "frm_dtmf",   "frm_2tone",
-                                "frm_5tone", "frm_FM",     "frm_Adj_Txp"};
-
 // Columns 0..15 get the pattern; column 16 is never used and stays 0.
 template <class T>
 void Fill_Table(T& table, Fill fill, std::uint32_t seed) {

@@ -36,9 +36,6 @@ namespace {
 using test_support::Screen_Case;
 using test_support::Scroll_To;
 
-const char* const kEditors[] = {"frm_chann", "frm_option", "frm_dtmf",   "frm_2tone",
-                                "frm_5tone", "frm_FM",     "frm_Adj_Txp"};
-
 // The channel editor's cases and the smallest main window a user restores.
 std::vector<Screen_Case> Cases() {
     std::vector<Screen_Case> c(test_support::kScreen_Cases.begin(),
@@ -126,10 +123,7 @@ class EditorsWhole : public Program_Test, public ::testing::WithParamInterface<S
 TEST_P(EditorsWhole, EveryEditorOpensWholeOnEveryPage) {
     for (const char* name : kEditors) {
         SCOPED_TRACE(name);
-        Unload_Form("frm_chann");
-        Load_Form(name);
-        QApplication::processEvents();
-        QWidget* w = Loaded_Form(name);
+        QWidget* w = Open_Alone(name);
         ASSERT_NE(w, nullptr);
         // Where it opened, frame included: a child in the area's view, a
         // window on the screen.

@@ -17,6 +17,10 @@
 #include "support/no_ports.h"
 #include "support/recorder.h"
 
+// Every editor the main window opens, by its window name.
+inline constexpr const char* kEditors[] = {"frm_chann", "frm_option", "frm_dtmf",   "frm_2tone",
+                                           "frm_5tone", "frm_FM",     "frm_Adj_Txp"};
+
 class Program_Test : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -31,6 +35,15 @@ class Program_Test : public ::testing::Test {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Forms_Reset_Table();
         platform::Port_Map_Reset();
+    }
+
+    // Opens one editor by itself (the channel editor, open from the start,
+    // goes first) and gives the window, or nullptr.
+    static QWidget* Open_Alone(const char* name) {
+        Unload_Form("frm_chann");
+        Load_Form(name);
+        QCoreApplication::processEvents();
+        return Loaded_Form(name);
     }
 
     platform::ScopedVirtualClock clk;

@@ -30,6 +30,9 @@ while IFS= read -r file; do
     echo "$file: folder '$own' is in no layer"; bad=1; continue
   fi
   while IFS= read -r inc; do
+    case "$inc" in
+      *..*) echo "$file includes $inc: name the folder from src/, not by .."; bad=1; continue ;;
+    esac
     to=$(folder "$inc")
     to_rank=$(rank "${to%%/*}")
     [ "$to_rank" -lt 0 ] && continue  # not one of ours

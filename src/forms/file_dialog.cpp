@@ -218,7 +218,7 @@ bool File_Dialog::Name_Ok(const QString& name) {
 void File_Dialog::Command_enter_Click() {
     // The image saved has an edit still open in another window; one loaded
     // is not overwritten by it afterwards.
-    if (member_.action != File_Action::Hand_Over && !Forms_Settle_Edits()) return;
+    if (member_.action != File_Action::Hand_Over && !Forms_Settle_Edits(this)) return;
     const QString name = QString::fromStdString(platform::Trim(Text1->text().toStdString()));
     if (!Name_Ok(name)) return;
     // Always the directory the lists show, so an editor that is handed the

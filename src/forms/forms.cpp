@@ -9,9 +9,6 @@
 #include <string>
 #include <vector>
 
-// The program's own table of windows (form_table.cpp).
-const std::vector<Form_Entry>& Form_Table();
-
 namespace {
 
 struct Open_Form {
@@ -19,8 +16,13 @@ struct Open_Form {
     QPointer<QWidget> frame;  // the MDI sub-window of a child, else the form itself
 };
 
+// The program's own table, and the one in use (tests put stand-ins in it).
+std::vector<Form_Entry>& program_table() {
+    static std::vector<Form_Entry> t;
+    return t;
+}
 std::vector<Form_Entry>& table() {
-    static std::vector<Form_Entry> t = Form_Table();
+    static std::vector<Form_Entry> t;
     return t;
 }
 
@@ -78,11 +80,12 @@ std::vector<Edit_Holder*>& holders() {
 Edit_Holder::Edit_Holder() { holders().push_back(this); }
 Edit_Holder::~Edit_Holder() { std::erase(holders(), this); }
 
-bool Forms_Settle_Edits() {
+bool Forms_Settle_Edits(const QObject* asker) {
+    const QPointer<const QObject> alive(asker);
     // By index: a holder's message box may see another holder go.
     for (std::size_t i = 0; i < holders().size(); ++i)
         if (!holders()[i]->Edit_Settle()) return false;
-    return true;
+    return !asker || alive;
 }
 
 QWidget* Loaded_Form(std::string_view name) {
@@ -187,4 +190,9 @@ void Forms_Register(const Form_Entry& e) {
     table().push_back(e);
 }
 
-void Forms_Reset_Table() { table() = Form_Table(); }
+void Forms_Set_Program_Table(std::vector<Form_Entry> entries) {
+    program_table() = entries;
+    table() = std::move(entries);
+}
+
+void Forms_Reset_Table() { table() = program_table(); }

@@ -18,6 +18,7 @@
 // destructor must stop its work.
 #include <QWidget>
 #include <functional>
+#include <vector>
 #include <string_view>
 
 class QMdiArea;
@@ -64,9 +65,10 @@ class Edit_Holder {
     ~Edit_Holder();
 };
 
-// Every live Edit_Holder settles its edit; false when one kept it open.
-// Load_Form and Reload_Form ask it themselves.
-bool Forms_Settle_Edits();
+// Every live Edit_Holder settles its edit; false when one kept it open, or
+// when `asker`, the window whose command asks, went while a holder's message
+// was up.  Load_Form and Reload_Form ask it themselves.
+bool Forms_Settle_Edits(const QObject* asker = nullptr);
 
 // The main window's MDI area that child windows open in (nullptr: none).
 void Forms_Set_Area(QMdiArea* area);
@@ -79,6 +81,9 @@ void Forms_Close_Children();
 // own.  Forms_Set_Area() undoes it.
 void Forms_Main_Closed();
 
+// The program's own table, which only the start-up knows in full (it names
+// every window); it is handed over here before the main window opens.
+void Forms_Set_Program_Table(std::vector<Form_Entry> entries);
 // Adds or replaces a line of the table for this run (tests use stand-ins);
 // Forms_Reset_Table() goes back to the program's own table.
 void Forms_Register(const Form_Entry& entry);

@@ -18,5 +18,5 @@ Form_Comm_Read::Form_Comm_Read() : Transfer_Dialog(kLook), plan_(comm::Bulk_Read
 // An edit still open in another window goes into the image first, so that
 // no edit stored later overwrites what the radio sent.
 void Form_Comm_Read::Command_read_Click() {
-    if (Idle_Or_Tell() && Forms_Settle_Edits()) engine().Command_Start(plan_);
+    if (Idle_Or_Tell() && Forms_Settle_Edits(this)) engine().Command_Start(plan_);
 }

@@ -18,7 +18,7 @@ Form_Comm_Write::Form_Comm_Write() : Transfer_Dialog(kLook) {
 
 void Form_Comm_Write::Command_Write_Click() {
     // An edit still open in another window goes out with the rest.
-    if (!Idle_Or_Tell() || !Forms_Settle_Edits()) return;
+    if (!Idle_Or_Tell() || !Forms_Settle_Edits(this)) return;
     // The radio always gets the built-in tone tables, whatever the image held.
     Tone5_Table_Load();
     engine().Command_Start(comm::Bulk_Write_Plan());

@@ -1,4 +1,6 @@
 // The windows the program can load by name: one line each (see forms.h).
+#include "main/form_table.h"
+
 #include <QMdiArea>
 #include <vector>
 

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "forms/forms.h"
 #include "model/lang.h"
@@ -78,8 +79,9 @@ void Form_type::Form_Load() {
 
     const QSize inner = Inner_Size();
     resize(inner.width() / 3, inner.height() / 3);
-    move((inner.width() - width()) / 2,
-         (inner.height() - height()) / 2 - platform::Twips_To_Px(500));
+    // Never above or left of the main window's area, however small it is.
+    move(std::max(0, (inner.width() - width()) / 2),
+         std::max(0, (inner.height() - height()) / 2 - platform::Twips_To_Px(500)));
 
     Combo_type->clear();
     for (int i = 0; i < kModelsListed; ++i)

@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QProcess>
 #include <QStyle>
+#include <algorithm>
 
 #include "forms/forms.h"
 #include "model/lang_texts.h"
@@ -73,8 +74,8 @@ void frmAbout::Form_Load() {
 
     setFixedSize(platform::Twips_To_Px(7000), platform::Twips_To_Px(4000));
     if (const QMdiArea* area = Forms_Area())
-        move((area->width() - width()) / 2,
-             (area->height() - height()) / 2 - platform::Twips_To_Px(500));
+        move(std::max(0, (area->width() - width()) / 2),
+             std::max(0, (area->height() - height()) / 2 - platform::Twips_To_Px(500)));
 }
 
 void frmAbout::cmdOk_Click() { Unload_Me(this); }

@@ -33,10 +33,11 @@ void Drop_Typing(QWidget* w);
 // handler runs whenever w loses the focus, except to its own context menu.
 void On_Lost_Focus(QWidget* w, std::function<void()> handler);
 
-// Takes away every hook above from the controls of window.  Its destructor
-// calls it first: the handlers call into the window, which goes before its
-// controls do, and a control that gives up the focus as it goes must not
-// check, tell or refocus anything.
+// Takes away the On_Lost_Focus handlers of the controls of window.  Its
+// destructor calls it first: the handlers call into the window, which goes
+// before its controls do, and a control that gives up the focus as it goes
+// must not check, tell or refocus anything.  (The key maps need no such
+// care: no key reaches a window that is being destroyed.)
 void Drop_Hooks(QWidget* window);
 
 }  // namespace platform

@@ -1,5 +1,5 @@
 #pragma once
-// A periodic timer with the behaviour the windows were designed around:
+// A periodic timer with the behaviour the windows rely on:
 //  - an interval of 0 keeps the timer silent;
 //  - giving a new interval, or enabling a disabled timer, starts the
 //    countdown anew;

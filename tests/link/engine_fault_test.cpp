@@ -160,7 +160,7 @@ TEST_F(Link_Test, ExchangeStartedDuringThePauseKeepsItsSenderAndWatchdog) {
     clk->advance(15 + 1000 + 1500);  // halfway through the pause
     ASSERT_EQ(engine.state(), Engine::State::Comm_Retry_Wait);
     engine.Command_Start(comm::Bulk_Read_Plan());
-    clk->advance(2000);  // where the old pause would have ended
+    clk->advance(2000);  // past where the first pause would have ended
     EXPECT_EQ(engine.state(), Engine::State::Comm_Transfer);
     Run();
     EXPECT_EQ(Attempts(), 2);

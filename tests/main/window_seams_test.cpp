@@ -126,6 +126,34 @@ INSTANTIATE_TEST_SUITE_P(
 
 const std::vector<std::string> kRefused = {"Over the range of receive frequency ."};
 
+// A window going while the refusal of a held edit is up: the channel window
+// itself (its edit left with Return), or the read dialog whose Read asked
+// for the edit.  What runs after the message stops there.
+TEST_F(Window_Seams, AWindowGoingWhileARefusalIsUpEndsCleanly) {
+    for (const bool read_goes : {false, true}) {
+        SCOPED_TRACE(read_goes ? "the read dialog goes" : "the channel window goes");
+        if (!Channels()) Menu("chann_edit");
+        ASSERT_NE(Channels(), nullptr);
+        Load_Form("Form_Comm_Read");
+        auto* read = qobject_cast<Form_Comm_Read*>(Loaded_Form("Form_Comm_Read"));
+        ASSERT_NE(read, nullptr);
+        win->Area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(Channels()->parentWidget()));
+        Settle();
+        Type_Refused_Edit();
+        test_support::Modal_Boxes boxes;
+        QWidget* going = (read_goes ? static_cast<QWidget*>(read) : Channels())->parentWidget();
+        boxes.While_Up([going] { delete going; });
+        if (read_goes)
+            Click_Widget(read->Command_read);
+        else
+            QTest::keyClick(Channels()->Text_Edit, Qt::Key_Return);
+        Settle();
+        EXPECT_EQ(boxes.texts(), kRefused);
+        EXPECT_EQ(Loaded_Form(read_goes ? "Form_Comm_Read" : "frm_chann"), nullptr);
+        Unload_Form("Form_Comm_Read");
+    }
+}
+
 // Every command of the main window asks the channel editor first: a refused
 // edit gives its message once, the box stays open, the command does not
 // start, and the program goes on.  Exit too: the program keeps running, as

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 
+#include "main/form_table.h"
 #include "support/recorder.h"
 
 int main(int argc, char** argv) {
@@ -12,5 +13,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     test_support::install_default_message_sink();
+    Forms_Set_Program_Table(Form_Table());  // as the program's start-up does
     return RUN_ALL_TESTS();
 }

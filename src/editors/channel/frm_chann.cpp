@@ -1,7 +1,7 @@
 #include "editors/channel/frm_chann.h"
 
-#include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -73,10 +73,13 @@ bool Is_Enter(const QKeyEvent* k) {
 }  // namespace
 
 // Counts the window's own handlers while they run (see frm_chann::Handling).
+// A handler's message box may outlive the window; the count goes with it.
 struct Handler_Scope {
     explicit Handler_Scope(frm_chann* f) : f_(f) { ++f_->Handling; }
-    ~Handler_Scope() { --f_->Handling; }
-    frm_chann* f_;
+    ~Handler_Scope() {
+        if (f_) --f_->Handling;
+    }
+    QPointer<frm_chann> f_;
 };
 
 frm_chann::frm_chann(QWidget* parent) : Link_Window(parent, {comm::Msg_Busy_Close_Unload, false}) {
@@ -393,11 +396,11 @@ void frm_chann::Commit_Pending() {
 bool frm_chann::Commit_Or_Hold() {
     if (!Edit_Open) return true;
     const Text2* refusal = Pending_Refusal();
-    if (!refusal) {
-        Cell_Commit();
-        return true;
-    }
     const QPointer<frm_chann> alive(this);
+    if (!refusal) {
+        Cell_Commit();  // its name message may outlive the window
+        return alive;
+    }
     Prompt_Lower(*refusal);
     if (!alive || !Edit_Open) return false;  // gone, or the edit with it, meanwhile
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && sub->mdiArea())

@@ -816,11 +816,12 @@ void frm_5tone::Closing() { Timer4.setEnabled(false); }
 // A request is served whether a transfer runs or not: a write sends the
 // rows taken at its press, and a read stores only at its end.
 void frm_5tone::Timer4_Timer() {
+    const QPointer<frm_5tone> alive(this);
     if (Open_Sig_Req) {
         Open_Sig_Req = false;
-        File_Load();
+        File_Load();  // its message may outlive the window
     }
-    if (Save_Sig_Req) {
+    if (alive && Save_Sig_Req) {
         Save_Sig_Req = false;
         File_Save();
     }

@@ -14,16 +14,16 @@
 namespace sim {
 
 enum class Fault_Kind {
-    Silence,       // no answer (a write is not stored either)
-    Delay,         // the answer comes `value` ms late
-    Pieces,        // the answer in `value` pieces, `gap_ms` apart
-    Short,         // `value` bytes missing at the end
-    Long,          // `value` extra bytes (0x00) at the end
-    Bad_Ident,     // identity with a broken end mark
-    X_Misplaced,   // the reply's 'X' at byte `value` (0..5), length kept
-    Wrong_Address, // the reply echoes another address (and carries its data)
-    Nak,           // a write answered by `value` instead of 0x06 (not stored)
-    Double_Ack,    // a write stored and acknowledged twice: 0x06 0x06
+    Silence,        // no answer (a write is not stored either)
+    Delay,          // the answer comes `value` ms late
+    Pieces,         // the answer in `value` pieces, `gap_ms` apart
+    Short,          // `value` bytes missing at the end
+    Long,           // `value` extra bytes (0x00) at the end
+    Bad_Ident,      // identity with a broken end mark
+    X_Misplaced,    // the reply's 'X' at byte `value` (0..5), length kept
+    Wrong_Address,  // the reply echoes another address (and carries its data)
+    Nak,            // a write answered by `value` instead of 0x06 (not stored)
+    Double_Ack,     // a write stored and acknowledged twice: 0x06 0x06
 };
 
 struct Fault {

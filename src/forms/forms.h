@@ -18,8 +18,8 @@
 // destructor must stop its work.
 #include <QWidget>
 #include <functional>
-#include <vector>
 #include <string_view>
+#include <vector>
 
 class QMdiArea;
 

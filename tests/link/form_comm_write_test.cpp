@@ -1,8 +1,9 @@
 // The bulk write dialog against the simulator: Fixed_Block and the image with
 // fresh 5-tone tables, no retry, and no way to cut a running write off.
+#include "link/form_comm_write.h"
+
 #include <QTest>
 
-#include "link/form_comm_write.h"
 #include "link_fixture.h"
 #include "model/tone5_tables.h"
 

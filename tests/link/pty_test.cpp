@@ -2,8 +2,8 @@
 // served by the simulator.  Real I/O needs the real clock; the test waits on
 // events, bounded, never for a fixed time.
 #include <fcntl.h>
-#include <stdlib.h>
 #include <gtest/gtest.h>
+#include <stdlib.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>

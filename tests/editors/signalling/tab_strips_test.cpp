@@ -159,4 +159,3 @@ TEST(TwoToneTabStrip, StripAndPageAgreeWhileARefusalIsUp) {
 }
 
 }  // namespace
-

@@ -26,7 +26,7 @@ TEST(Pty, RealSerialPortIdentifiesReadsWritesAndReadsBack) {
     sim::Radio_Sim radio;
     for (int i = 0; i < sim::Radio_Sim::kMemSize; ++i) radio.memory[i] = static_cast<std::uint8_t>(i * 5 + 1);
     sim::Pty_Link pty(radio);
-    if (!pty.open()) GTEST_SKIP() << "no pseudo-terminal on this system";
+    ASSERT_TRUE(pty.open()) << "the real-port tests need a pseudo-terminal (/dev/ptmx)";
     platform::Port_Map_Set(9, pty.path());
     Comm_Port = 9;
 
@@ -77,7 +77,7 @@ TEST(Pty, PortClosesAtOnceWhenTheLineHangsUp) {
     for (const bool vhangup : {false, true}) {
         sim::Radio_Sim radio;
         auto pty = std::make_unique<sim::Pty_Link>(radio);
-        if (!pty->open()) GTEST_SKIP() << "no pseudo-terminal on this system";
+        ASSERT_TRUE(pty->open()) << "the real-port tests need a pseudo-terminal (/dev/ptmx)";
         platform::Port_Map_Set(9, pty->path());
         platform::Serial_Port port;
         port.setCommPort(9);
@@ -104,7 +104,8 @@ TEST(Pty, PortClosesAtOnceWhenTheLineHangsUp) {
 // the reply is in, however the bytes trickle across the line.
 TEST(Pty, ReceiveEventWaitsForTheThresholdAndTheLineIsToldSo) {
     const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
-    if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) GTEST_SKIP() << "no pseudo-terminal";
+    ASSERT_TRUE(master >= 0 && ::grantpt(master) == 0 && ::unlockpt(master) == 0)
+        << "the real-port tests need a pseudo-terminal (/dev/ptmx)";
     const std::string slave = ::ptsname(master);
     platform::Port_Map_Set(9, slave);
     platform::Serial_Port port;

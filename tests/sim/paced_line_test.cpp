@@ -69,7 +69,7 @@ TEST(Paced_Line, OnAPseudoTerminalTheRadioHearsTheProgramAtTheLinesPace) {
     platform::ScopedVirtualClock clk;
     sim::Radio_Sim radio;
     sim::Pty_Link pty(radio, sim::kPace9600);
-    if (!pty.open()) GTEST_SKIP() << "no pseudo-terminal on this system";
+    ASSERT_TRUE(pty.open()) << "the real-port tests need a pseudo-terminal (/dev/ptmx)";
     const int fd = ::open(pty.path().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
     ASSERT_GE(fd, 0);
     ASSERT_EQ(::write(fd, comm::kStart_Cmd.data(), comm::kStart_Cmd.size()), 8);

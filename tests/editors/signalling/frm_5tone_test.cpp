@@ -19,6 +19,7 @@
 #include "support/file_text.h"
 #include "support/grid_clicks.h"
 #include "support/image_checks.h"
+#include "support/modal_boxes.h"
 #include "support/recorder.h"
 #include "support/sim_radio.h"
 
@@ -421,6 +422,24 @@ TEST_F(Frm5Tone, FilePollLoadsThenSaves) {
     EXPECT_EQ(Radio_Mem[592][0], 9);
 }
 
+// The window going while the message of a polled load is up (a real modal
+// box): the save asked for in the same poll is not served by a dead window.
+TEST_F(Frm5Tone, AWindowGoingWhileTheLoadMessageIsUpServesNoMore) {
+    const test_support::Scratch_Dir dir("frm_5tone");
+    const std::string loaded = (dir.path() / "in.sig").string();
+    Sig_File_Nine(loaded);
+    File_Name = loaded;
+    Open_Sig_Req = true;
+    Save_Sig_Req = true;
+    test_support::Modal_Boxes boxes;
+    boxes.While_Up([this] { w.reset(); });
+    clk->advance(500);
+    EXPECT_EQ(w, nullptr);
+    EXPECT_EQ(boxes.texts(),
+              std::vector<std::string>{"Succeed fold the Signal parameters from file."});
+    EXPECT_TRUE(Save_Sig_Req);
+}
+
 // The file poll serves a load and a save while a write runs; the write
 // sends the area as it was at the press, the load shows in the window.
 TEST_F(Frm5Tone, FilePollRunsDuringATransfer) {
@@ -429,7 +448,7 @@ TEST_F(Frm5Tone, FilePollRunsDuringATransfer) {
     Sig_File_Nine(loaded);
     const MemTable at_press = Radio_Mem;
 
-    QTest::mouseClick(w->Command_Write, Qt::LeftButton);
+    test_support::Click_Widget(w->Command_Write);
     File_Name = loaded;
     Open_Sig_Req = true;
     clk->advance(500);

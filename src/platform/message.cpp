@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStyle>
 
 namespace platform {
@@ -31,33 +32,41 @@ void set_message_sink(MessageSink sink) { g_sink = std::move(sink); }
 MsgResult Msg_Box(const Message& m) { return g_sink ? g_sink(m) : Msg_Dialog(m); }
 
 MsgResult Msg_Dialog(const Message& m) {
-    QMessageBox box(QApplication::activeWindow());
-    box.setIcon(to_qt(m.icon));
-    box.setWindowTitle(m.title.empty() ? QApplication::applicationName()
-                                       : QString::fromStdString(m.title));
-    box.setText(QString::fromStdString(m.text));
+    // On the heap, watched: the window it stands over may go while it is up
+    // and take the box with it.
+    const QPointer<QMessageBox> box = new QMessageBox(QApplication::activeWindow());
+    box->setIcon(to_qt(m.icon));
+    box->setWindowTitle(m.title.empty() ? QApplication::applicationName()
+                                        : QString::fromStdString(m.title));
+    box->setText(QString::fromStdString(m.text));
     // A box sizes itself from its text alone, and the window manager cuts a
     // longer title; room for the title in a bold face, besides the title
     // bar's icon and buttons, keeps it whole.
-    QFont bold = box.font();
+    QFont bold = box->font();
     bold.setBold(true);
-    const int title = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) +
-                      4 * box.style()->pixelMetric(QStyle::PM_TitleBarHeight);
-    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+    const int title = QFontMetrics(bold).horizontalAdvance(box->windowTitle()) +
+                      4 * box->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
         grid->addItem(new QSpacerItem(title, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                       grid->rowCount(), 0, 1, grid->columnCount());
     switch (m.buttons) {
         case MsgButtons::Ok:
-            box.setStandardButtons(QMessageBox::Ok);
+            box->setStandardButtons(QMessageBox::Ok);
             break;
         case MsgButtons::OkCancel:
-            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            box->setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
             break;
         case MsgButtons::YesNo:
-            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
             break;
     }
-    switch (box.exec()) {
+    const int answer = box->exec();
+    if (!box)
+        return m.buttons == MsgButtons::Ok      ? MsgResult::Ok
+               : m.buttons == MsgButtons::YesNo ? MsgResult::No
+                                                : MsgResult::Cancel;
+    delete box;
+    switch (answer) {
         case QMessageBox::Cancel:
             return MsgResult::Cancel;
         case QMessageBox::Yes:

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 
 #include "platform/message.h"
@@ -25,12 +26,13 @@ Modal_Boxes::Modal_Boxes(std::size_t limit) : limit_(limit) {
 Modal_Boxes::~Modal_Boxes() { install_default_message_sink(); }
 
 void Modal_Boxes::Answer() {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    // The action may take the box away with the window it stands over.
+    const QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box || !box->isVisible()) return;
     if (while_up_) {
         const std::function<void()> action = std::exchange(while_up_, nullptr);
         action();
-        if (!box->isVisible()) return;
+        if (!box || !box->isVisible()) return;
     }
     QTest::keyClick(box, Qt::Key_Return);
 }

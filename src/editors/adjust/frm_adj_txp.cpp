@@ -677,11 +677,12 @@ void frm_Adj_Txp::Timer4_Timer() {
     // A file request waits while a transfer runs: a load in the middle of
     // a write would send band rows from two different tables.
     if (Busy()) return;
+    const QPointer<frm_Adj_Txp> alive(this);
     if (Open_File_Req) {
         Open_File_Req = false;
-        File_Load();
+        File_Load();  // its message may outlive the window
     }
-    if (Save_File_Req) {
+    if (alive && Save_File_Req) {
         Save_File_Req = false;
         File_Save();
     }

@@ -15,6 +15,7 @@
 #include "model/shared_state.h"
 #include "model/status_panels.h"
 #include "support/file_text.h"
+#include "support/modal_boxes.h"
 #include "support/recorder.h"
 #include "support/sim_radio.h"
 
@@ -379,6 +380,23 @@ TEST_F(AdjWindow, ThePollServesFileRequestsAndReportsRefusals) {
     EXPECT_EQ(Adj_Work, before);
     EXPECT_EQ(msgs.last_text(),
               "The adjustment file cannot be opened. The adjustment values are unchanged.");
+}
+
+// The window going while the message of a polled load is up (a real modal
+// box): the save asked for in the same poll is not served by a dead window.
+TEST_F(AdjWindow, AWindowGoingWhileTheLoadMessageIsUpServesNoMore) {
+    const test_support::Scratch_Dir dir("frm_adj");
+    const std::string path = (dir.path() / "a.adj").string();
+    ASSERT_TRUE(Adj_File_Save(path).ok());
+    File_Name = path;
+    Open_File_Req = Save_File_Req = true;
+    test_support::Modal_Boxes boxes;
+    boxes.While_Up([this] { w.reset(); });
+    clk.advance(500);
+    EXPECT_EQ(w, nullptr);
+    EXPECT_EQ(boxes.texts(),
+              std::vector<std::string>{"Succeed fold the optional parameters from file."});
+    EXPECT_TRUE(Save_File_Req);
 }
 
 TEST_F(AdjWindow, ReadFillsTheWholeAreaAndShowsIt) {

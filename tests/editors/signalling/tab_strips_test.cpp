@@ -159,3 +159,28 @@ TEST(TwoToneTabStrip, StripAndPageAgreeWhileARefusalIsUp) {
 }
 
 }  // namespace
+
+// The window going while the refusal of a tab change is up: the tab change
+// stops there, and nothing touches the window afterwards.
+TEST(TwoToneTabStrip, AWindowGoingWhileARefusalIsUpEndsTheTabChange) {
+    for (const int from : {0, 1}) {
+        SCOPED_TRACE("from tab " + std::to_string(from));
+        signal_test::Start_State();
+        auto w = std::make_unique<frm_2tone>();
+        signal_test::Show_Active(w.get());
+        if (from == 1) {
+            Click_Tab(w->TabStrip1, 1);
+            test_support::Click_Widget(w->Text_A);
+        } else {
+            Click_Cell(w->MSF_Encode, 2, 1);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), "12");
+        test_support::Modal_Boxes boxes;
+        boxes.While_Up([&w] { w.reset(); });
+        Change_Tab(w->TabStrip1, 1 - from, Tab_Way::Ctrl_Tab);
+        QApplication::processEvents();
+        EXPECT_EQ(w, nullptr);
+        EXPECT_EQ(boxes.texts(), std::vector<std::string>{"Frequency range 300Hz to 3000Hz"});
+    }
+}

@@ -24,6 +24,8 @@
 #include "editors/channel/channel_records.h"
 #include "forms/file_dialog.h"
 #include "forms/forms.h"
+#include "link/form_comm_read.h"
+#include "link/form_comm_write.h"
 #include "model/image_file.h"
 #include "model/mem_rows.h"
 #include "platform/screen.h"
@@ -354,6 +356,63 @@ TEST_F(ChannelEditor, DefaultAndEditingRunDuringARead) {
     EXPECT_FALSE(f->Text_Edit->isVisible());
     for (int a = 0; a < 16; ++a) EXPECT_EQ(Radio_Mem[0][a], sim->radio.memory[a]) << a;
     EXPECT_EQ(Cell(1, 2), "146.02500");
+}
+
+// The bulk read ends while the channel editor is the active window, an edit
+// opened before the end still open: the grid shows the radio's rows at
+// once, and the edit, opened on the rows the read replaced, is not stored.
+TEST_F(ChannelEditor, TheBulkReadShowsAtOnceAndDropsAnEditOpenedBeforeItsEnd) {
+    ASSERT_EQ(Cell(11, 2), "");  // channel 10 is empty before the read
+    const std::uint8_t channel10[] = {0x00, 0x25, 0x60, 0x14, 0x00, 0x25, 0x60, 0x14,
+                                      0x9E, 0x02, 0x9E, 0x02, 0x00, 0x00, 0x00, 0x04};
+    std::copy(std::begin(channel10), std::end(channel10), sim->radio.memory.begin() + 16 * 10);
+    Load_Form("Form_Comm_Read");
+    auto* read = qobject_cast<Form_Comm_Read*>(Loaded_Form("Form_Comm_Read"));
+    ASSERT_NE(read, nullptr);
+    Press(read->Command_read);
+    sim->clk->advance(300);
+    ASSERT_TRUE(read->Busy());
+    area.setActiveSubWindow(qobject_cast<QMdiSubWindow*>(f->parentWidget()));
+    Click(11, 15);
+    ASSERT_TRUE(f->Text_Edit->isVisible());
+    Type("qq");
+    sim->Run([read] { return read->Busy(); });
+    EXPECT_FALSE(f->Text_Edit->isVisible());
+    EXPECT_EQ(Cell(11, 2), "146.02500");
+    for (int a = 0; a < 16; ++a) {
+        EXPECT_EQ(Radio_Mem[10][a], channel10[a]) << a;
+        EXPECT_EQ(Radio_Mem[mem::kNameFirst + 10][a], sim->radio.memory[16 * (mem::kNameFirst + 10) + a]) << a;
+    }
+    // Leaving the cell now stores nothing.
+    Click(11, 2);
+    Click(12, 2);
+    for (int a = 0; a < 16; ++a) EXPECT_EQ(Radio_Mem[10][a], channel10[a]) << a;
+}
+
+// The bulk write runs while the channel editor is open: a cell takes no
+// edit until it ends, so the radio gets what the grid shows and the success
+// message is true.
+TEST_F(ChannelEditor, TheBulkWriteSendsWhatTheGridShows) {
+    Load_Form("Form_Comm_Write");
+    auto* write = qobject_cast<Form_Comm_Write*>(Loaded_Form("Form_Comm_Write"));
+    ASSERT_NE(write, nullptr);
+    Press(write->Command_Write);
+    sim->clk->advance(300);
+    ASSERT_TRUE(write->Busy());
+    area.setActiveSubWindow(qobject_cast<QMdiSubWindow*>(f->parentWidget()));
+    const std::string shown = Cell(200, 2);
+    Click(200, 2);
+    EXPECT_FALSE(f->Text_Edit->isVisible());
+    Type("150.125");
+    Click(199, 2);
+    sim->Run([write] { return write->Busy(); });
+    EXPECT_EQ(messages.texts(),
+              std::vector<std::string>{"Complete Written the data to transceiver."});
+    EXPECT_EQ(Cell(200, 2), shown);
+    for (int a = 0; a < 16; ++a)
+        EXPECT_EQ(sim->radio.memory[16 * 199 + a], Radio_Mem[199][a]) << a;
+    Click(200, 2);
+    EXPECT_TRUE(f->Text_Edit->isVisible());
 }
 
 TEST_F(ChannelEditor, WriteAndCloseFirstCommitAnEditStillOpen) {

@@ -415,6 +415,29 @@ TEST_F(ChannelEditor, TheBulkWriteSendsWhatTheGridShows) {
     EXPECT_TRUE(f->Text_Edit->isVisible());
 }
 
+// Close refused by a held edit leaves the transfer as it was: a read
+// waiting to retry a silent radio goes on to its give-up.
+TEST_F(ChannelEditor, ACloseRefusedByAHeldEditLeavesTheRetryAlone) {
+    sim->radio.add_fault({sim::Fault_Kind::Silence, 0});
+    Press(f->Command_read);
+    sim->clk->run_until(
+        [this] { return f->engine().state() == comm::Engine::State::Comm_Retry_Wait; }, 10000);
+    ASSERT_EQ(f->engine().state(), comm::Engine::State::Comm_Retry_Wait);
+    Click(9, 2);
+    Type("600");
+    Press(f->Command_close);
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"Over the range of receive frequency ."});
+    EXPECT_EQ(Loaded_Form("frm_chann"), f);
+    EXPECT_EQ(f->engine().state(), comm::Engine::State::Comm_Retry_Wait);
+    QTest::keyClick(f->Text_Edit, Qt::Key_A, Qt::ControlModifier);
+    Key(Qt::Key_Delete);
+    Click(9, 0);
+    messages.clear();
+    Run();
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"Fail connect with transceiver."});
+    EXPECT_NE(f->Label_tr_count->text(), "Connecting with transceiver.");
+}
+
 TEST_F(ChannelEditor, WriteAndCloseFirstCommitAnEditStillOpen) {
     Click(1, 15);
     Type("xy");

@@ -14,6 +14,7 @@
 #include "editors/signalling/tone2_cells.h"
 #include "editors/signalling/tone5_area.h"
 #include "editors/signalling/tone5_codes.h"
+#include "forms/forms.h"
 #include "link/form_comm_read.h"
 #include "link/form_comm_write.h"
 #include "signal_test_util.h"

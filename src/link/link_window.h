@@ -92,6 +92,9 @@ class Link_Window : public QWidget {
     // written is what the radio got.
     std::vector<image::Span> Edited_Spans;
     bool Edit_Locked() const;
+    // Once Edited_Spans is set: a window opened while a write sends its rows
+    // is locked at once, and unlocked when the write ends.
+    void Edit_Lock_Follow() { Sending_Changed(); }
     // For Open, Default, Clear and loads: Msg_Busy while a write sends the
     // window's rows; true when the command may act.
     bool Rows_Free_Or_Tell();

@@ -147,6 +147,7 @@ frm_chann::frm_chann(QWidget* parent) : Link_Window(parent, {comm::Msg_Busy_Clos
 
     Edited_Spans = {{16 * mem::kChannFirst, 16 * mem::kChannLast + 15},
                     {16 * mem::kNameFirst, 16 * mem::kNameLast + 15}};
+    Edit_Lock_Follow();
     Form_Layout();
     Text_Edit->hide();
     Combo_edit->hide();

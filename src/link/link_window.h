@@ -103,16 +103,15 @@ class Link_Window : public QWidget {
     virtual void Image_Show() {}
     // A write started or stopped sending this window's rows.
     virtual void Edit_Lock_Changed(bool /*locked*/) {}
-    // Tells Edit_Lock_Changed when the lock differs from what it last told.
-    // An editor calls it once its Edited_Spans are set, so that one opened
-    // while a write runs starts locked.
-    void Sending_Changed();
     // This window changed the image (its read, Default, Clear, a load): the
     // other windows show it.
     void Image_Changed_Here() { image::Changed(this); }
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    // Tells Edit_Lock_Changed when the lock differs from what it last told.
+    void Sending_Changed();
+
     std::unique_ptr<image::Watch> watch_;
     bool locked_ = false;
     comm::Engine engine_;

@@ -146,7 +146,7 @@ frm_Adj_Txp::frm_Adj_Txp(QWidget* parent)
     Show_Transfer_In(ProgressBar1, Label_tr_count);
     Timer4.setInterval(500);  // the file-request poll runs as long as the window exists
     Form_Load();
-    Sending_Changed();  // a write may run already
+    Edit_Lock_Follow();  // a write may run already
 }
 
 void frm_Adj_Txp::Controls_Create() {

@@ -288,7 +288,7 @@ frm_option::frm_option(QWidget* parent)
     // what the controls and Default change.
     Edited_Spans = {{16 * opt::kBlockRow, 16 * (mem::kPonLast + 1) - 1}};
     Form_Load();
-    Sending_Changed();  // a write may run already
+    Edit_Lock_Follow();  // a write may run already
 }
 
 void frm_option::Form_Load() {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Fails when a folder of src/ includes a folder above it: each folder builds
-# only on the ones before it in LAYERS, and no editor includes another.
+# Fails when a folder of src/ includes a folder after it in LAYERS: each
+# folder builds only on the ones before it, and no editor includes another.
 set -euo pipefail
 cd "$(dirname "$0")/../src"
 
@@ -37,7 +37,7 @@ while IFS= read -r file; do
     to_rank=$(rank "${to%%/*}")
     [ "$to_rank" -lt 0 ] && continue  # not one of ours
     if [ "$to_rank" -gt "$own_rank" ]; then
-      echo "$file includes $inc: $own is below ${to%%/*}"; bad=1
+      echo "$file includes $inc: $own comes before ${to%%/*}"; bad=1
     elif [ "${own%%/*}" = editors ] && [ "${to%%/*}" = editors ] && [ "$to" != "$own" ]; then
       echo "$file includes $inc: one editor includes another"; bad=1
     fi

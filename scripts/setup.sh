@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
 # Shared by ./run and ./test: install what is missing, configure and build.
+# Arguments name the targets to build (./run: the program and radio-sim);
+# none builds everything.
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 
-PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-serialport-dev libgl-dev libgtest-dev)
+# fonts-wqy-microhei: the program's texts end in the full-width "！" and its
+# Chinese texts need CJK characters, which no font of a fresh system has.
+PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-serialport-dev libgl-dev libgtest-dev
+          fonts-wqy-microhei)
 
 install_missing() {
   local missing=()
@@ -24,8 +29,10 @@ configure_and_build() {
   local launcher=()
   command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
   cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}"
-  cmake --build "$BUILD_DIR" --parallel "$(nproc)"
+  local targets=()
+  [ $# -gt 0 ] && targets=(--target "$@")
+  cmake --build "$BUILD_DIR" --parallel "$(nproc)" "${targets[@]}"
 }
 
 install_missing
-configure_and_build
+configure_and_build "$@"

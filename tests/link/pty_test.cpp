@@ -113,12 +113,12 @@ TEST(Pty, ReceiveEventWaitsForTheThresholdAndTheLineIsToldSo) {
     int events = 0;
     port.setOnComm([&] { ++events; });
     ASSERT_TRUE(port.open());
+    // The settings are read through the master, which reports the line's
+    // own: the port holds the slave exclusively, and a second open of it is
+    // refused to anyone but root.
     auto vmin = [&] {
         termios t{};
-        const int fd = ::open(slave.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-        const bool ok = fd >= 0 && ::tcgetattr(fd, &t) == 0;
-        if (fd >= 0) ::close(fd);
-        return ok ? int(t.c_cc[VMIN]) : -1;
+        return ::tcgetattr(master, &t) == 0 ? int(t.c_cc[VMIN]) : -1;
     };
 
     port.setRThreshold(8);

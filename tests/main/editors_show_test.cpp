@@ -17,6 +17,7 @@
 #include <QTest>
 #include <cstdint>
 #include <memory>
+#include <ostream>
 #include <random>
 #include <tuple>
 
@@ -37,6 +38,9 @@ struct Pattern {
     const char* name;
     Fill fill;
 };
+
+// Printed by its name, so that the test names stay the same from run to run.
+void PrintTo(const Pattern& p, std::ostream* os) { *os << p.name; }
 
 const Pattern kPatterns[] = {
     {"zeros", Fill::Zeros},   {"ones", Fill::Ones},       {"ramp", Fill::Ramp},

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolBar>
+#include <ostream>
 
 #include "editors/channel/frm_chann.h"
 #include "editors/option/frm_option.h"
@@ -92,6 +93,9 @@ struct Going_Case {
     const char* typed;
     const char* exit;  // a menu item; nullptr: the window's Close
 };
+
+// Printed by its name, so that the test names stay the same from run to run.
+void PrintTo(const Going_Case& c, std::ostream* os) { *os << c.name; }
 
 class Window_Going : public Window_Seams, public ::testing::WithParamInterface<Going_Case> {};
 

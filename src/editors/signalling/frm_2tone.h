@@ -65,6 +65,7 @@ class frm_2tone : public Signal_Window {
     QComboBox* Combo_Dec_Res_Time;
 
   protected:
+    void closeEvent(QCloseEvent* event) override;
     void Default_Click() override;
     comm::Plan Read_Plan() const override;
     comm::Plan Write_Plan() const override;

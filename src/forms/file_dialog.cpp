@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QPointer>
 
+#include "model/image_events.h"
 #include "model/image_file.h"
 #include "model/shared_state.h"
 #include "platform/numbers.h"
@@ -219,6 +220,9 @@ void File_Dialog::Command_enter_Click() {
     // The image saved has an edit still open in another window; one loaded
     // is not overwritten by it afterwards.
     if (member_.action != File_Action::Hand_Over && !Forms_Settle_Edits(this)) return;
+    // A write sends the rows as they are: none may change under it.
+    if (member_.action == File_Action::Image_Load && image::Sends_Any())
+        return Prompt(image::Msg_Busy, PromptTitle::Lower);
     const QString name = QString::fromStdString(platform::Trim(Text1->text().toStdString()));
     if (!Name_Ok(name)) return;
     // Always the directory the lists show, so an editor that is handed the
@@ -231,6 +235,8 @@ void File_Dialog::Command_enter_Click() {
                                            ? Image_File_Load(File_Name)
                                            : Image_File_Save(File_Name);
         const QPointer<File_Dialog> alive(this);
+        if (member_.action == File_Action::Image_Load && result.ok()) image::Changed(this);
+        if (!alive) return;
         Prompt(result.message, PromptTitle::Lower);
         // Failed, the dialog stays open for another choice.
         if (!alive || !result.ok()) return;

@@ -1,5 +1,6 @@
 #include "link/engine.h"
 
+#include "model/image_events.h"
 #include "model/status_panels.h"
 #include "platform/numbers.h"
 
@@ -50,6 +51,7 @@ Engine::Engine()
 
 Engine::~Engine() {
     *alive_ = false;
+    image::Sending(this, {});
     port_.setOnComm({});
     std::erase(Live_Engines(), this);
 }
@@ -64,6 +66,21 @@ bool Engine::Any_Writing() {
     for (const Engine* e : Live_Engines())
         if (e->Writing() || (e->plan_.write && e->state() == State::Comm_Retry_Wait)) return true;
     return false;
+}
+
+void Engine::Tell_Sending() const {
+    std::vector<image::Span> spans;
+    if (plan_.write && state() != State::Comm_Idle) {
+        for (const Step& s : plan_.steps) {
+            if (s.kind != Step::Kind::Write) continue;
+            // Rows in a row make one span.
+            if (!spans.empty() && spans.back().last + 1 == s.address)
+                spans.back().last = s.address + kRowLen - 1;
+            else
+                spans.push_back({s.address, s.address + kRowLen - 1});
+        }
+    }
+    image::Sending(this, std::move(spans));
 }
 
 Engine::State Engine::state() const {
@@ -114,7 +131,12 @@ bool Engine::Exchange_Start() {
     timer1_.setEnabled(false);
     timer2_.setEnabled(false);
     timer3_.setEnabled(false);
-    if (!port_.isOpen() && !Comm_Open(&plan_.port_err)) return false;
+    if (!port_.isOpen() && !Comm_Open(nullptr)) {
+        // A write waiting to retry has ended: its rows are free again.
+        Tell_Sending();
+        Prompt_Msg(plan_.port_err);
+        return false;
+    }
     linked_ = false;
     port_.clearInput();
     replies_.clear();
@@ -125,6 +147,7 @@ bool Engine::Exchange_Start() {
     last_answer_ = -1;
     (plan_.write ? writing_ : reading_) = true;
     Send_Start(Bytes(Start_Cmd.begin(), Start_Cmd.end()), Awaiting::Identity);
+    Tell_Sending();
     return true;
 }
 
@@ -176,6 +199,7 @@ void Engine::Reply_Timeout() {
     port_.close();
     reading_ = writing_ = false;
     awaiting_ = Awaiting::Nothing;
+    Tell_Sending();
 }
 
 void Engine::Retry_Pause() {
@@ -183,6 +207,7 @@ void Engine::Retry_Pause() {
     timer2_.setEnabled(false);
     timer3_.setEnabled(false);
     if (retry_left_ < 1) {
+        Tell_Sending();
         Show_Give_Up();
         return;
     }
@@ -306,6 +331,7 @@ void Engine::End_Exchange() {
     reading_ = writing_ = false;
     awaiting_ = Awaiting::Nothing;
     port_.close();
+    Tell_Sending();
 }
 
 void Engine::Finish() {

@@ -163,6 +163,9 @@ private:
     void Refuse();
     void End_Exchange();
     void Rx_Unpack();
+    // A write started, ended or paused: the rows it sends now or at its
+    // retry are told to the image (model/image_events.h).
+    void Tell_Sending() const;
     // The plan's give-up texts; without its box when a message was shown.
     void Show_Give_Up(bool box = true);
     void Show_Progress(int value);

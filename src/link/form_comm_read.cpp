@@ -13,6 +13,8 @@ Form_Comm_Read::Form_Comm_Read() : Transfer_Dialog(kLook), plan_(comm::Bulk_Read
     Command_read = Start_Button();
     Command_read->setObjectName("Command_read");
     connect(Command_read, &QPushButton::clicked, this, [this] { Command_read_Click(); });
+    // Every open editor shows what the radio sent.
+    plan_.after_store = [this] { Image_Changed_Here(); };
 }
 
 // An edit still open in another window goes into the image first, so that

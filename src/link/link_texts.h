@@ -1,6 +1,7 @@
 #pragma once
 // Texts of the transfer engine shared by the windows that talk to the radio.
 // A window whose own texts differ puts its own into its plan.
+#include "model/image_events.h"
 #include "model/lang.h"
 
 namespace comm {
@@ -19,7 +20,7 @@ struct Text_N {
 
 std::string Tr_N(const Text_N& t, int n);
 
-inline constexpr Text2 Msg_Busy{"正在与对讲机进行读写操作 ！", "Read-write operating with transceiver ."};
+inline constexpr Text2 Msg_Busy = image::Msg_Busy;
 inline constexpr Text2 Msg_Busy_Close{"正在进行读写操作,请勿关窗口 ！,",
                                       "Read-write operating，don't close the window. ,"};
 // The same warning without the blank before the last comma: the editor

@@ -15,7 +15,29 @@ const Link_Window::Button_Text Link_Window::kButton_Row[6] = {
 };
 
 Link_Window::Link_Window(QWidget* parent, Busy_Close busy_close)
-    : QWidget(parent), busy_close_(std::move(busy_close)) {}
+    : QWidget(parent),
+      watch_(std::make_unique<image::Watch>(
+          this, [this] { Image_Show(); }, [this] { Sending_Changed(); })),
+      busy_close_(std::move(busy_close)) {}
+
+bool Link_Window::Edit_Locked() const {
+    for (const image::Span& s : Edited_Spans)
+        if (image::Sends(s.first, s.last)) return true;
+    return false;
+}
+
+bool Link_Window::Rows_Free_Or_Tell() {
+    if (!Edit_Locked()) return true;
+    Prompt(comm::Msg_Busy, PromptTitle::Lower);
+    return false;
+}
+
+void Link_Window::Sending_Changed() {
+    const bool locked = Edit_Locked();
+    if (locked == locked_) return;
+    locked_ = locked;
+    Edit_Lock_Changed(locked);
+}
 
 std::vector<QPushButton*> Link_Window::Buttons_Create(std::span<const Button_Text> row) {
     std::vector<QPushButton*> made;
@@ -30,7 +52,9 @@ void Link_Window::Buttons_Caption(std::span<const Button_Text> row) {
 }
 
 Link_Window::~Link_Window() {
-    // No timer may fire any more and the port is given back.
+    // The window is no longer there to be told; no timer may fire any more
+    // and the port is given back.
+    watch_.reset();
     engine_.Stop();
 }
 
@@ -60,12 +84,9 @@ bool Link_Window::Idle_Or_Tell() {
 }
 
 bool Link_Window::Close_Ready(const Text2& busy_text) {
-    if (Busy()) {
-        Prompt(busy_text, PromptTitle::Lower);
-        return false;
-    }
-    engine_.Stop();
-    return true;
+    if (!Busy()) return true;
+    Prompt(busy_text, PromptTitle::Lower);
+    return false;
 }
 
 void Link_Window::closeEvent(QCloseEvent* event) {

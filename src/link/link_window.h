@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "link/engine.h"
+#include "model/image_events.h"
 
 class QLabel;
 class QProgressBar;
@@ -75,15 +76,45 @@ class Link_Window : public QWidget {
 
     // Msg_Busy while a transfer runs; true when the button may act.
     bool Idle_Or_Tell();
-    // The Close or Cancel button: `busy_text` while a transfer runs, else the
-    // engine stops and the caller unloads the window.
+    // The Close or Cancel button: `busy_text` while a transfer runs, else
+    // true and the caller unloads the window, whose closing stops the engine
+    // (a retry waiting).  Nothing stops before the window really goes: a
+    // close that another check refuses leaves the transfer as it was.
     bool Close_Ready(const Text2& busy_text);
 
     // Runs when the window closes, after its engine stopped.
     virtual void Closing() {}
+
+    // The image and this window (see model/image_events.h).  An editor lists
+    // the radio addresses of the rows it edits; while a write of any window
+    // sends one of them, the editor takes no edit of them and its commands
+    // that change them are refused, so that what the program says was
+    // written is what the radio got.
+    std::vector<image::Span> Edited_Spans;
+    bool Edit_Locked() const;
+    // Once Edited_Spans is set: a window opened while a write sends its rows
+    // is locked at once, and unlocked when the write ends.
+    void Edit_Lock_Follow() { Sending_Changed(); }
+    // For Open, Default, Clear and loads: Msg_Busy while a write sends the
+    // window's rows; true when the command may act.
+    bool Rows_Free_Or_Tell();
+    // The image changed outside this window: every control shows it afresh,
+    // and an edit still open, opened on the old rows, closes unstored.
+    virtual void Image_Show() {}
+    // A write started or stopped sending this window's rows.
+    virtual void Edit_Lock_Changed(bool /*locked*/) {}
+    // Tells Edit_Lock_Changed when the lock differs from what it last told.
+    // An editor calls it once its Edited_Spans are set, so that one opened
+    // while a write runs starts locked.
+    void Sending_Changed();
+    // This window changed the image (its read, Default, Clear, a load): the
+    // other windows show it.
+    void Image_Changed_Here() { image::Changed(this); }
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    std::unique_ptr<image::Watch> watch_;
+    bool locked_ = false;
     comm::Engine engine_;
     Busy_Close busy_close_;
     QProgressBar* bar_ = nullptr;

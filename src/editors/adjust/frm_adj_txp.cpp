@@ -141,9 +141,12 @@ frm_Adj_Txp::frm_Adj_Txp(QWidget* parent)
     sq_ofs_labels_ = {&Label_Sq_Offset_Vhf, &Label_Sq_Offset_UHF0, &Label_Sq_Offset_UHF1,
                       &Label_Sq_Offset_UHF2};
     Controls_Create();
+    // The whole area: the pages edit most of it, Default and a load all.
+    Edited_Spans = {{kAdjBase, kAdjBase + 16 * adj::kRows - 1}};
     Show_Transfer_In(ProgressBar1, Label_tr_count);
     Timer4.setInterval(500);  // the file-request poll runs as long as the window exists
     Form_Load();
+    Sending_Changed();  // a write may run already
 }
 
 void frm_Adj_Txp::Controls_Create() {
@@ -541,6 +544,23 @@ void frm_Adj_Txp::Data_Show() {
     }
 }
 
+// The table changed under the window: the page shows it, and what was typed
+// or picked on the values it replaced goes unstored (a limit not yet left, a
+// list still open).
+void frm_Adj_Txp::Image_Show() {
+    for (QComboBox* combo : findChildren<QComboBox*>()) combo->hidePopup();
+    Data_Show();
+}
+
+// A write sends rows of the area: an edit still open goes unstored (a press
+// of the window's own Write has stored it already), and none starts until
+// the write ends.  The tabs still change the page.
+void frm_Adj_Txp::Edit_Lock_Changed(bool locked) {
+    if (locked) Image_Show();
+    for (QGroupBox* page : {Frame_Frame, Frame_Sql, Frame_Dev, Frame_Other})
+        page->setEnabled(!locked);
+}
+
 void frm_Adj_Txp::Text_Num_Change(Num_Kind kind, int band, int index) {
     int row = 0;
     QLineEdit* box = nullptr;
@@ -641,15 +661,16 @@ bool frm_Adj_Txp::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frm_Adj_Txp::Command_def_Click() {
-    if (!Idle_Or_Tell()) return;
+    if (!Idle_Or_Tell() || !Rows_Free_Or_Tell()) return;
     Transfer_Clear();
     Adj_Default_Load();
     Adj_Work_From_Default();
     Data_Show();
+    Image_Changed_Here();
 }
 
 void frm_Adj_Txp::Command_open_Click() {
-    if (Idle_Or_Tell()) Load_Form("Form_open_adj");
+    if (Idle_Or_Tell() && Rows_Free_Or_Tell()) Load_Form("Form_open_adj");
 }
 
 void frm_Adj_Txp::Command_save_Click() {
@@ -663,14 +684,18 @@ void frm_Adj_Txp::Closing() {
     Unload_Form("Form_save_menu");
 }
 
+// The table changes only at the read's end; editing goes on meanwhile, and
+// what is still open then goes unstored.
 void frm_Adj_Txp::Command_read_Click() {
     comm::Plan plan = adj::Adj_Read_Plan();
-    plan.after_store = [this] { Data_Show(); };
+    plan.after_store = [this] {
+        Image_Show();
+        Image_Changed_Here();
+    };
     engine().Command_Start(plan);
 }
 
-// A finished write leaves the boxes as they are: a limit typed and not yet
-// committed stays for the user to finish.
+// A limit typed into a box was stored when the press took the focus from it.
 void frm_Adj_Txp::Command_Write_Click() { engine().Command_Start(adj::Adj_Write_Plan()); }
 
 void frm_Adj_Txp::Timer4_Timer() {
@@ -688,9 +713,14 @@ void frm_Adj_Txp::Timer4_Timer() {
     }
 }
 
+// Refused while a write sends rows of the area: they must not change under it.
 void frm_Adj_Txp::File_Load() {
+    if (!Rows_Free_Or_Tell()) return;
     const AdjFileResult r = Adj_File_Load(File_Name);
-    if (r.ok()) Data_Show();
+    if (r.ok()) {
+        Image_Show();
+        Image_Changed_Here();
+    }
     const QPointer<frm_Adj_Txp> alive(this);
     Prompt(r.message, PromptTitle::Capital);
     if (!alive || !r.ok()) return;

@@ -5,6 +5,8 @@
 // straight into Adj_Work; showing a page never changes a byte.  Its own
 // engine reads the whole area from the radio and writes the band-limit rows
 // back; Timer4 serves the adjustment-file requests of the file dialogs.
+// While a write sends rows of the area (its own, the password change) the
+// pages take no edit.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -92,6 +94,8 @@ class frm_Adj_Txp : public Link_Window {
 
   protected:
     void Closing() override;
+    void Image_Show() override;
+    void Edit_Lock_Changed(bool locked) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:

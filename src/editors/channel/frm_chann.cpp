@@ -145,6 +145,9 @@ frm_chann::frm_chann(QWidget* parent) : Link_Window(parent, {comm::Msg_Busy_Clos
     Combo_edit->installEventFilter(this);
     platform::Map_Keys(Combo_edit, [this](char32_t ch) { return Combo_edit_KeyPress(ch); });
 
+    Edited_Spans = {{16 * mem::kChannFirst, 16 * mem::kChannLast + 15},
+                    {16 * mem::kNameFirst, 16 * mem::kNameLast + 15}};
+    Edit_Lock_Follow();
     Form_Layout();
     Text_Edit->hide();
     Combo_edit->hide();
@@ -220,11 +223,10 @@ void frm_chann::showEvent(QShowEvent* e) {
     }
 }
 
-// The main window's area tells when this window becomes active again (after
-// the open dialog, a bulk read, another editor).  Going to another window
-// takes nothing from an edit still open: every command that reads, saves,
-// loads or writes the image settles it first (Edit_Settle), so while it is
-// open the channels have not changed and the grid is not rebuilt under it.
+// The main window's area tells when this window becomes active again.  The
+// grid already shows the image (a change from outside is told at once, see
+// Image_Show); going to another window takes nothing from an edit still
+// open, so the grid is not rebuilt under it.
 void frm_chann::Watch_Activation(QMdiArea* area) {
     if (!area) return;
     Active = area->activeSubWindow() && area->activeSubWindow()->widget() == this;
@@ -244,11 +246,30 @@ void frm_chann::Form_Activate() {
     MSF_Chann->setRows(Chann_Num + 1);
     MSF_Chann->setCol(0);  // leaving the edited cell commits it
     Hide_Editors();
-    for (int i = 1; i <= Chann_Num; ++i) {
-        MSF_Chann->setTextMatrix(i, 0, std::to_string(i - 1));
-        Row_Show(i);
-    }
+    for (int i = 1; i <= Chann_Num; ++i) MSF_Chann->setTextMatrix(i, 0, std::to_string(i - 1));
+    Rows_Show();
     MSF_Chann->setRow(Chann_Num);
+}
+
+// A read, a file or another window changed the image: an edit still open
+// was opened on the rows replaced, and storing it would write its old text
+// or choice over the new ones (a band list opened on an empty channel would
+// empty the channel just read), so it closes unstored.
+void frm_chann::Image_Show() {
+    Handler_Scope scope(this);
+    Hide_Editors();
+    Rows_Show();
+}
+
+// Every command that writes settles the edit first, so none is open here
+// unless a write started from elsewhere in the meantime; it never reaches
+// the rows being sent.
+void frm_chann::Edit_Lock_Changed(bool locked) {
+    if (locked) Hide_Editors();
+}
+
+void frm_chann::Rows_Show() {
+    for (int i = 1; i <= Chann_Num; ++i) Row_Show(i);
 }
 
 // ---- records into cells ----
@@ -303,18 +324,15 @@ void frm_chann::Chann_Clear_All(int r) {
 
 // The image changes only when the whole read has come in; then every row
 // is drawn from it, and the names as the radio sent them.  The cells stay
-// editable meanwhile; an editor still open then was opened on the rows the
-// read replaced, and leaving it would write its old text or choice over the
-// new ones (a band list opened on an empty channel would empty it again),
-// so it closes unstored.
+// editable meanwhile; an editor still open then closes unstored, as after
+// any change from outside (Image_Show).
 void frm_chann::Command_read_Click() {
     if (!Transfer_Ready()) return;
     comm::Plan plan = chann::Read_Plan(Chann_Num);
     plan.after_store = [this] {
-        Handler_Scope scope(this);
-        Hide_Editors();
-        for (int i = 1; i <= Chann_Num; ++i) Row_Show(i);
+        Image_Show();
         Rx_Names_Show();
+        Image_Changed_Here();
     };
     engine().Command_Start(plan);
 }
@@ -332,18 +350,21 @@ void frm_chann::Command_Write_Click() {
 bool frm_chann::Transfer_Ready() { return Idle_Or_Tell() && Commit_Or_Hold(); }
 
 void frm_chann::Command_Clear_Click() {
-    if (Busy()) return Prompt_Lower(Msg_Busy_Clear);
+    if (Busy() || Edit_Locked()) return Prompt_Lower(Msg_Busy_Clear);
     Hide_Editors();  // whatever was being typed goes with the channels
     Transfer_Clear();
     for (int i = 1; i <= Chann_Num; ++i) Chann_Clear(i);
+    Image_Changed_Here();
 }
 
-// Runs during a transfer too: a write sends the rows taken at its press
-// and a read stores only at its end.
+// Runs during this window's read too (it stores only at its end), but not
+// while a write sends the channels.
 void frm_chann::Command_def_Click() {
+    if (!Rows_Free_Or_Tell()) return;
     Commit_Pending();
     Chann_Default_Load();
     Form_Activate();
+    Image_Changed_Here();
 }
 
 void frm_chann::Command_save_Click() {
@@ -351,7 +372,7 @@ void frm_chann::Command_save_Click() {
 }
 
 void frm_chann::Command_open_Click() {
-    if (Idle_Or_Tell() && Commit_Or_Hold()) Load_Form("Form_open_chann");
+    if (Idle_Or_Tell() && Rows_Free_Or_Tell() && Commit_Or_Hold()) Load_Form("Form_open_chann");
 }
 
 void frm_chann::Command_close_Click() {
@@ -437,7 +458,7 @@ void frm_chann::Place_Editor(QWidget* editor, bool cell_height) {
 void frm_chann::Cell_Edit() {
     Hide_Editors();
     const int r = MSF_Chann->row(), c = MSF_Chann->col();
-    if (r < 1 || c == Col_Number) return;
+    if (r < 1 || c == Col_Number || Edit_Locked()) return;
     const bool band_set = !Trim(Cell(r, Col_Band)).empty();
     const bool rx_set = !Trim(Cell(r, Col_Rx_Freq)).empty();
     if (c >= Col_Rx_Tone && c <= Col_Scrambler && !band_set) return;

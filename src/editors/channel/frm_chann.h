@@ -48,6 +48,8 @@ class frm_chann : public Link_Window, public Edit_Holder {
     void Rx_Name_Decode(int block, int r, int offset);
 
   protected:
+    void Image_Show() override;
+    void Edit_Lock_Changed(bool locked) override;
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -86,6 +88,8 @@ class frm_chann : public Link_Window, public Edit_Holder {
     void Open_List(int col);
     void Place_Editor(QWidget* editor, bool cell_height);
 
+    // Every row from the image, where the grid stands.
+    void Rows_Show();
     void Chann_Clear(int r);
     void Chann_Clear_All(int r);
     std::string Cell(int r, int c) const;

@@ -109,6 +109,8 @@ frm_FM::frm_FM(QWidget* parent) : Link_Window(parent, {comm::Msg_Busy_Close_Unlo
     connect(Text_PassWord, &QLineEdit::textChanged, this, [this] { Text_PassWord_Change(); });
     Show_Transfer_In(ProgressBar1, Label_tr_count);
     Form_Load();
+    Edited_Spans = {{16 * mem::kFmFirst, 16 * mem::kFmLast + 15}};
+    Edit_Lock_Follow();
     connect(MSF_Chann, &platform::CellGrid::LeaveCell, this, [this] { MSF_Chann_LeaveCell(); });
     connect(MSF_Chann, &platform::CellGrid::Click, this, [this] { MSF_Chann_Click(); });
     connect(MSF_Chann, &platform::CellGrid::Scroll, this, [this] { MSF_Chann_Scroll(); });
@@ -195,7 +197,7 @@ void frm_FM::MSF_Chann_Click() { Cell_Edit(); }
 
 void frm_FM::Cell_Edit() {
     const int c = MSF_Chann->col();
-    if (c != kColFreq && c != kColName) return;
+    if ((c != kColFreq && c != kColName) || Edit_Locked()) return;
     Combo_edit->hide();
     Text_Edit->setGeometry(MSF_Chann->cellRect().translated(MSF_Chann->pos()));
     edit_row_ = MSF_Chann->row();
@@ -246,25 +248,51 @@ void frm_FM::Editor_Close() {
 
 void frm_FM::MSF_Chann_Scroll() { Text_Edit->hide(); }
 
-void frm_FM::Command_def_Click() {
-    FM_Default_Load();
+// The editor is over the current cell while it is open.
+bool frm_FM::Edit_Settle() {
+    const QPointer<frm_FM> alive(this);
+    MSF_Chann_LeaveCell();
+    return alive;
+}
+
+// A read, a file or another window changed the image: an edit still open
+// was opened on the old rows and closes unstored.
+void frm_FM::Image_Show() {
+    Editor_Close();
     Data_Show();
 }
 
+// Every command that writes settles the edit first, so none is open here
+// unless a write started from elsewhere in the meantime.
+void frm_FM::Edit_Lock_Changed(bool locked) {
+    if (locked) Editor_Close();
+}
+
+// Runs during the window's read too (it stores only at its end), but not
+// while a write sends the area.  What was being typed goes with the area.
+void frm_FM::Command_def_Click() {
+    if (!Rows_Free_Or_Tell()) return;
+    Editor_Close();
+    FM_Default_Load();
+    Data_Show();
+    Image_Changed_Here();
+}
+
 void frm_FM::Command_Clear_Click() {
-    if (Busy()) return Prompt(comm::Msg_Busy_Clear, PromptTitle::Lower);
+    if (Busy() || Edit_Locked()) return Prompt(comm::Msg_Busy_Clear, PromptTitle::Lower);
     Transfer_Clear();
     for (int row = mem::kFmFirst; row <= mem::kFmLast; ++row)
         for (int i = 0; i < 16; ++i) Radio_Mem[row][i] = 0;
-    Text_Edit->clear();
+    Editor_Close();
     for (int r = 1; r < kGridRows; ++r) {
         MSF_Chann->setTextMatrix(r, kColFreq, "");
         MSF_Chann->setTextMatrix(r, kColName, "");
     }
+    Image_Changed_Here();
 }
 
 void frm_FM::Command_open_Click() {
-    if (Idle_Or_Tell()) Reload_Form("Form_open_chann");
+    if (Idle_Or_Tell() && Rows_Free_Or_Tell()) Reload_Form("Form_open_chann");
 }
 
 void frm_FM::Command_save_Click() {
@@ -288,12 +316,16 @@ void frm_FM::Text_PassWord_Change() {
     fm::PassWord_Asc_Fill(Text_PassWord->text().toStdU32String());
 }
 
+// An edit open during the read was opened on the rows it replaces.
 void frm_FM::Command_read_Click() {
-    engine().Command_Start(fm::Read_Plan([this] { Data_Show(); }));
+    engine().Command_Start(fm::Read_Plan([this] {
+        Image_Show();
+        Image_Changed_Here();
+    }));
 }
 
 void frm_FM::Command_Write_Click() {
-    if (!Busy())
-        for (int ch = 0; ch < fm::kChannels; ++ch) write_rows_[ch] = Radio_Mem[fm::kRow + ch];
+    if (!Idle_Or_Tell() || !Edit_Settle()) return;
+    for (int ch = 0; ch < fm::kChannels; ++ch) write_rows_[ch] = Radio_Mem[fm::kRow + ch];
     engine().Command_Start(fm::Write_Plan(write_rows_));
 }

@@ -11,10 +11,11 @@
 #include <QPushButton>
 
 #include "editors/fm/fm_area.h"
+#include "forms/forms.h"
 #include "link/link_window.h"
 #include "platform/cell_grid.h"
 
-class frm_FM : public Link_Window {
+class frm_FM : public Link_Window, public Edit_Holder {
     Q_OBJECT
   public:
     explicit frm_FM(QWidget* parent = nullptr);
@@ -36,6 +37,9 @@ class frm_FM : public Link_Window {
     void Command_open_Click();
     void Command_close_Click();
     void Text_PassWord_Change();
+    // An edit still open is stored (its messages as on leaving the cell);
+    // false when the window went meanwhile.
+    bool Edit_Settle() override;
 
     platform::CellGrid* MSF_Chann;
     QLineEdit* Text_Edit;
@@ -51,6 +55,8 @@ class frm_FM : public Link_Window {
 
   protected:
     void changeEvent(QEvent* event) override;
+    void Image_Show() override;
+    void Edit_Lock_Changed(bool locked) override;
 
   private:
     void Form_Load();

@@ -310,7 +310,11 @@ QString Text_Kept(const QLineEdit* box) {
 // ends with it, storing nothing, and its port closes.
 frm_option::frm_option(QWidget* parent)
     : Link_Window(parent, {comm::Msg_Busy_Close_Unload, false}) {
+    // The option block, the frequency-mode records and the power-on texts:
+    // what the controls and Default change.
+    Edited_Spans = {{16 * opt::kBlockRow, 16 * (mem::kPonLast + 1) - 1}};
     Form_Load();
+    Sending_Changed();  // a write may run already
 }
 
 void frm_option::Form_Load() {
@@ -594,6 +598,30 @@ void frm_option::Data_Show() {
         Text_Pon_Msg[k]->setText(Q(Pon_Field_Text(&Pon_Mem(k, 0))));
 }
 
+// A read, a file or another window changed the image: every control shows
+// it, and what was typed or picked on the values it replaced goes unstored
+// (a frequency not yet left, a list still open).
+void frm_option::Image_Show() {
+    for (QComboBox* combo : findChildren<QComboBox*>()) combo->hidePopup();
+    Data_Show();
+}
+
+std::vector<QWidget*> frm_option::Edit_Controls() const {
+    std::vector<QWidget*> out = {Frame5, Frame4, Frame6, Frame_Pon_Msg, Frame2};
+    for (const Vfo_Panel& panel : panels_) {
+        out.push_back(panel.freq);
+        out.insert(out.end(), panel.lists.begin(), panel.lists.end());
+    }
+    return out;
+}
+
+// A write sends the rows: an edit still open goes unstored (every command
+// that writes settled it first), and none starts until the write ends.
+void frm_option::Edit_Lock_Changed(bool locked) {
+    if (locked) Image_Show();
+    for (QWidget* control : Edit_Controls()) control->setEnabled(!locked);
+}
+
 void frm_option::Vfo_A_Show() { Vfo_Show(0); }
 void frm_option::Vfo_B_Show() { Vfo_Show(1); }
 
@@ -753,24 +781,35 @@ bool frm_option::eventFilter(QObject* watched, QEvent* event) {
 
 // ---- buttons and window events ----
 
+// The image changes only at the read's end; editing goes on meanwhile, and
+// what is still open then goes unstored.
 void frm_option::Command_read_Click() {
     comm::Plan plan = Option_Read_Plan();
-    plan.after_store = [this] { Data_Show(); };
+    plan.after_store = [this] {
+        Image_Show();
+        Image_Changed_Here();
+    };
     engine().Command_Start(plan);
 }
 
 void frm_option::Command_Write_Click() { engine().Command_Start(Option_Write_Plan()); }
 
+bool frm_option::Edit_Settle() {
+    for (int p = 0; p < 2; ++p) Text_Freq_LostFocus(p);
+    return true;
+}
+
 void frm_option::Command_def_Click() {
-    if (!Idle_Or_Tell()) return;
+    if (!Idle_Or_Tell() || !Rows_Free_Or_Tell()) return;
     Transfer_Clear();
     Chann_Num = 200;
     Option_Default_Load();
     Data_Show();
+    Image_Changed_Here();
 }
 
 void frm_option::Command_open_Click() {
-    if (Idle_Or_Tell()) Load_Form("Form_open_chann");
+    if (Idle_Or_Tell() && Rows_Free_Or_Tell()) Load_Form("Form_open_chann");
 }
 
 void frm_option::Command_save_Click() {

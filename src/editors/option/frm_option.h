@@ -2,11 +2,15 @@
 // The option editor: the radio-wide settings of the option block, the four
 // frequency-mode records (two panels, A/C and B/D), the ANI and PTT-ID codes
 // and the power-on texts.  A child window of the main window.  It shows the
-// image when it loads and each time it is activated, and writes every edit
-// the user makes straight into Radio_Mem; showing never writes, so bytes the
-// editor cannot show stay as they are until the user changes them.
+// image when it loads, each time it is activated and whenever the image
+// changes elsewhere, and writes every edit the user makes straight into
+// Radio_Mem; showing never writes, so bytes the editor cannot show stay as
+// they are until the user changes them.  While a write sends its rows it
+// takes no edit.
 #include <array>
+#include <vector>
 
+#include "forms/forms.h"
 #include "link/link_window.h"
 #include "platform/message.h"
 
@@ -18,10 +22,15 @@ class QProgressBar;
 class QPushButton;
 class QRadioButton;
 
-class frm_option : public Link_Window {
+class frm_option : public Link_Window, public Edit_Holder {
     Q_OBJECT
   public:
     explicit frm_option(QWidget* parent = nullptr);
+
+    // A command of any window is about to start: a frequency typed and not
+    // yet left goes in as leaving its box would put it (one outside every
+    // band is dropped with its message; leaving a box is never refused).
+    bool Edit_Settle() override;
 
     // Buttons and window events.
     void Command_read_Click();
@@ -89,6 +98,8 @@ class frm_option : public Link_Window {
     QLabel* Label_tr_count;
 
   protected:
+    void Image_Show() override;
+    void Edit_Lock_Changed(bool locked) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
 
@@ -123,6 +134,9 @@ class frm_option : public Link_Window {
     // the focus change that found the fault is over.
     void Warn_Later(QWidget* box, const platform::Message& message);
     void Watch_Activation();
+    // Every control that edits the image; the A/C and B/D choices only
+    // choose what a panel shows.
+    std::vector<QWidget*> Edit_Controls() const;
 
     std::array<Vfo_Panel, 2> panels_{};
     QWidget* watched_sub_ = nullptr;

@@ -63,6 +63,7 @@ frm_2tone::frm_2tone(QWidget* parent) : Signal_Window(parent) {
     Build();
     Wire();
     Form_Load();
+    Edited_Area(16 * mem::kTone2First, 16 * mem::kTone2Last + 15);
 }
 
 frm_2tone::~frm_2tone() { Focus_Release(); }
@@ -435,6 +436,37 @@ void frm_2tone::Tone_LostFocus(int slot) {
         Tone2_Freq_Store(tone2::kSetPage, Dec_Entry, slot, entry.hz);
     }
     Data_Show();
+}
+
+bool frm_2tone::Edit_Refused() const {
+    const std::string enc = Text_Encode->text().toStdString();
+    if (enc_open_ && enc != enc_opened_text_ && Enc_Tone_Entry(enc).kind == Tone_Entry::Refused)
+        return true;
+    for (int s = 0; s < tone2::kSetSlots; ++s)
+        if (tone_edited_[s] &&
+            Dec_Tone_Entry(tone_boxes_[s]->text().toStdString()).kind == Tone_Entry::Refused)
+            return true;
+    return false;
+}
+
+bool frm_2tone::Edit_Settle() {
+    const bool refused = Edit_Refused();
+    const QPointer<frm_2tone> alive(this);
+    Enc_Commit();
+    for (int s = 0; s < tone2::kSetSlots && alive; ++s) Tone_LostFocus(s);
+    return alive && !refused;
+}
+
+std::vector<QWidget*> frm_2tone::Edit_Frames() const { return {pages_}; }
+
+// The flags go first: a box that loses the focus as the editor hides
+// stores nothing.
+void frm_2tone::Edits_Drop() {
+    enc_open_ = dec_open_ = false;
+    Edata_Load(Dec_Entry);
+    Text_Encode->hide();
+    Text_Encode->clear();
+    Combo_Decode->hide();
 }
 
 comm::Plan frm_2tone::Read_Plan() const { return Tone2_Read_Plan(); }

@@ -34,6 +34,9 @@ class frm_2tone : public Signal_Window {
     void MSF_Decode_LeaveCell();
     void MSF_Decode_DblClick(int row, int col);
     void Tone_LostFocus(int slot);
+    // An encode entry or a typed tone still open is stored; false when it
+    // was refused (its message shown) or the window went meanwhile.
+    bool Edit_Settle() override;
 
     // The current decode code, 0..14.
     int Dec_Entry = 0;
@@ -67,6 +70,8 @@ class frm_2tone : public Signal_Window {
   protected:
     void closeEvent(QCloseEvent* event) override;
     void Default_Click() override;
+    void Edits_Drop() override;
+    std::vector<QWidget*> Edit_Frames() const override;
     comm::Plan Read_Plan() const override;
     comm::Plan Write_Plan() const override;
 
@@ -84,6 +89,8 @@ class frm_2tone : public Signal_Window {
     void Form_Load();
     void Dec_Caption(int code, bool lead_blank);
     void Enc_Commit();
+    // An entry open that its store would refuse.
+    bool Edit_Refused() const;
     void Grid_Fit(platform::CellGrid* grid);
 
     QStackedWidget* pages_;

@@ -117,6 +117,8 @@ frm_5tone::frm_5tone(QWidget* parent) : Link_Window(parent, {comm::Msg_Busy, tru
     setObjectName("frm_5tone");
     Layout_Build();
     Form_Load();
+    Edited_Spans = {{16 * mem::kTone5TabFirst, 16 * mem::kTone5Last + 15}};
+    Edit_Lock_Follow();
 }
 
 frm_5tone::~frm_5tone() = default;
@@ -775,25 +777,52 @@ bool frm_5tone::eventFilter(QObject* watched, QEvent* event) {
 
 // ---- Buttons ----
 
+void frm_5tone::Editors_Drop() {
+    Combo_edit->hide();
+    Combo_Encode->hide();
+    Text_Encode->hide();
+}
+
+// A read, a file or another window changed the image: an editor still open
+// was opened on the old rows.
+void frm_5tone::Image_Show() {
+    Editors_Drop();
+    Area_Show();
+}
+
+// Every command that writes starts with the editors left, so none is open
+// here unless a write started from elsewhere in the meantime.
+void frm_5tone::Edit_Lock_Changed(bool locked) {
+    if (locked) Editors_Drop();
+    Frame_std->setEnabled(!locked);
+    Frame_Encode->setEnabled(!locked);
+}
+
 // A read shows the area it brought; a finished write leaves the bar at its
 // last value.
 void frm_5tone::Command_read_Click() {
     comm::Plan plan = tone5::Tone5_Read_Plan();
-    plan.after_store = [this] { Data_Show(); };
+    plan.after_store = [this] {
+        Editors_Drop();
+        Data_Show();
+        Image_Changed_Here();
+    };
     engine().Command_Start(plan);
 }
 
 void frm_5tone::Command_Write_Click() { engine().Command_Start(tone5::Tone5_Write_Plan()); }
 
 void frm_5tone::Command_def_Click() {
-    if (!Idle_Or_Tell()) return;
+    if (!Idle_Or_Tell() || !Rows_Free_Or_Tell()) return;
     Transfer_Clear();
+    Editors_Drop();
     Tone5_Default_Load();
     Data_Show();
+    Image_Changed_Here();
 }
 
 void frm_5tone::Command_open_Click() {
-    if (Idle_Or_Tell()) Load_Form("Form_open_chann");
+    if (Idle_Or_Tell() && Rows_Free_Or_Tell()) Load_Form("Form_open_chann");
 }
 
 void frm_5tone::Command_save_Click() {
@@ -813,8 +842,8 @@ void frm_5tone::Closing() { Timer4.setEnabled(false); }
 
 // ---- Signalling file ----
 
-// A request is served whether a transfer runs or not: a write sends the
-// rows taken at its press, and a read stores only at its end.
+// A request is served whether a transfer runs or not; a load is refused
+// while a write sends the area, and a read stores only at its end.
 void frm_5tone::Timer4_Timer() {
     const QPointer<frm_5tone> alive(this);
     if (Open_Sig_Req) {
@@ -828,8 +857,13 @@ void frm_5tone::Timer4_Timer() {
 }
 
 void frm_5tone::File_Load() {
+    if (!Rows_Free_Or_Tell()) return;
     const Sig_File_Result r = Sig_File_Load(File_Name);
-    if (r.ok()) Data_Show();
+    if (r.ok()) {
+        Editors_Drop();
+        Data_Show();
+        Image_Changed_Here();
+    }
     const QPointer<frm_5tone> alive(this);
     Prompt(r.message);
     if (!alive || !r.ok()) return;

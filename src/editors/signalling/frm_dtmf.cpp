@@ -42,6 +42,7 @@ frm_dtmf::frm_dtmf(QWidget* parent) : Signal_Window(parent) {
     Build();
     Wire();
     Form_Load();
+    Edited_Area(16 * mem::kDtmfFirst, 16 * mem::kDtmfLast + 15);
 }
 
 frm_dtmf::~frm_dtmf() { Focus_Release(); }

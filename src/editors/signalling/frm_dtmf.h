@@ -74,6 +74,7 @@ class frm_dtmf : public Signal_Window {
 
   protected:
     void Default_Click() override;
+    std::vector<QWidget*> Edit_Frames() const override { return {Frame_Encode, Frame_Decode}; }
     comm::Plan Read_Plan() const override;
     comm::Plan Write_Plan() const override;
     void Close_Extras() override;

@@ -58,20 +58,48 @@ void Signal_Window::Place(double width_div, double height_div) {
 
 QSize Signal_Window::sizeHint() const { return QWidget::sizeHint().expandedTo(placed_); }
 
+void Signal_Window::Edited_Area(int first, int last) {
+    Edited_Spans = {{first, last}};
+    Edit_Lock_Follow();
+}
+
+// A read, a file or another window changed the image: an edit opened on the
+// old rows would store its old text or choice over the new ones.
+void Signal_Window::Image_Show() {
+    Edits_Drop();
+    Data_Show();
+}
+
+// Every command that writes settles the edit first, so none is open here
+// unless a write started from elsewhere in the meantime.
+void Signal_Window::Edit_Lock_Changed(bool locked) {
+    if (locked) Edits_Drop();
+    for (QWidget* frame : Edit_Frames()) frame->setEnabled(!locked);
+}
+
+// An edit open during the read was opened on the rows it replaces.
 void Signal_Window::Command_read_Click() {
     comm::Plan plan = Read_Plan();
-    plan.after_store = [this] { Data_Show(); };
+    plan.after_store = [this] {
+        Image_Show();
+        Image_Changed_Here();
+    };
     engine().Command_Start(plan);
 }
 
-void Signal_Window::Command_Write_Click() { engine().Command_Start(Write_Plan()); }
+void Signal_Window::Command_Write_Click() {
+    if (Idle_Or_Tell() && Edit_Settle()) engine().Command_Start(Write_Plan());
+}
 
 void Signal_Window::Command_def_Click() {
-    if (Idle_Or_Tell()) Default_Click();
+    if (!Idle_Or_Tell() || !Rows_Free_Or_Tell()) return;
+    Edits_Drop();
+    Default_Click();
+    Image_Changed_Here();
 }
 
 void Signal_Window::Command_open_Click() {
-    if (Idle_Or_Tell()) Load_Form("Form_open_chann");
+    if (Idle_Or_Tell() && Rows_Free_Or_Tell()) Load_Form("Form_open_chann");
 }
 
 void Signal_Window::Command_save_Click() {

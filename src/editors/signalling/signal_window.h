@@ -7,12 +7,13 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "forms/forms.h"
 #include "link/link_window.h"
 #include "model/lang.h"
 
 class QBoxLayout;
 
-class Signal_Window : public Link_Window {
+class Signal_Window : public Link_Window, public Edit_Holder {
     Q_OBJECT
   public:
     QProgressBar* ProgressBar1;
@@ -27,6 +28,8 @@ class Signal_Window : public Link_Window {
 
     // Every control from the image.
     virtual void Data_Show() = 0;
+    // An edit still open is stored before a write takes the rows (Edit_Holder).
+    bool Edit_Settle() override { return true; }
     // The window became the active one again: the image may have changed
     // meanwhile (an image file opened, a whole read), so show it afresh.
     virtual void Form_Activate() { Data_Show(); }
@@ -46,6 +49,16 @@ class Signal_Window : public Link_Window {
 
     // The Default button's work once the busy test has passed.
     virtual void Default_Click() = 0;
+    // An edit still open goes unstored and its box shows the image again.
+    virtual void Edits_Drop() {}
+    // The frames whose controls edit the image: disabled while a write
+    // sends the window's rows.
+    virtual std::vector<QWidget*> Edit_Frames() const = 0;
+    // The window's area, radio addresses first..last; for the constructor,
+    // once the frames are built.
+    void Edited_Area(int first, int last);
+    void Image_Show() override;
+    void Edit_Lock_Changed(bool locked) override;
     // Windows to unload with this one besides itself.
     virtual void Close_Extras() {}
 

@@ -12,14 +12,18 @@
 
 #include "editors/adjust/adj_file.h"
 #include "forms/forms.h"
+#include "link/form_write_password.h"
 #include "model/shared_state.h"
 #include "model/status_panels.h"
 #include "support/file_text.h"
 #include "support/modal_boxes.h"
+#include "support/pointer.h"
 #include "support/recorder.h"
 #include "support/sim_radio.h"
 
 namespace {
+
+using test_support::Click_Widget;
 
 // The table as start-up leaves it, before the radio is plugged in.
 struct Start_State {
@@ -48,6 +52,15 @@ class AdjWindow : public ::testing::Test, Start_State {
         QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(e, Qt::Key_Backspace);
         QTest::keyClicks(e, text);
+    }
+    // A click on the box, then all selected and typed over, the keys going
+    // to whatever has the focus.
+    static void Click_And_Type(QWidget* box, const QString& text) {
+        Click_Widget(box);
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus) return;
+        QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(focus, text);
     }
     // Leaves the box as a user does, with Tab, and lets the focus settle.
     static void Leave(QLineEdit* e) {
@@ -422,6 +435,22 @@ TEST_F(AdjWindow, ReadFillsTheWholeAreaAndShowsIt) {
     EXPECT_EQ(Status_Get(Panel_Model), radio.identity.model);
 }
 
+// A list left open when the read ends was opened on the value the read
+// replaced: the read's end closes it, so nothing picked in it is stored,
+// and the page shows what the radio sent.
+TEST_F(AdjWindow, TheReadsEndClosesAListLeftOpen) {
+    for (int c = 0; c < 16; ++c) radio.memory[0x3C00 + 16 * adj::kSettingsRow + c] = 3;
+    Tab(3);
+    Click_Widget(w->Command_read);
+    ASSERT_TRUE(w->Reading());
+    Click_Widget(w->Combo_Voice_Dev);
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    Run_Transfer();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(w->Combo_Voice_Dev->currentIndex(), 3);
+    EXPECT_EQ(Adj_Work[adj::kSettingsRow][0], 3);
+}
+
 TEST_F(AdjWindow, WriteSendsTheFourBandRowsOnly) {
     const auto memory = radio.memory;
     for (int r = 24; r < 28; ++r)
@@ -430,8 +459,6 @@ TEST_F(AdjWindow, WriteSendsTheFourBandRowsOnly) {
     w->engine().view.progress = [&shown](int v) { shown.push_back(std::to_string(v)); };
     w->engine().view.label = [&shown](const std::string& s) { shown.push_back(s); };
     QTest::mouseClick(w->Command_Write, Qt::LeftButton);
-    // A limit being typed while the write runs is not overwritten at its end.
-    Type(w->Text_Freq_L[0], "15");
     Run_Transfer();
     EXPECT_EQ(sim.Sent(), (std::vector<std::string>{"W 3D80", "W 3D90", "W 3DA0", "W 3DB0"}));
     EXPECT_EQ(shown, (std::vector<std::string>{"0", "Connecting with transceiver. ", "100", "89",
@@ -439,7 +466,6 @@ TEST_F(AdjWindow, WriteSendsTheFourBandRowsOnly) {
                                                "Writing  25  Data Block", "96",
                                                "Writing  26  Data Block",
                                                "Complete writing optional parameters "}));
-    EXPECT_EQ(w->Text_Freq_L[0]->text(), "15");
     for (int a = 0; a < sim::Radio_Sim::kMemSize; ++a) {
         const int r = (a - 0x3C00) / 16;
         const int want = a >= 0x3D80 && a < 0x3DC0 ? Adj_Work[r][a % 16] : memory[a];
@@ -447,6 +473,74 @@ TEST_F(AdjWindow, WriteSendsTheFourBandRowsOnly) {
     }
     EXPECT_EQ(msgs.texts(),
               std::vector<std::string>{"Complete writing optional parameters to the transceiver."});
+}
+
+// While the window's write sends the band rows no page takes an edit and
+// Default is refused once; the tabs still turn the pages.  Editing works
+// again once the write has ended.
+TEST_F(AdjWindow, NoPageTakesAnEditWhileTheWriteSendsTheRows) {
+    Click_Widget(w->Command_Write);
+    ASSERT_TRUE(w->Writing());
+    const AdjTable before = Adj_Work;
+    Click_And_Type(w->Text_Freq_L[0], "150");
+    Click_Widget(w->Check_Tx[0]);
+    Click_And_Type(w->Text_user_PassWord, "9");
+    Tab(0);
+    Click_And_Type(w->Text_TXP_VHF[0], "5");
+    Tab(3);
+    Click_Widget(w->Combo_Voice_Dev);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    Tab(4);
+    Click_Widget(w->Command_def);
+    EXPECT_EQ(msgs.texts(), std::vector<std::string>{"Read-write operating with transceiver ."});
+    EXPECT_EQ(Adj_Work, before);
+
+    Run_Transfer();
+    for (int a = 0x3D80; a < 0x3DC0; ++a)
+        ASSERT_EQ(radio.memory[a], before[(a - 0x3C00) / 16][a % 16]) << a;
+    Click_And_Type(w->Text_Freq_L[0], "150");
+    Click_Widget(w->Check_Tx[0]);
+    EXPECT_EQ(Adj_Work[24][1], 5);
+    EXPECT_EQ(Adj_Work[24][7], 0);
+}
+
+// The password change sends the password row: while it runs (here to a
+// radio that never answers) no page takes an edit, and Default and a polled
+// file load are refused once each; an editor opened meanwhile is held too.
+TEST_F(AdjWindow, ThePasswordWriteHoldsTheTableToo) {
+    const test_support::Scratch_Dir dir("frm_adj_pw");
+    const std::string path = (dir.path() / "a.adj").string();
+    Adj_Work[0][0] = 7;
+    ASSERT_TRUE(Adj_File_Save(path).ok());
+    Adj_Work_From_Default();
+    w->Data_Show();
+    radio.add_fault({sim::Fault_Kind::Silence});
+    Form_Write_PassWord pw;
+    pw.show();
+    Click_Widget(pw.Command_Write);
+    clk.advance(100);
+    ASSERT_TRUE(pw.engine().Busy());
+    const AdjTable before = Adj_Work;
+
+    Click_And_Type(w->Text_user_PassWord, "9");
+    Click_Widget(w->Command_def);
+    File_Name = path;
+    Open_File_Req = true;
+    clk.advance(500);
+    EXPECT_FALSE(Open_File_Req);
+    const std::string busy = "Read-write operating with transceiver .";
+    EXPECT_EQ(msgs.texts(), (std::vector<std::string>{busy, busy}));
+    EXPECT_EQ(Adj_Work, before);
+    w = std::make_unique<frm_Adj_Txp>();
+    w->show();
+    Click_And_Type(w->Text_Freq_H[1], "250");
+    EXPECT_FALSE(w->Frame_Other->isEnabled());
+    EXPECT_EQ(Adj_Work, before);
+
+    sim.Run([&pw] { return pw.engine().Busy(); });
+    ASSERT_TRUE(pw.engine().state() == comm::Engine::State::Comm_Idle);
+    Click_And_Type(w->Text_user_PassWord, "9");
+    EXPECT_NE(Adj_Work[31], before[31]);
 }
 
 TEST_F(AdjWindow, APortThatDoesNotOpenStartsNothing) {

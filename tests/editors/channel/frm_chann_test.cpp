@@ -24,6 +24,8 @@
 #include "editors/channel/channel_records.h"
 #include "forms/file_dialog.h"
 #include "forms/forms.h"
+#include "link/form_comm_read.h"
+#include "link/form_comm_write.h"
 #include "model/image_file.h"
 #include "model/mem_rows.h"
 #include "platform/screen.h"
@@ -285,60 +287,155 @@ TEST_F(ChannelEditor, ClearEmptiesBothAreasAndDefaultBringsBackTheFactoryChannel
     EXPECT_TRUE(messages.messages().empty());
 }
 
-// While a transfer runs the cells are edited as ever (the write sends the
-// rows taken at its press); the buttons that would start another transfer,
-// take the image elsewhere, clear it or close the window are refused.
-TEST_F(ChannelEditor, CellsAreEditedWhileTheTransferRuns) {
+// While the write sends the channels nothing changes them: no cell takes
+// an edit, and the buttons that would start another transfer, take the
+// image elsewhere, clear it, load the defaults or close the window are
+// refused, each with one message.  What the radio gets is what the grid
+// shows, and editing works again once the write has ended.
+TEST_F(ChannelEditor, NothingChangesTheChannelsWhileTheWriteSendsThem) {
     Press(f->Command_Write);
     sim->clk->advance(300);
     ASSERT_TRUE(f->Writing() && f->engine().Linked());
-    Click(1, 2);
-    ASSERT_TRUE(f->Text_Edit->isVisible());
-    f->Text_Edit->selectAll();
-    Type("146");
-    Click(1, 6);  // stores the frequency, opens the power list
-    EXPECT_EQ(Row(0).substr(0, 23), "00 00 60 14 00 00 60 14");
-    EXPECT_EQ(Cell(1, 2), "146.00000");
-    EXPECT_TRUE(f->Combo_edit->isVisible());
     const MemTable before = Radio_Mem;
+    Click(1, 2);
+    EXPECT_FALSE(f->Text_Edit->isVisible());
+    Type("146");
+    Click(1, 6);
+    EXPECT_FALSE(f->Combo_edit->isVisible());
     for (QPushButton* b : {f->Command_read, f->Command_Write, f->Command_open, f->Command_save,
-                           f->Command_Clear, f->Command_close})
+                           f->Command_Clear, f->Command_def, f->Command_close})
         Press(b);
     const std::string busy = "Read-write operating with transceiver .";
     EXPECT_EQ(messages.texts(),
               (std::vector<std::string>{busy, busy, busy, busy,
-                                        "Read-write operating，don't clear operate .,",
+                                        "Read-write operating，don't clear operate .,", busy,
                                         "Read-write operating，don't close the window. ,"}));
     EXPECT_TRUE(Radio_Mem == before);
     EXPECT_EQ(Loaded_Form("frm_chann"), f);
     EXPECT_EQ(Loaded_Form("Form_open_chann"), nullptr);
     EXPECT_TRUE(f->Writing());
 
-    // Closing it another way is not refused.
     messages.clear();
+    Run();
+    EXPECT_EQ(messages.texts(),
+              std::vector<std::string>{"Complete writing the data to transceiver."});
+    for (int a = 0; a < 16; ++a) EXPECT_EQ(sim->radio.memory[a], before[0][a]) << a;
+    Click(1, 2);
+    EXPECT_TRUE(f->Text_Edit->isVisible());
+}
+
+// Closing it another way than Close is not refused, and cuts the write short.
+TEST_F(ChannelEditor, TheCloseBoxEndsAWriteWithItsWarning) {
+    Press(f->Command_Write);
+    sim->clk->advance(300);
+    ASSERT_TRUE(f->Writing());
     f->parentWidget()->close();
     EXPECT_EQ(messages.texts(),
               std::vector<std::string>{"Read-write operating，don't close the window.,"});
     EXPECT_EQ(Loaded_Form("frm_chann"), nullptr);
 }
 
-// Default consults no busy flag: the write goes on with the rows taken at
-// its press, while the window shows the factory channels at once.
-TEST_F(ChannelEditor, DefaultRunsDuringATransfer) {
+// During the window's own read the cells stay editable and Default runs:
+// the read stores only at its end, and then every row shows what the radio
+// sent, an edit still open closing unstored.
+TEST_F(ChannelEditor, DefaultAndEditingRunDuringARead) {
     Set_Row(0, "00 00 60 14 00 00 60 14 E8 03 E8 03 00 00 00 04");
     f->Form_Activate();
-    Press(f->Command_Write);
+    const std::uint8_t radio0[] = {0x00, 0x25, 0x60, 0x14, 0x00, 0x25, 0x60, 0x14};
+    std::copy(std::begin(radio0), std::end(radio0), sim->radio.memory.begin());
+    Press(f->Command_read);
     sim->clk->advance(300);
-    ASSERT_TRUE(f->Writing());
+    ASSERT_TRUE(f->Reading());
     Press(f->Command_def);
     EXPECT_EQ(Row(0), kDefault0);
     EXPECT_EQ(Cell(1, 2), "155.02500");
-    EXPECT_TRUE(f->Writing());
+    Click(1, 2);
+    ASSERT_TRUE(f->Text_Edit->isVisible());
+    Type("146");
     Run();
+    EXPECT_FALSE(f->Text_Edit->isVisible());
+    for (int a = 0; a < 16; ++a) EXPECT_EQ(Radio_Mem[0][a], sim->radio.memory[a]) << a;
+    EXPECT_EQ(Cell(1, 2), "146.02500");
+}
+
+// The bulk read ends while the channel editor is the active window, an edit
+// opened before the end still open: the grid shows the radio's rows at
+// once, and the edit, opened on the rows the read replaced, is not stored.
+TEST_F(ChannelEditor, TheBulkReadShowsAtOnceAndDropsAnEditOpenedBeforeItsEnd) {
+    ASSERT_EQ(Cell(11, 2), "");  // channel 10 is empty before the read
+    const std::uint8_t channel10[] = {0x00, 0x25, 0x60, 0x14, 0x00, 0x25, 0x60, 0x14,
+                                      0x9E, 0x02, 0x9E, 0x02, 0x00, 0x00, 0x00, 0x04};
+    std::copy(std::begin(channel10), std::end(channel10), sim->radio.memory.begin() + 16 * 10);
+    Load_Form("Form_Comm_Read");
+    auto* read = qobject_cast<Form_Comm_Read*>(Loaded_Form("Form_Comm_Read"));
+    ASSERT_NE(read, nullptr);
+    Press(read->Command_read);
+    sim->clk->advance(300);
+    ASSERT_TRUE(read->Busy());
+    area.setActiveSubWindow(qobject_cast<QMdiSubWindow*>(f->parentWidget()));
+    Click(11, 15);
+    ASSERT_TRUE(f->Text_Edit->isVisible());
+    Type("qq");
+    sim->Run([read] { return read->Busy(); });
+    EXPECT_FALSE(f->Text_Edit->isVisible());
+    EXPECT_EQ(Cell(11, 2), "146.02500");
+    for (int a = 0; a < 16; ++a) {
+        EXPECT_EQ(Radio_Mem[10][a], channel10[a]) << a;
+        EXPECT_EQ(Radio_Mem[mem::kNameFirst + 10][a], sim->radio.memory[16 * (mem::kNameFirst + 10) + a]) << a;
+    }
+    // Leaving the cell now stores nothing.
+    Click(11, 2);
+    Click(12, 2);
+    for (int a = 0; a < 16; ++a) EXPECT_EQ(Radio_Mem[10][a], channel10[a]) << a;
+}
+
+// The bulk write runs while the channel editor is open: a cell takes no
+// edit until it ends, so the radio gets what the grid shows and the success
+// message is true.
+TEST_F(ChannelEditor, TheBulkWriteSendsWhatTheGridShows) {
+    Load_Form("Form_Comm_Write");
+    auto* write = qobject_cast<Form_Comm_Write*>(Loaded_Form("Form_Comm_Write"));
+    ASSERT_NE(write, nullptr);
+    Press(write->Command_Write);
+    sim->clk->advance(300);
+    ASSERT_TRUE(write->Busy());
+    area.setActiveSubWindow(qobject_cast<QMdiSubWindow*>(f->parentWidget()));
+    const std::string shown = Cell(200, 2);
+    Click(200, 2);
+    EXPECT_FALSE(f->Text_Edit->isVisible());
+    Type("150.125");
+    Click(199, 2);
+    sim->Run([write] { return write->Busy(); });
     EXPECT_EQ(messages.texts(),
-              std::vector<std::string>{"Complete writing the data to transceiver."});
-    EXPECT_EQ(sim->radio.memory[3], 0x14);  // channel 0 as it was at the press
-    EXPECT_EQ(Row(0), kDefault0);
+              std::vector<std::string>{"Complete Written the data to transceiver."});
+    EXPECT_EQ(Cell(200, 2), shown);
+    for (int a = 0; a < 16; ++a)
+        EXPECT_EQ(sim->radio.memory[16 * 199 + a], Radio_Mem[199][a]) << a;
+    Click(200, 2);
+    EXPECT_TRUE(f->Text_Edit->isVisible());
+}
+
+// Close refused by a held edit leaves the transfer as it was: a read
+// waiting to retry a silent radio goes on to its give-up.
+TEST_F(ChannelEditor, ACloseRefusedByAHeldEditLeavesTheRetryAlone) {
+    sim->radio.add_fault({sim::Fault_Kind::Silence, 0});
+    Press(f->Command_read);
+    sim->clk->run_until(
+        [this] { return f->engine().state() == comm::Engine::State::Comm_Retry_Wait; }, 10000);
+    ASSERT_EQ(f->engine().state(), comm::Engine::State::Comm_Retry_Wait);
+    Click(9, 2);
+    Type("600");
+    Press(f->Command_close);
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"Over the range of receive frequency ."});
+    EXPECT_EQ(Loaded_Form("frm_chann"), f);
+    EXPECT_EQ(f->engine().state(), comm::Engine::State::Comm_Retry_Wait);
+    QTest::keyClick(f->Text_Edit, Qt::Key_A, Qt::ControlModifier);
+    Key(Qt::Key_Delete);
+    Click(9, 0);
+    messages.clear();
+    Run();
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"Fail connect with transceiver."});
+    EXPECT_NE(f->Label_tr_count->text(), "Connecting with transceiver.");
 }
 
 TEST_F(ChannelEditor, WriteAndCloseFirstCommitAnEditStillOpen) {

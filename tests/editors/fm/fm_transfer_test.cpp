@@ -3,6 +3,7 @@
 #include <QProgressBar>
 
 #include "fm_fixture.h"
+#include "link/form_comm_read.h"
 
 using sim::Fault;
 using sim::Fault_Kind;
@@ -88,18 +89,31 @@ TEST_F(Fm_Transfer, ReadChecksThePasswordThenFillsTheAreaAndTheGrid) {
     EXPECT_FALSE(w->Busy());
 }
 
+// An edit still open is stored first and goes out with the rest.  While
+// the write sends the area nothing changes it: no cell opens, Default and
+// Clear are refused with one message each.
 TEST_F(Fm_Transfer, WriteSendsTheAreaAsItWasWhenPressed) {
     Radio_Password("739514", "888888");
     Open();  // the box shows 739514 and that is what is checked
     Watch_Progress();
-    Enter(3, 1, "101.1");
-    const MemTable pressed = Radio_Mem;
+    Click(3, 1);
+    Type("101.1");
     QTest::mouseClick(w->Command_Write, Qt::LeftButton);
     EXPECT_TRUE(w->Writing());
-    // Default during the write changes the image, not what goes out.
+    EXPECT_EQ(Cell(3, 1), "101.10000");
+    const MemTable pressed = Radio_Mem;
+    EXPECT_EQ(Hex(3).substr(0, 23), "01 00 01 01 00 00 00 00");
     clk->advance(200);
+    Click(1, 1);
+    EXPECT_FALSE(w->Text_Edit->isVisible());
     QTest::mouseClick(w->Command_def, Qt::LeftButton);
-    EXPECT_EQ(Cell(3, 1), "");
+    QTest::mouseClick(w->Command_Clear, Qt::LeftButton);
+    EXPECT_EQ(box.texts(),
+              (std::vector<std::string>{"Read-write operating with transceiver .",
+                                        "Read-write operating，don't clear operate .,"}));
+    EXPECT_EQ(Radio_Mem, pressed);
+    EXPECT_EQ(Cell(3, 1), "101.10000");
+    box.clear();
     ASSERT_TRUE(w->Writing());
     Run();
 
@@ -122,6 +136,8 @@ TEST_F(Fm_Transfer, WriteSendsTheAreaAsItWasWhenPressed) {
     EXPECT_EQ(box.messages()[0].text, "Complete Written FM parameters to the transceiver.");
     EXPECT_EQ(box.messages()[0].title, "Operate Prompt");
     EXPECT_EQ(w->Label_tr_count->text(), "Complete Written FM parameters ");
+    Click(1, 1);
+    EXPECT_TRUE(w->Text_Edit->isVisible());
 }
 
 TEST_F(Fm_Transfer, PasswordDecidesWhetherDataMove) {
@@ -199,8 +215,30 @@ TEST_F(Fm_Transfer, PortThatDoesNotOpenStartsNothing) {
     EXPECT_EQ(w->Label_tr_count->text(), "");
 }
 
+// The bulk read ending while an edit is open: the grid shows what the
+// radio sent at once, and the edit, opened on the rows the read replaced,
+// closes unstored.
+TEST_F(Fm_Transfer, AnEditOpenWhenTheBulkReadEndsIsDropped) {
+    const FM_Digits digits = FM_Freq_Digits(100.5);
+    for (int i = 0; i < 8; ++i) radio.memory[kArea + 32 + i] = std::uint8_t(digits[i]);
+    Open();
+    Form_Comm_Read read;
+    read.show();
+    QTest::mouseClick(read.Command_read, Qt::LeftButton);
+    clk->advance(300);
+    ASSERT_TRUE(read.Reading());
+    Click(3, 1);
+    Type("101.1");
+    sim.Run([&read] { return read.engine().state() != comm::Engine::State::Comm_Idle; });
+    EXPECT_FALSE(w->Text_Edit->isVisible());
+    EXPECT_EQ(Cell(3, 1), "100.50000");
+    Click(3, 0);
+    EXPECT_TRUE(Area_Equals_Radio());
+    EXPECT_EQ(Cell(3, 1), "100.50000");
+}
+
 // While a transfer runs the file buttons, Clear, Close and the close box
-// only warn; Default still works.
+// only warn; Default still works during a read.
 TEST_F(Fm_Transfer, BusyWindowRefusesAllButDefault) {
     radio.add_fault({Fault_Kind::Silence});
     Open();

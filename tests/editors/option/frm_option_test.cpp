@@ -18,14 +18,18 @@
 
 #include "editors/option/option_area.h"
 #include "forms/forms.h"
+#include "link/form_comm_read.h"
+#include "link/form_comm_write.h"
 #include "link/link_monitor.h"
 #include "main/startup_data.h"
 #include "model/status_panels.h"
 #include "model/tone_tables.h"
 #include "support/image_checks.h"
+#include "support/pointer.h"
 #include "support/recorder.h"
 #include "support/sim_radio.h"
 
+using test_support::Click_Widget;
 using test_support::Row_Hex;
 
 namespace {
@@ -658,4 +662,94 @@ TEST_F(Option_Transfer, BusyRefusals) {
     EXPECT_FALSE(w->engine().MSC().isOpen());
     clk->run_until_idle(10000);
     Expect_Only(before, {});
+}
+
+// Another window's read ends while this editor is the active window, a
+// frequency typed into it and not yet left: every control shows what the
+// radio sent at once, and leaving the box then stores nothing.
+TEST_F(Option_Transfer, TheBulkReadShowsAtOnceAndDropsAFrequencyTypedBefore) {
+    const std::uint8_t freq[] = {1, 4, 5, 0, 0, 0, 0, 0};  // record A: 145.00000
+    std::copy(std::begin(freq), std::end(freq), radio.memory.begin() + 16 * opt::kVfoRow);
+    radio.memory[16 * opt::kBlockRow + 0x09] = 0;  // key beep off
+    Form_Comm_Read read;
+    read.show();
+    Open();
+    Click_Widget(read.Command_read);
+    clk->advance(300);
+    ASSERT_TRUE(read.engine().Reading());
+    Click_Widget(w->Text_Freq_a);
+    ASSERT_TRUE(w->Text_Freq_a->hasFocus());
+    w->Text_Freq_a->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), "438.5");
+    sim.Run([&read] { return read.engine().Busy(); });
+    ASSERT_TRUE(w->isActiveWindow());
+
+    EXPECT_EQ(S(w->Text_Freq_a->text()), "145.00000");
+    EXPECT_EQ(S(w->Combo_Beep->currentText()), "OFF");
+    Click_Widget(w->Text_Freq_b);
+    Settle();
+    for (int r = opt::kBlockRow; r <= mem::kPonLast; ++r)
+        for (int c = 0; c < 16; ++c) ASSERT_EQ(Radio_Mem[r][c], radio.memory[16 * r + c]) << r;
+    EXPECT_EQ(msgs.texts(),
+              std::vector<std::string>{"Complete reading data from the transceiver."});
+}
+
+// The bulk write takes a frequency still being typed along; while it sends
+// the option rows nothing changes them: no box or list takes an edit, Default
+// and Open are refused once each, and the editor opened again during the
+// write is held the same way.  Once the write has ended, editing works again.
+TEST_F(Option_Transfer, NothingChangesTheOptionRowsWhileTheBulkWriteSendsThem) {
+    Form_Comm_Write write;
+    write.show();
+    Open();
+    Click_Widget(w->Text_Freq_a);
+    w->Text_Freq_a->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), "438.5");
+    Click_Widget(write.Command_Write);
+    clk->advance(300);
+    ASSERT_TRUE(write.engine().Writing());
+    EXPECT_EQ(Row_Hex(Radio_Mem, 240).substr(0, 11), "04 03 08 05");
+    const MemTable before = Image();
+
+    const auto type_into = [](QWidget* box, const char* text) {
+        Click_Widget(box);
+        if (QWidget* focus = QApplication::focusWidget()) QTest::keyClicks(focus, text);
+    };
+    const auto try_edits = [&] {
+        type_into(w->Text_Freq_a, "146");
+        type_into(w->Text_Pon_Msg[0], "AB");
+        type_into(w->Text_ANI, "123");
+        Click_Widget(w->Combo_Beep);
+        Click_Widget(w->Text_Freq_b);
+        Settle();
+        for (QWidget* list : {w->Combo_Beep, w->Combo_wn_a, w->Combo_Stat1_Bc})
+            EXPECT_FALSE(list->isEnabled());
+        EXPECT_TRUE(w->Option_Select_C->isEnabled());  // choosing what a panel shows
+    };
+    try_edits();
+    Click_Widget(w->Command_def);
+    Click_Widget(w->Command_open);
+    const std::string busy = "Read-write operating with transceiver .";
+    EXPECT_EQ(msgs.texts(), (std::vector<std::string>{busy, busy}));
+    EXPECT_EQ(Loaded_Form("Form_open_chann"), nullptr);
+    EXPECT_TRUE(Radio_Mem == before);
+
+    Click_Widget(w->Command_close);
+    Open();
+    try_edits();
+    EXPECT_TRUE(Radio_Mem == before);
+
+    msgs.clear();
+    sim.Run([&write] { return write.engine().Busy(); });
+    EXPECT_EQ(msgs.texts(), std::vector<std::string>{"Complete Written the data to transceiver."});
+    for (int a = 16 * opt::kBlockRow; a < 16 * (mem::kPonLast + 1); ++a)
+        ASSERT_EQ(radio.memory[a], before[a / 16][a % 16]) << a;
+    EXPECT_EQ(S(w->Text_Freq_a->text()), "438.50000");
+
+    Click_Widget(w->Text_Freq_a);
+    w->Text_Freq_a->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), "146");
+    Click_Widget(w->Text_Freq_b);
+    Settle();
+    EXPECT_EQ(Row_Hex(Radio_Mem, 240).substr(0, 11), "01 04 06 00");
 }

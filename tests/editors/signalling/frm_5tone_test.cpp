@@ -440,9 +440,10 @@ TEST_F(Frm5Tone, AWindowGoingWhileTheLoadMessageIsUpServesNoMore) {
     EXPECT_TRUE(Save_Sig_Req);
 }
 
-// The file poll serves a load and a save while a write runs; the write
-// sends the area as it was at the press, the load shows in the window.
-TEST_F(Frm5Tone, FilePollRunsDuringATransfer) {
+// While a write sends the area the file poll refuses a load, once, and
+// still serves a save; the radio gets the area as it was at the press, and
+// a load once the write has ended is served again.
+TEST_F(Frm5Tone, FilePollRefusesALoadWhileTheWriteSendsTheArea) {
     const test_support::Scratch_Dir dir("frm_5tone");
     const std::string loaded = (dir.path() / "in.sig").string();
     Sig_File_Nine(loaded);
@@ -454,23 +455,26 @@ TEST_F(Frm5Tone, FilePollRunsDuringATransfer) {
     clk->advance(500);
     ASSERT_TRUE(w->Writing());
     EXPECT_FALSE(Open_Sig_Req);
-    EXPECT_EQ(Radio_Mem[592][0], 9);
-    EXPECT_EQ(Cell(w->MSF_Encode, 1, 1), "92345");
+    EXPECT_EQ(Radio_Mem, at_press);
+    EXPECT_EQ(Cell(w->MSF_Encode, 1, 1), "12345");
     File_Name = (dir.path() / "out.sig").string();
     Save_Sig_Req = true;
     clk->advance(500);
     ASSERT_TRUE(w->Writing());
     EXPECT_FALSE(Save_Sig_Req);
     EXPECT_TRUE(fs::exists(File_Name));
-    EXPECT_EQ(msgs.texts(),
-              (std::vector<std::string>{"Succeed fold the Signal parameters from file.",
-                                        "Complete storing Signal parameters."}));
+    EXPECT_EQ(msgs.texts(), (std::vector<std::string>{"Read-write operating with transceiver .",
+                                                      "Complete storing Signal parameters."}));
 
     Run();
     for (int r = mem::kTone5TabFirst; r <= mem::kTone5Last; ++r)
         for (int c = 0; c < 16; ++c)
             ASSERT_EQ(radio.memory[16 * r + c], at_press[r][c]) << r << "," << c;
     EXPECT_EQ(msgs.last_text(), "Complete Written Signal parameters to the transceiver.");
+    File_Name = loaded;
+    Open_Sig_Req = true;
+    clk->advance(500);
+    EXPECT_EQ(Cell(w->MSF_Encode, 1, 1), "92345");
 }
 
 TEST_F(Frm5Tone, ComingBackShowsAnImageLoadedMeanwhile) {

@@ -179,8 +179,10 @@ TEST_F(Window_Seams, ABoxLeftByAMouseClickWarnsOnlyIfTheWindowStays) {
     }
 }
 
-// A tone typed in the 2-tone editor's decode box and not yet left, then Exit
-// or the window's close box: the window goes without a word.
+// A tone typed in the 2-tone editor's decode box and not yet left, then the
+// window's close box: the window goes without a word, and holds nothing that
+// would stop the next command.  Exit asks for the tone first: its refusal is
+// told once, and the window and the program stay.
 TEST_F(Window_Seams, TheTwoToneWindowGoesWithoutAWordOfATypedTone) {
     for (const char* exit : {"close box", "Menu_Exit"}) {
         SCOPED_TRACE(exit);
@@ -193,10 +195,15 @@ TEST_F(Window_Seams, TheTwoToneWindowGoesWithoutAWordOfATypedTone) {
         ASSERT_EQ(QApplication::focusWidget(), two->Text_A);
         Select_All();
         Type("12");
-        if (std::string(exit) == "Menu_Exit")
+        if (std::string(exit) == "Menu_Exit") {
             Menu(exit);
-        else
-            two->parentWidget()->close();
+            Settle();
+            EXPECT_EQ(boxes.texts(), std::vector<std::string>{"Frequency range 300Hz to 3000Hz"});
+            EXPECT_EQ(Loaded_Form("frm_2tone"), two);
+            EXPECT_TRUE(win->isVisible());
+            continue;
+        }
+        two->parentWidget()->close();
         Settle();
         EXPECT_TRUE(boxes.texts().empty());
         EXPECT_EQ(Loaded_Form("frm_2tone"), nullptr);

@@ -1,47 +1,71 @@
 #!/usr/bin/env bash
 # Fails when a folder of src/ includes a folder after it in LAYERS: each
 # folder builds only on the ones before it, and no editor includes another.
+# Every form of include counts: quotes or angle brackets, blanks anywhere
+# around the '#', and a name relative to the including file.
+# Checks the project's src/, or the tree given as the argument.
 set -euo pipefail
-cd "$(dirname "$0")/../src"
+cd "${1:-$(dirname "$0")/../src}"
 
 LAYERS=(platform model forms link editors main app)
+declare -A RANK
+# Keyed by the folder and an underscore: an empty name is a key too.
+for i in "${!LAYERS[@]}"; do RANK[${LAYERS[$i]}_]=$i; done
 
-rank() {
-  local i
-  for i in "${!LAYERS[@]}"; do
-    [ "${LAYERS[$i]}" = "$1" ] && { echo "$i"; return; }
-  done
-  echo -1
+# The folder a path stands for, into the variable $1: editors/<name> for an
+# editor, else the top folder.
+folder() {
+  local top=${2%%/*} rest=${2#*/}
+  if [ "$top" = editors ] && [[ $2 == */* ]]; then
+    printf -v "$1" '%s' "editors/${rest%%/*}"
+  else
+    printf -v "$1" '%s' "$top"
+  fi
 }
 
-# The folder a path stands for: editors/<name> for an editor, else the top folder.
-folder() {
-  case "$1" in
-    editors/*) echo "$1" | cut -d/ -f1-2 ;;
-    *) echo "${1%%/*}" ;;
-  esac
+# The path without doubled slashes and "./" steps, into the variable $1.
+normalise() {
+  local p=$2
+  while [[ $p == *//* ]]; do p=${p//\/\//\/}; done
+  while [[ $p == */./* ]]; do p=${p//\/.\//\/}; done
+  while [[ $p == ./* ]]; do p=${p#./}; done
+  printf -v "$1" '%s' "$p"
+}
+
+# Every include of a file, one name a line, whatever its delimiters.
+includes() {
+  sed -E -n 's/^[[:space:]]*#[[:space:]]*include(_next)?[[:space:]]*[<"]([^">]*)[">].*/\2/p' "$1"
 }
 
 bad=0
 while IFS= read -r file; do
-  own=$(folder "$file")
-  own_rank=$(rank "${own%%/*}")
+  folder own "$file"
+  own_rank=${RANK[${own%%/*}_]:--1}
   if [ "$own_rank" -lt 0 ]; then
     echo "$file: folder '$own' is in no layer"; bad=1; continue
   fi
+  dir=${file%/*}
   while IFS= read -r inc; do
+    inc=${inc%$'\r'}
     case "$inc" in
       *..*) echo "$file includes $inc: name the folder from src/, not by .."; bad=1; continue ;;
     esac
-    to=$(folder "$inc")
-    to_rank=$(rank "${to%%/*}")
+    # A name found beside the including file is that file, as the compiler
+    # finds it; any other is named from src/.
+    path=$inc
+    [ -f "$dir/$inc" ] && path="$dir/$inc"
+    [[ $path == /* ]] && path=${path#"$PWD"/}
+    [[ $path == /* ]] && continue  # not one of ours
+    normalise path "$path"
+    folder to "$path"
+    to_rank=${RANK[${to%%/*}_]:--1}
     [ "$to_rank" -lt 0 ] && continue  # not one of ours
     if [ "$to_rank" -gt "$own_rank" ]; then
       echo "$file includes $inc: $own comes before ${to%%/*}"; bad=1
     elif [ "${own%%/*}" = editors ] && [ "${to%%/*}" = editors ] && [ "$to" != "$own" ]; then
       echo "$file includes $inc: one editor includes another"; bad=1
     fi
-  done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")
+  done < <(includes "$file")
 done < <(find . -type f \( -name '*.h' -o -name '*.cpp' \) | sed 's|^\./||' | sort)
 
 [ "$bad" -eq 0 ] && echo "layers hold"

@@ -60,11 +60,21 @@ std::vector<Answer> Radio_Sim::frame_byte(std::uint8_t b, std::int64_t now_ms) {
             return answer(read_reply(address, f[3]), now_ms);
         case comm::Write_Cmd: {
             const Fault* nak = fault_now(Fault_Kind::Nak);
-            if (!fault_now(Fault_Kind::Silence) && !nak)
+            const Fault* garbled = fault_now(Fault_Kind::Garbled);
+            const bool stored = !fault_now(Fault_Kind::Silence) && !nak && !garbled;
+            if (stored)
                 for (int i = 0; i < f[3]; ++i) memory[(address + i) % kMemSize] = f[4 + i];
             comm::Bytes a{nak ? static_cast<std::uint8_t>(nak->value) : comm::Ack_Byte};
-            if (!nak && fault_now(Fault_Kind::Double_Ack)) a.push_back(comm::Ack_Byte);
-            return answer(a, now_ms);
+            if (garbled) a = garbled->bytes;
+            if (stored && fault_now(Fault_Kind::Double_Ack)) a.push_back(comm::Ack_Byte);
+            const Fault* late = stored ? fault_now(Fault_Kind::Late_Ack) : nullptr;
+            std::vector<Answer> out = answer(a, now_ms);
+            if (late) {
+                // Not counted as an answer: the radio only repeats itself.
+                transcript_.push_back({true, {comm::Ack_Byte}, now_ms + late->value});
+                out.push_back({{comm::Ack_Byte}, late->value});
+            }
+            return out;
         }
         default:  // the program's acknowledgement: no answer
             return {};

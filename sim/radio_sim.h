@@ -24,6 +24,8 @@ enum class Fault_Kind {
     Wrong_Address,  // the reply echoes another address (and carries its data)
     Nak,            // a write answered by `value` instead of 0x06 (not stored)
     Double_Ack,     // a write stored and acknowledged twice: 0x06 0x06
+    Late_Ack,       // a write stored and acknowledged, and a second 0x06 `value` ms later
+    Garbled,        // a write answered by `bytes` instead of 0x06 (not stored)
 };
 
 struct Fault {
@@ -32,6 +34,7 @@ struct Fault {
     int count = -1;  // how many answers; -1: all from `first` on
     int value = 0;
     int gap_ms = 10;
+    comm::Bytes bytes = {};
 };
 
 struct Frame {

@@ -143,6 +143,7 @@ bool Engine::Exchange_Start() {
     next_step_ = 0;
     fixed_block_due_ = false;
     acked_ = false;
+    wrote_ = false;
     last_answer_ = -1;
     (plan_.write ? writing_ : reading_) = true;
     Send_Start(Bytes(Start_Cmd.begin(), Start_Cmd.end()), Awaiting::Identity);
@@ -166,8 +167,14 @@ void Engine::Send_Start(Bytes frame, Awaiting awaiting) {
 void Engine::Send_Tick() {
     // An answer can only follow its frame: whatever came before (a second
     // acknowledgement of the frame before, the tail of a reply) is dropped
-    // here, or it would be taken for this frame's answer.
-    port_.clearInput();
+    // here, or it would be taken for this frame's answer.  Before a write
+    // frame it is looked at first: a refusal among it still ends the attempt.
+    if (awaiting_ != Awaiting::Answer) {
+        port_.clearInput();
+    } else {
+        if (Write_Step()) return;
+        wrote_ = true;
+    }
     if (plan_.sender == Sender_Form::Whole_Frame) {
         // The UART spaces the bytes; the frame goes out in one write.
         port_.output(tx_.data() + tx_pos_, tx_.size() - tx_pos_);
@@ -257,17 +264,40 @@ void Engine::Read_Step() {
     Send_Next();
 }
 
-void Engine::Write_Step() {
+// No byte tells which frame it answers, so a 0x06 may be a late second
+// acknowledgement of the frame before; a refusal is never ambiguous.  Once a
+// write frame has gone out, a 0x15 among the waiting bytes ends the attempt,
+// whatever came with it.  Otherwise only a 0x06 after the whole frame went
+// out is its answer (a step that takes any answer takes the first byte);
+// the other bytes are dropped.
+bool Engine::Write_Step() {
     const bool any = next_step_ > 0 && plan_.steps[next_step_ - 1].any_answer;
+    bool refused = false, acked = false;
+    int first = -1;
     while (port_.inBufferCount() > 0) {
         const int b = port_.input();
-        if (!tx_done_ || (b != Ack_Byte && !any)) continue;  // not the answer to this frame
-        timer2_.setEnabled(false);
-        last_answer_ = b;
-        acked_ = false;
-        Send_Next();
-        return;
+        refused = refused || (wrote_ && b == Nak_Byte);
+        acked = acked || b == Ack_Byte;
+        if (first < 0) first = b;
     }
+    int answer = -1;
+    if (refused)
+        answer = Nak_Byte;
+    else if (tx_done_ && any)
+        answer = first;
+    else if (tx_done_ && acked)
+        answer = Ack_Byte;
+    if (answer < 0) return false;  // not the answer to this frame: the watchdog runs on
+    timer2_.setEnabled(false);
+    if (refused && !any) {
+        // As if no answer had come: the pause, then the plan's retry or give-up.
+        Reply_Timeout();
+        return true;
+    }
+    last_answer_ = answer;
+    acked_ = false;
+    Send_Next();
+    return true;
 }
 
 void Engine::Send_Next() {

@@ -156,7 +156,8 @@ private:
     void MSC_OnComm();
     void Identity_Step();
     void Read_Step();
-    void Write_Step();
+    // True when it ended the step: an answer taken, or a refusal.
+    bool Write_Step();
     void Send_Next();
     void Finish();
     void Refuse();
@@ -189,6 +190,7 @@ private:
     std::size_t next_step_ = 0;     // the step sent next; the one in flight is next_step_ - 1
     bool fixed_block_due_ = false;  // the identity was accepted and Fixed_Block goes first
     bool acked_ = false;  // the last output was an Ack_Byte on its own
+    bool wrote_ = false;  // a write frame has gone out in this attempt
     std::vector<Reply> replies_;
     int last_answer_ = -1;
     std::optional<Ident> identity_;

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -90,7 +91,9 @@ bool Link_Window::Close_Ready(const Text2& busy_text) {
 
 void Link_Window::closeEvent(QCloseEvent* event) {
     if (Busy()) {
+        const QPointer<Link_Window> alive(this);
         if (busy_close_.warning) Prompt(*busy_close_.warning, PromptTitle::Lower);
+        if (!alive) return;  // the window went while the warning was up
         if (busy_close_.refused) {
             event->ignore();
             return;

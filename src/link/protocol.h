@@ -13,6 +13,7 @@ namespace comm {
 using Bytes = std::vector<std::uint8_t>;
 
 inline constexpr std::uint8_t Ack_Byte = 0x06;
+inline constexpr std::uint8_t Nak_Byte = 0x15;   // the radio refuses a write frame
 inline constexpr std::uint8_t End_Byte = 0x45;   // 'E'
 inline constexpr std::uint8_t Read_Cmd = 0x53;   // 'S'
 inline constexpr std::uint8_t Write_Cmd = 0x58;  // 'X', also the mark of a reply

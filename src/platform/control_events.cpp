@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -50,6 +51,21 @@ void Type_Text(QLineEdit* edit, const QString& text, const Char_Map& map) {
         if (!QChar::isPrint(ch)) continue;  // a line end or a tab types no character
         if (const char32_t to = keep(ch)) alive->insert(QString::fromUcs4(&to, 1));
     }
+}
+
+// An input method's commit: what it replaces goes, the committed text is
+// typed in, and the text it goes on composing is shown after it.
+void Commit_As_Typed(QLineEdit* edit, const QInputMethodEvent& im, const Char_Map& map) {
+    const QPointer<QLineEdit> alive(edit);
+    if (im.replacementLength() != 0) {
+        QInputMethodEvent cut;
+        cut.setCommitString({}, im.replacementStart(), im.replacementLength());
+        QCoreApplication::sendEvent(edit, &cut);
+    }
+    Type_Text(edit, im.commitString(), map);
+    if (!alive) return;
+    QInputMethodEvent rest(im.preeditString(), im.attributes());
+    QCoreApplication::sendEvent(edit, &rest);
 }
 
 // The Paste item of a line edit's own menu: named so by newer Qt, known by
@@ -111,6 +127,14 @@ class Key_Map : public QObject {
                     return false;
                 edit->deselect();
                 Type_Text(edit, QGuiApplication::clipboard()->text(QClipboard::Selection), map_);
+                return true;
+            }
+            case QEvent::InputMethod: {
+                // Text an input method commits goes in as if typed; what it
+                // is still composing passes on.
+                const auto* im = static_cast<QInputMethodEvent*>(e);
+                if (!edit || im->commitString().isEmpty()) return false;
+                if (editable) Commit_As_Typed(edit, *im, map_);
                 return true;
             }
             case QEvent::DragEnter:

@@ -19,9 +19,10 @@ char32_t Typed_Char(const QKeyEvent& e);
 // map sees every character typed into w (Typed_Char) before w does and gives
 // the character that goes in, or 0 to drop it.  Other keys pass unseen.  A
 // paste (Ctrl+V, Shift+Insert, the context menu's Paste, the middle button)
-// goes in as if its characters were typed one by one: through map, and
-// through the box's own change handler after each.  A drop is refused.  w
-// is a line edit, or a list whose text box may come and go.
+// and the text an input method commits go in as if their characters were
+// typed one by one: through map, and through the box's own change handler
+// after each.  A drop is refused.  w is a line edit, or a list whose text
+// box may come and go.
 void Map_Keys(QWidget* w, std::function<char32_t(char32_t ch)> map);
 
 // Map_Keys that keeps a character accept takes and drops the others.

@@ -125,6 +125,44 @@ TEST_F(Link_Test, WriteAnswerOtherThanAckEndsTheBulkWriteWithoutRepeating) {
     EXPECT_FALSE(bar_visible);
 }
 
+// No byte tells which frame it answers, but a refusal is never ambiguous: a
+// 0x15 ends the attempt wherever it stands, before or after a 0x06, late or
+// early.  Answers: 0 identity, 1 Fixed_Block, 2 + n row n; row 9 is refused.
+TEST_F(Link_Test, ARefusalIsNeverTakenForAnAcknowledgement) {
+    const Bytes burst{0x3A, comm::Ack_Byte, 0xC1, comm::Nak_Byte, 0x77};
+    struct Case {
+        const char* name;
+        std::vector<Fault> faults;
+    };
+    const Case cases[] = {
+        {"row 8 acknowledged twice, the second late; row 9 refused after it",
+         {{Fault_Kind::Late_Ack, 10, 1, 40},
+          {Fault_Kind::Nak, 11, 1, 0x15},
+          {Fault_Kind::Delay, 11, 1, 60}}},
+        {"row 9 refused before the late second acknowledgement of row 8",
+         {{Fault_Kind::Late_Ack, 10, 1, 40}, {Fault_Kind::Nak, 11, 1, 0x15}}},
+        {"a burst holding 0x06, then 0x15", {{Fault_Kind::Garbled, 11, 1, 0, 10, burst}}},
+        {"the burst in pieces, the 0x15 before the next frame goes out",
+         {{Fault_Kind::Garbled, 11, 1, 0, 10, burst}, {Fault_Kind::Pieces, 11, 1, 2, 5}}},
+        {"the burst in pieces, the 0x15 while the next frame waits",
+         {{Fault_Kind::Garbled, 11, 1, 0, 10, burst}, {Fault_Kind::Pieces, 11, 1, 2, 30}}},
+    };
+    for (int r = 0; r < kMemRows; ++r) Radio_Mem[r].fill(static_cast<std::int16_t>(r & 0x7F));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        radio = sim::Radio_Sim();
+        for (const Fault& f : c.faults) radio.add_fault(f);
+        const auto before = radio.memory;
+        msgs.clear();
+        engine.Command_Start(comm::Bulk_Write_Plan());
+        Run();
+        EXPECT_EQ(msgs.texts(), std::vector<std::string>{"Fail connect with transceiver."});
+        EXPECT_EQ(Attempts(), 1);
+        for (int a = 16 * 9; a < 16 * 10; ++a) ASSERT_EQ(radio.memory[a], before[a]) << a;
+        EXPECT_LE(Sent(comm::Write_Cmd).size(), 1u + 12u);  // nothing after the refusal was seen
+    }
+}
+
 // The cable gone during a read: the retry cannot open the port.  After the
 // port's message the bar and label say the read is over, as after a give-up.
 TEST_F(Link_Test, PortLostBeforeARetryEndsWithTheGiveUpTexts) {
@@ -261,6 +299,24 @@ TEST_F(Password_Plan_Test, RefusalEndsWithoutWritingOrRetrying) {
     EXPECT_FALSE(engine.Busy());
     EXPECT_FALSE(engine.MSC().isOpen());
     EXPECT_TRUE(msgs.messages().empty());
+}
+
+// The one-byte answer of the password frame: a 0x15 among the bytes is the
+// answer even after a 0x06; a 0x15 in the record read before is data.
+TEST_F(Password_Plan_Test, ARefusalAmongTheAnswerBytesIsTheAnswer) {
+    radio.add_fault({Fault_Kind::Garbled, 2, 1, 0, 10, {comm::Ack_Byte, comm::Nak_Byte}});
+    engine.Start(Plan(true));
+    Run();
+    EXPECT_EQ(answer, comm::Nak_Byte);
+
+    radio = sim::Radio_Sim();
+    for (int a = 0x3DC0; a < 0x3E00; ++a) radio.memory[a] = comm::Nak_Byte;
+    answer = -1;
+    engine.Start(Plan(true));
+    Run();
+    EXPECT_EQ(answer, comm::Ack_Byte);
+    EXPECT_EQ(radio.memory[0x3DF0], 'N');
+    EXPECT_EQ(radio.memory[0x3DF1], comm::Nak_Byte);
 }
 
 // A write waiting to retry still counts as writing (Exit must not cut it

@@ -92,9 +92,10 @@ TEST_F(Write_Dialog_Test, SilentRadioGivesUpOnceWithTheBarHidden) {
     EXPECT_FALSE(dlg.ProgressBar1->isVisible());
 }
 
-// A radio that acknowledges a frame twice: the second 0x06 came before the
-// next frame went out and is no answer to it.  A refusal of that frame ends
-// the write with the give-up, never with the success.
+// A radio that acknowledges a frame twice: a second 0x06 that came before
+// the next frame went out is no answer to it, and one that came after is
+// taken for its answer, but the refusal of that frame that follows still
+// ends the write with the give-up, never with the success.
 TEST_F(Write_Dialog_Test, OnlyAnAnswerAfterItsFrameCounts) {
     using sim::Fault_Kind;
     struct Case {
@@ -105,6 +106,16 @@ TEST_F(Write_Dialog_Test, OnlyAnAnswerAfterItsFrameCounts) {
     } cases[] = {
         {"row 5 twice, row 6 refused",
          {{Fault_Kind::Double_Ack, 7, 1}, {Fault_Kind::Nak, 8, 1, 0x15}},
+         1 + 7,
+         "Fail connect with transceiver."},
+        {"row 5 twice, the second after row 6 went out and before its refusal",
+         {{Fault_Kind::Late_Ack, 7, 1, 40},
+          {Fault_Kind::Nak, 8, 1, 0x15},
+          {Fault_Kind::Delay, 8, 1, 60}},
+         1 + 9,
+         "Fail connect with transceiver."},
+        {"row 6 answered by a burst holding 0x06, then 0x15",
+         {{Fault_Kind::Garbled, 8, 1, 0, 10, {0x3A, 0x06, 0xC1, 0x15, 0x77}}},
          1 + 7,
          "Fail connect with transceiver."},
         {"Fixed_Block twice, row 0 refused",

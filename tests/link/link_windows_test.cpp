@@ -1,7 +1,9 @@
 // The link's windows inside the main window: opened by the menus and the
 // toolbar, never cut off by them while a transfer runs, and stopped cleanly
 // when the program closes.
+#include <QApplication>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QTest>
 #include <functional>
 
@@ -13,6 +15,7 @@
 #include "link_fixture.h"
 #include "main/mdi_main.h"
 #include "platform/screen.h"
+#include "support/modal_boxes.h"
 
 namespace {
 
@@ -147,6 +150,29 @@ TEST_F(Link_Windows_Test, ExitDuringAReadStopsItAndFreesThePort) {
     EXPECT_TRUE(clk->run_until_idle(60000));  // no timer left behind
     EXPECT_EQ(radio.transcript().size(), frames);
     EXPECT_TRUE(msgs.messages().empty());
+}
+
+// The window going while the warning of its close box is up (the write
+// dialog, whose close box is refused during a write, and an editor, whose
+// close box warns and closes): nothing touches the window afterwards.
+TEST_F(Link_Windows_Test, AWindowGoingWhileItsCloseWarningIsUpEndsCleanly) {
+    for (const char* name : {"Form_Comm_Write", "frm_dtmf"}) {
+        SCOPED_TRACE(name);
+        Reload_Form(name);
+        QPointer<Link_Window> w = Form<Link_Window>(name);
+        ASSERT_NE(w, nullptr);
+        QTest::mouseClick(w->Command_Write, Qt::LeftButton);
+        clk->advance(20);
+        ASSERT_TRUE(w->Writing());
+        test_support::Modal_Boxes boxes;
+        boxes.While_Up([w] { delete w.data(); });
+        w->parentWidget()->close();  // the close box
+        QApplication::processEvents();
+        EXPECT_TRUE(w.isNull());
+        EXPECT_EQ(boxes.texts().size(), 1u);
+        EXPECT_EQ(Loaded_Form(name), nullptr);
+        EXPECT_FALSE(platform::Serial_Port::Device_Held("sim:radio"));
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -235,14 +236,17 @@ TEST_F(KeyFilters, RefusedCharactersLeaveTheBoxAsItWas) {
     }
 }
 
-// A paste goes in as typing the same characters would, whichever way it
-// comes: the refused characters dropped, letters turned as typing turns
-// them, the box's length kept, and on leaving the same messages said.
+// A paste, or the text an input method commits, goes in as typing the same
+// characters would, whichever way it comes: the refused characters dropped,
+// letters turned as typing turns them, the box's length kept, and on
+// leaving the same messages said.
 TEST_F(KeyFilters, APasteGoesInAsTypingWould) {
     const QString text = "d0 23n!x9.1234567890\t12345678901";
-    enum class Way { Ctrl_V, Shift_Insert, Context_Menu };
-    const std::pair<Way, const char*> ways[] = {
-        {Way::Ctrl_V, "Ctrl+V"}, {Way::Shift_Insert, "Shift+Insert"}, {Way::Context_Menu, "menu"}};
+    enum class Way { Ctrl_V, Shift_Insert, Context_Menu, Input_Method };
+    const std::pair<Way, const char*> ways[] = {{Way::Ctrl_V, "Ctrl+V"},
+                                                {Way::Shift_Insert, "Shift+Insert"},
+                                                {Way::Context_Menu, "menu"},
+                                                {Way::Input_Method, "input method"}};
     for (const Box_Case& b : kBoxes) {
         SCOPED_TRACE(b.name);
         QWidget* box = Open_Box(b);
@@ -281,6 +285,12 @@ TEST_F(KeyFilters, APasteGoesInAsTypingWould) {
                     ASSERT_NE(paste, nullptr);
                     QTest::mouseClick(menu, Qt::LeftButton, {},
                                       menu->actionGeometry(paste).center());
+                    break;
+                }
+                case Way::Input_Method: {
+                    QInputMethodEvent commit;
+                    commit.setCommitString(text);
+                    QApplication::sendEvent(QApplication::focusWidget(), &commit);
                     break;
                 }
             }

@@ -12,10 +12,12 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolBar>
+#include <QWindow>
 #include <ostream>
 
 #include "editors/channel/frm_chann.h"
 #include "editors/option/frm_option.h"
+#include "editors/signalling/frm_2tone.h"
 #include "forms/file_dialog.h"
 #include "forms/forms.h"
 #include "link/form_comm_read.h"
@@ -25,6 +27,7 @@
 #include "support/image_checks.h"
 #include "support/modal_boxes.h"
 #include "support/pointer.h"
+#include "support/tab_ways.h"
 
 using test_support::Click_Menu_Bar;
 using test_support::Click_Menu_Item;
@@ -127,6 +130,89 @@ INSTANTIATE_TEST_SUITE_P(
                       Going_Case{"AniClose", &frm_option::Text_ANI, "12", nullptr},
                       Going_Case{"FreqClose", &frm_option::Text_Freq_a, "600", nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A box left by a real mouse: the press takes the focus from the box, and
+// the release comes as an event of its own after whatever the press set off.
+// A click on Close still closes the window, and the box warns of nothing; a
+// click on another box gives the warning once the click is over.
+TEST_F(Window_Seams, ABoxLeftByAMouseClickWarnsOnlyIfTheWindowStays) {
+    const struct {
+        QLineEdit* frm_option::*box;
+        const char* typed;
+        QWidget* (*target)(frm_option*);
+        const char* warning;  // nullptr: the window closes without one
+    } cases[] = {
+        {&frm_option::Text_ANI, "12", [](frm_option* f) -> QWidget* { return f->Command_close; },
+         nullptr},
+        {&frm_option::Text_Freq_a, "600",
+         [](frm_option* f) -> QWidget* { return f->Command_close; }, nullptr},
+        {&frm_option::Text_ANI, "12", [](frm_option* f) -> QWidget* { return f->Text_PttId_End; },
+         "ANI ID code length is 3 to 5 digit."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        test_support::Modal_Boxes boxes;
+        Menu("sys_edit");
+        auto* option = qobject_cast<frm_option*>(Loaded_Form("frm_option"));
+        ASSERT_NE(option, nullptr);
+        Click_Widget(option->*c.box);
+        Select_All();
+        Type(c.typed);
+        QWidget* target = c.target(option);
+        QWindow* top = test_support::Pointed_Window(target);
+        const QPoint at = top->mapFromGlobal(target->mapToGlobal(target->rect().center()));
+        bool released = false;
+        const auto release = [&] {
+            released = true;
+            QTest::mouseRelease(top, Qt::LeftButton, {}, at);
+        };
+        boxes.While_Up(release);  // a box up takes the release, as it would
+        QTest::mousePress(top, Qt::LeftButton, {}, at);
+        Settle();
+        if (!released) release();
+        Settle();
+        if (c.warning) {
+            EXPECT_EQ(boxes.texts(), std::vector<std::string>{c.warning});
+            EXPECT_EQ(Loaded_Form("frm_option"), option);
+            EXPECT_EQ(option->focusWidget(), option->*c.box);
+            ASSERT_TRUE(Unload_Form("frm_option"));
+        } else {
+            EXPECT_TRUE(boxes.texts().empty());
+            EXPECT_EQ(Loaded_Form("frm_option"), nullptr);
+        }
+    }
+}
+
+// A tone typed in the 2-tone editor's decode box and not yet left, then the
+// window's close box: the window goes without a word, and holds nothing that
+// would stop the next command.  Exit asks for the tone first: its refusal is
+// told once, and the window and the program stay.
+TEST_F(Window_Seams, TheTwoToneWindowGoesWithoutAWordOfATypedTone) {
+    for (const char* exit : {"close box", "Menu_Exit"}) {
+        SCOPED_TRACE(exit);
+        test_support::Modal_Boxes boxes;
+        Menu("Sig_2tone");
+        auto* two = qobject_cast<frm_2tone*>(Loaded_Form("frm_2tone"));
+        ASSERT_NE(two, nullptr);
+        test_support::Click_Tab(two->TabStrip1, 1);
+        Click_Widget(two->Text_A);
+        ASSERT_EQ(QApplication::focusWidget(), two->Text_A);
+        Select_All();
+        Type("12");
+        if (std::string(exit) == "Menu_Exit") {
+            Menu(exit);
+            Settle();
+            EXPECT_EQ(boxes.texts(), std::vector<std::string>{"Frequency range 300Hz to 3000Hz"});
+            EXPECT_EQ(Loaded_Form("frm_2tone"), two);
+            EXPECT_TRUE(win->isVisible());
+            continue;
+        }
+        two->parentWidget()->close();
+        Settle();
+        EXPECT_TRUE(boxes.texts().empty());
+        EXPECT_EQ(Loaded_Form("frm_2tone"), nullptr);
+    }
+}
 
 const std::vector<std::string> kRefused = {"Over the range of receive frequency ."};
 

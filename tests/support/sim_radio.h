@@ -46,6 +46,14 @@ class Sim_Radio {
         clk->run_until([&] { return !busy(); }, 600000);
         clk->run_until_idle(10000);
     }
+    // Answer n to a write acknowledged twice, the second 0x06 40 ms late,
+    // when the next frame has gone out; the next frame refused with 0x15
+    // 60 ms after it came, so that the late 0x06 comes first.
+    void Late_Ack_Then_Refusal(int n) {
+        radio.add_fault({sim::Fault_Kind::Late_Ack, n, 1, 40});
+        radio.add_fault({sim::Fault_Kind::Nak, n + 1, 1, comm::Nak_Byte});
+        radio.add_fault({sim::Fault_Kind::Delay, n + 1, 1, 60});
+    }
     // Frames the program sent, as "address length" for reads ("S 2900"),
     // "W 2900" for writes.
     std::vector<std::string> Sent() const {

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -16,6 +17,8 @@
 #include <QStyleOptionComboBox>
 #include <QTimer>
 #include <algorithm>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "editors/option/option_area.h"
@@ -43,6 +46,29 @@ constexpr Text2 Msg_Freq_Band{"当前工作频率超出范围 ！", "Over the ra
 constexpr Text2 Msg_Ani_Length{"身份码长度为 3 - 5 位 ！", "ANI ID code length is 3 to 5 digit."};
 constexpr Text2 Msg_Ani_Range{" 身份码的有效数字为 00000 - 99999 ",
                               " Available ANI ID code from 00000 to 99999. "};
+
+// Runs `act` on the next pass once the mouse button held down now is let go:
+// the press that took the focus from a box ends in a click first, so that
+// the click goes where it was aimed (Close closes the window).
+class After_Release : public QObject {
+  public:
+    After_Release(QObject* context, std::function<void()> act)
+        : QObject(context), act_(std::move(act)) {
+        qApp->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease && act_) {
+            QTimer::singleShot(0, parent(), std::exchange(act_, nullptr));
+            deleteLater();
+        }
+        return false;
+    }
+
+  private:
+    std::function<void()> act_;
+};
 
 // Layout in twips, as the window was drawn, a little larger than 15 twips to
 // the pixel so that the longest captions and entries fit today's fonts.
@@ -724,13 +750,17 @@ bool frm_option::Text_Pon_Msg_KeyPress(int k) const {
 }
 
 void frm_option::Warn_Later(QWidget* box, const platform::Message& message) {
-    QTimer::singleShot(0, box, [this, box = QPointer<QWidget>(box), message] {
+    auto warn = [this, box = QPointer<QWidget>(box), message] {
         // Left because the window closed (its Close, Exit): nothing to
         // correct any more, and the window goes while a message would be up.
         if (!isVisible()) return;
         platform::Msg_Box(message);
         if (box) box->setFocus();
-    });
+    };
+    if (QGuiApplication::mouseButtons() != Qt::NoButton)
+        new After_Release(box, std::move(warn));
+    else
+        QTimer::singleShot(0, box, std::move(warn));
 }
 
 bool frm_option::eventFilter(QObject* watched, QEvent* event) {

@@ -68,6 +68,16 @@ frm_2tone::frm_2tone(QWidget* parent) : Signal_Window(parent) {
 
 frm_2tone::~frm_2tone() { Focus_Release(); }
 
+// Closing is never refused, so the boxes let go first: a tone typed and not
+// yet left is neither checked nor told when the focus leaves it because the
+// window goes, nor when the warning of a transfer cut short takes it; and
+// the window, until it is deleted, holds no edit for a command to settle.
+void frm_2tone::closeEvent(QCloseEvent* event) {
+    Focus_Release();
+    Edits_Drop();
+    Signal_Window::closeEvent(event);
+}
+
 void frm_2tone::Build() {
     TabStrip1 = new QTabBar(this);
     TabStrip1->setExpanding(false);

@@ -68,6 +68,7 @@ class frm_2tone : public Signal_Window {
     QComboBox* Combo_Dec_Res_Time;
 
   protected:
+    void closeEvent(QCloseEvent* event) override;
     void Default_Click() override;
     void Edits_Drop() override;
     std::vector<QWidget*> Edit_Frames() const override;

@@ -615,6 +615,28 @@ TEST_F(Option_Transfer, WriteSendsRows224To255) {
     EXPECT_EQ(w->ProgressBar1->value(), 96);
 }
 
+// Every attempt: row 2 acknowledged twice, the second 0x06 late, after row 3
+// went out, and row 3 refused.  Each attempt ends as refused, and after its
+// retries the write gives up instead of telling of a success.
+TEST_F(Option_Transfer, AWriteRefusedInEveryAttemptGivesUp) {
+    using State = comm::Engine::State;
+    const auto before = radio.memory;
+    Open();
+    QTest::mouseClick(w->Command_Write, Qt::LeftButton);
+    const auto state = [this] { return w->engine().state(); };
+    int attempts = 0;
+    while (w->engine().Busy() && attempts < 5) {
+        ++attempts;
+        // Answers of an attempt: 0 identity, 1 Fixed_Block, 2 + n row n.
+        sim.Late_Ack_Then_Refusal(radio.answers() + 4);
+        clk->run_until([&] { return !w->engine().Busy(); }, 60000);
+        clk->run_until([&] { return state() != State::Comm_Retry_Wait; }, 60000);
+    }
+    EXPECT_EQ(attempts, 4);
+    EXPECT_EQ(msgs.texts(), std::vector<std::string>{"Fail connect with transceiver."});
+    for (int a = 0x0E30; a < 0x0E40; ++a) ASSERT_EQ(radio.memory[a], before[a]) << a;
+}
+
 // While a transfer runs the buttons refuse; closing by other means warns and
 // ends the transfer with the window, storing nothing.
 TEST_F(Option_Transfer, BusyRefusals) {

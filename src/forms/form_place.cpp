@@ -104,6 +104,7 @@ void Fit_On_Screen(QWidget* form) {
     box->addWidget(scroll);
 
     const QRect free = Free_Area(form);
+    if (free.isEmpty()) return;  // no screen to fit
     const QSize frame = Frame_Of(form, Form_Place::Separate);
     const QSize room = free.size() - frame;
     // A scroll bar one way takes room the other way.
@@ -119,8 +120,10 @@ void Fit_On_Screen(QWidget* form) {
         form->resize(size);
     }
     const QSize outer = size + frame;
-    const QPoint on(std::clamp(form->x(), free.left(), free.right() + 1 - outer.width()),
-                    std::clamp(form->y(), free.top(), free.bottom() + 1 - outer.height()));
+    const int right = std::max(free.left(), free.right() + 1 - outer.width());
+    const int bottom = std::max(free.top(), free.bottom() + 1 - outer.height());
+    const QPoint on(std::clamp(form->x(), free.left(), right),
+                    std::clamp(form->y(), free.top(), bottom));
     if (on != form->pos()) form->move(on);
 }
 

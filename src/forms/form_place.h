@@ -15,3 +15,10 @@ class QWidget;
 // empty means the form's own size with the frame its place gives it.
 // `top_div` divides the room left above and below (2 centres).
 void Place_In_Main(QWidget* form, Form_Place place, QSize outer = {}, double top_div = 2);
+
+// A window of its own is never larger than the screen's free area: its
+// controls go onto a sheet in a scroll area that fills the window, so what
+// the window has no room for scrolls inside it, and the window, frame
+// included, is cut to the free area and moved onto it.  Where there is room
+// nothing changes to the eye.  Called once, before the window first shows.
+void Fit_On_Screen(QWidget* form);

@@ -5,9 +5,12 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QTimer>
+#include <QWindow>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "forms/form_place.h"
 
 namespace {
 
@@ -68,6 +71,24 @@ class Frame_Closer : public QObject {
     QMdiSubWindow* sub_;
 };
 
+// A window of its own belongs to the main window: the window manager keeps
+// it above the main window, and a click there no longer hides it.  X11 names
+// the owner only of a dialog-type window; the window keeps the title-bar
+// buttons it had as a plain window.
+void Belong_To(QWidget* form, QWidget* main) {
+    if (!main->windowHandle()) return;  // a main window never shown owns nothing
+    Qt::WindowFlags hints = form->windowFlags() & ~Qt::WindowType_Mask;
+    if (!hints)
+        hints = Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                Qt::WindowCloseButtonHint;
+    const bool placed = form->testAttribute(Qt::WA_Moved);
+    const QPoint at = form->pos();
+    form->setWindowFlags(Qt::Dialog | hints);
+    if (placed) form->move(at);
+    form->winId();  // its window, to name the owner on before it shows
+    form->windowHandle()->setTransientParent(main->windowHandle());
+}
+
 bool is_busy(const QWidget* w) { return w && w->property("busy").toBool(); }
 
 std::vector<Edit_Holder*>& holders() {
@@ -122,6 +143,8 @@ void Load_Form(std::string_view name) {
         opened.frame = sub;
     } else {
         form->setAttribute(Qt::WA_DeleteOnClose);
+        if (g_area && !g_main_closed) Belong_To(form, g_area->window());
+        Fit_On_Screen(form);
         form->show();
     }
     open_forms()[std::string(name)] = opened;
@@ -177,6 +200,12 @@ void Forms_Close_Children() {
 
 void Forms_Main_Closed() {
     Forms_Close_Children();
+    // The windows of their own that stay open stand alone from now on; one
+    // that still belonged to the main window would not keep the program
+    // running once the main window is gone.
+    for (const auto& [name, f] : open_forms())
+        if (f.form && f.form->isWindow() && f.form->windowHandle())
+            f.form->windowHandle()->setTransientParent(nullptr);
     g_area = nullptr;
     g_main_closed = true;
 }

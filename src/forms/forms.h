@@ -5,7 +5,9 @@
 // unloading closes it, which runs its close handler (a window may refuse,
 // for example while its transfer runs); reloading is unload, then load, so it
 // always gives a freshly opened window.  Child windows open inside the main
-// window's MDI area, the others as separate top-level windows.
+// window's MDI area, the others as separate top-level windows: while the main
+// window is open they belong to it (the window manager keeps them above it),
+// and each fits on the screen, scrolling inside what it has no room for.
 //
 // To add a window, add one line to the table in form_table.cpp:
 //     {"frm_option", Form_Place::Child, &Make_Form<frm_option>},

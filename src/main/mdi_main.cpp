@@ -17,6 +17,7 @@
 #include "model/lang_texts.h"
 #include "model/shared_state.h"
 #include "model/tone_tables.h"
+#include "platform/menu_bar_keys.h"
 #include "platform/screen.h"
 
 namespace {
@@ -313,9 +314,13 @@ MDImain::MDImain() : link_(std::make_unique<Link_Monitor>()) {
     // A child window larger than a small main window scrolls into reach.
     Area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // A window that goes (a dialog's Cancel) gives the front back to the
+    // window used before it, not to the oldest one.
+    Area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     setCentralWidget(Area);
     Forms_Set_Area(Area);
     Menus_Create();
+    new platform::Menu_Bar_Keys(this);  // F10 and a lone Alt open the first menu
     // A radio that answers enables the editor menus; the FM item stays
     // hidden, so Qt keeps reporting it disabled until someone shows it.
     link_->On_Identity = [this] {

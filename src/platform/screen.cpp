@@ -21,7 +21,7 @@ Screen_Px Screen_Size() {
 QRect Screen_Rect(const QWidget* on) {
     if (g_override) return {0, 0, g_override->width, g_override->height};
     const QScreen* screen = on ? on->screen() : QGuiApplication::primaryScreen();
-    return screen ? screen->geometry() : QRect();
+    return screen ? screen->availableGeometry() : QRect();
 }
 
 ScopedScreenSize::ScopedScreenSize(Screen_Px size) { g_override = size; }

@@ -15,7 +15,8 @@ struct Screen_Px {
 Screen_Px Screen_Size();
 
 // The desktop rectangle of the screen that shows `on` (the primary screen
-// when `on` is null), or one at the origin of the size a ScopedScreenSize set.
+// when `on` is null) less the desktop's panels, or one at the origin of the
+// size a ScopedScreenSize set.
 QRect Screen_Rect(const QWidget* on);
 
 // Makes Screen_Size() answer `size` for the life of the object.

@@ -4,7 +4,10 @@
 // captured; everything taken down again after the test.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
 #include <memory>
 
 #include "forms/forms.h"
@@ -15,6 +18,7 @@
 #include "platform/screen.h"
 #include "platform/virtual_clock.h"
 #include "support/no_ports.h"
+#include "support/pointer.h"
 #include "support/recorder.h"
 
 // Every editor the main window opens, by its window name.
@@ -44,6 +48,27 @@ class Program_Test : public ::testing::Test {
         Load_Form(name);
         QCoreApplication::processEvents();
         return Loaded_Form(name);
+    }
+
+    static void Settle() {
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    }
+    // A click on a menu-bar item, or on an item of one of its submenus.
+    void Menu(const char* item) {
+        QAction* a = win->Menu_Item(item);
+        ASSERT_NE(a, nullptr) << item;
+        for (QMenu* sub : win->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+            if (sub->actions().contains(a)) {
+                test_support::Click_Menu_Bar(win->menuBar(), sub->menuAction());
+                ASSERT_TRUE(sub->isVisible()) << item;
+                test_support::Click_Menu_Item(sub, a);
+                return;
+            }
+        test_support::Click_Menu_Bar(win->menuBar(), a);
+    }
+    // A click on a key of the toolbar.
+    void Tool(const char* key) {
+        test_support::Click_Widget(win->Toolbar1->widgetForAction(win->Toolbar_Button(key)));
     }
 
     platform::ScopedVirtualClock clk;

@@ -29,8 +29,6 @@
 #include "support/pointer.h"
 #include "support/tab_ways.h"
 
-using test_support::Click_Menu_Bar;
-using test_support::Click_Menu_Item;
 using test_support::Click_Widget;
 
 namespace {
@@ -41,25 +39,6 @@ class Window_Seams : public Program_Test {
         Program_Test::SetUp();
         QApplication::setActiveWindow(win.get());
         Settle();
-    }
-    void Settle() {
-        for (int i = 0; i < 3; ++i) QApplication::processEvents();
-    }
-    // A menu-bar item, or an item of one of its submenus.
-    void Menu(const char* item) {
-        QAction* a = win->Menu_Item(item);
-        ASSERT_NE(a, nullptr) << item;
-        for (QMenu* sub : win->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
-            if (sub->actions().contains(a)) {
-                Click_Menu_Bar(win->menuBar(), sub->menuAction());
-                ASSERT_TRUE(sub->isVisible()) << item;
-                Click_Menu_Item(sub, a);
-                return;
-            }
-        Click_Menu_Bar(win->menuBar(), a);
-    }
-    void Tool(const char* key) {
-        Click_Widget(win->Toolbar1->widgetForAction(win->Toolbar_Button(key)));
     }
     void Type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
     frm_chann* Channels() { return qobject_cast<frm_chann*>(Loaded_Form("frm_chann")); }

@@ -49,6 +49,7 @@ class Frm5ToneDecode : public ::testing::Test {
         w->Frame_std->hide();
         w->Frame_Encode->hide();
         w->Frame_Decode->show();
+        QCoreApplication::sendPostedEvents();  // the window learns what the page asks
         w->resize(w->size().expandedTo(w->sizeHint()));
         signal_test::Show_Active(w);
         ASSERT_TRUE(QTest::qWaitForWindowActive(w));

@@ -8,6 +8,10 @@ namespace comm {
 namespace {
 
 constexpr const char* kSettings = "9600,N,8,1";
+// How long the finish of a write looks for a refusal after its last answer:
+// that answer may be a late second acknowledgement of the frame before, and
+// a radio refuses a frame well within this.
+constexpr int kLast_Look_Ms = 100;
 
 // Arms a timer so that it fires `ms` from now, whatever it was doing.
 void Arm(platform::Timer& t, int ms) {
@@ -165,6 +169,14 @@ void Engine::Send_Start(Bytes frame, Awaiting awaiting) {
 }
 
 void Engine::Send_Tick() {
+    if (awaiting_ == Awaiting::Last_Look) {
+        timer1_.setEnabled(false);
+        if (Refusal_Waiting())
+            Reply_Timeout();
+        else
+            Finish();
+        return;
+    }
     // An answer can only follow its frame: whatever came before (a second
     // acknowledgement of the frame before, the tail of a reply) is dropped
     // here, or it would be taken for this frame's answer.  Before a write
@@ -223,6 +235,9 @@ void Engine::MSC_OnComm() {
         case Awaiting::Identity: Identity_Step(); break;
         case Awaiting::Reply: Read_Step(); break;
         case Awaiting::Answer: Write_Step(); break;
+        case Awaiting::Last_Look:
+            if (Refusal_Waiting()) Reply_Timeout();
+            break;
         case Awaiting::Nothing: port_.clearInput(); break;
     }
 }
@@ -289,7 +304,9 @@ bool Engine::Write_Step() {
         answer = Ack_Byte;
     if (answer < 0) return false;  // not the answer to this frame: the watchdog runs on
     timer2_.setEnabled(false);
-    if (refused && !any) {
+    // A frame that takes any answer takes a refusal once it went out; one
+    // waiting before it refuses the frame before.
+    if (refused && (!any || !tx_done_)) {
         // As if no answer had come: the pause, then the plan's retry or give-up.
         Reply_Timeout();
         return true;
@@ -300,6 +317,12 @@ bool Engine::Write_Step() {
     return true;
 }
 
+bool Engine::Refusal_Waiting() {
+    bool refused = false;
+    while (port_.inBufferCount() > 0) refused = port_.input() == Nak_Byte || refused;
+    return refused;
+}
+
 void Engine::Send_Next() {
     if (fixed_block_due_) {
         fixed_block_due_ = false;
@@ -307,7 +330,10 @@ void Engine::Send_Next() {
         return;
     }
     if (next_step_ >= plan_.steps.size()) {
-        Finish();
+        if (!wrote_) return Finish();
+        awaiting_ = Awaiting::Last_Look;
+        port_.setRThreshold(1);
+        Arm(timer1_, kLast_Look_Ms);
         return;
     }
     const Step& s = plan_.steps[next_step_++];

@@ -146,7 +146,10 @@ public:
     const std::optional<Ident>& identity() const { return identity_; }
 
 private:
-    enum class Awaiting { Nothing, Identity, Reply, Answer };
+    // Last_Look: a write's last frame was answered; the finish waits a
+    // moment, so that a refusal following a late second acknowledgement is
+    // still seen.
+    enum class Awaiting { Nothing, Identity, Reply, Answer, Last_Look };
 
     bool Exchange_Start();
     void Send_Start(Bytes frame, Awaiting awaiting);
@@ -158,6 +161,8 @@ private:
     void Read_Step();
     // True when it ended the step: an answer taken, or a refusal.
     bool Write_Step();
+    // Drops what waits on the port; true when a refusal was among it.
+    bool Refusal_Waiting();
     void Send_Next();
     void Finish();
     void Refuse();

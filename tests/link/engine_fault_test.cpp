@@ -163,6 +163,20 @@ TEST_F(Link_Test, ARefusalIsNeverTakenForAnAcknowledgement) {
     }
 }
 
+// The last frame too: its answer may be the late second acknowledgement of
+// the frame before, with its refusal following.  Answers: 0 identity,
+// 1 Fixed_Block, 2 + n row n; row 1 is acknowledged twice, row 2 refused.
+TEST_F(Link_Test, ARefusalOfTheLastFrameAfterALateAcknowledgementIsSeen) {
+    radio.add_fault({Fault_Kind::Late_Ack, 3, 1, 40});
+    radio.add_fault({Fault_Kind::Nak, 4, 1, 0x15});
+    radio.add_fault({Fault_Kind::Delay, 4, 1, 60});
+    comm::Plan plan = comm::Area_Write_Plan(0x0000, &Radio_Mem[0], 3, {"", "Done"}, {"", "Ok"});
+    plan.retries = 0;
+    engine.Command_Start(plan);
+    Run();
+    EXPECT_EQ(msgs.texts(), std::vector<std::string>{"Fail connect with transceiver."});
+}
+
 // The cable gone during a read: the retry cannot open the port.  After the
 // port's message the bar and label say the read is over, as after a give-up.
 TEST_F(Link_Test, PortLostBeforeARetryEndsWithTheGiveUpTexts) {

@@ -36,7 +36,8 @@ void Link_Window::Sending_Changed() {
     const bool locked = Edit_Locked();
     if (locked == locked_) return;
     locked_ = locked;
-    Edit_Lock_Changed(locked);
+    if (locked) Edits_Drop();
+    for (QWidget* frame : Edit_Frames()) frame->setEnabled(!locked);
 }
 
 std::vector<QPushButton*> Link_Window::Buttons_Create(std::span<const Button_Text> row) {

@@ -101,15 +101,26 @@ class Link_Window : public QWidget {
     // The image changed outside this window: every control shows it afresh,
     // and an edit still open, opened on the old rows, closes unstored.
     virtual void Image_Show() {}
-    // A write started or stopped sending this window's rows.
-    virtual void Edit_Lock_Changed(bool /*locked*/) {}
+    // An edit still open (a floating cell editor, a box typed into, a list
+    // open) goes unstored: when a write starts sending the window's rows.
+    virtual void Edits_Drop() {}
+    // The frames and controls that edit the image: disabled while a write
+    // sends the window's rows (a grid that only opens editors is not one).
+    virtual std::vector<QWidget*> Edit_Frames() const { return {}; }
     // This window changed the image (its read, Default, Clear, a load): the
     // other windows show it.
     void Image_Changed_Here() { image::Changed(this); }
+    // This window replaced the image (its read's end, a file load): it shows
+    // it as any other window does, and tells them.
+    void Image_Replaced_Here() {
+        Image_Show();
+        Image_Changed_Here();
+    }
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    // Tells Edit_Lock_Changed when the lock differs from what it last told.
+    // When the lock differs from what it last was: the edits go, the frames
+    // are disabled, or enabled again.
     void Sending_Changed();
 
     std::unique_ptr<image::Watch> watch_;

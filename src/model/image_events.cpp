@@ -25,12 +25,6 @@ void Tell_All(F tell) {
         if (std::find(watches().begin(), watches().end(), w) != watches().end()) tell(w);
 }
 
-bool Same(const std::vector<Span>& a, const std::vector<Span>& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Span& x, const Span& y) {
-        return x.first == y.first && x.last == y.last;
-    });
-}
-
 }  // namespace
 
 Watch::Watch(const void* owner, std::function<void()> changed, std::function<void()> sending)
@@ -49,7 +43,7 @@ void Changed(const void* source) {
 void Sending(const void* writer, std::vector<Span> spans) {
     auto it = sent().find(writer);
     const std::vector<Span> none;
-    if (Same(it == sent().end() ? none : it->second, spans)) return;
+    if ((it == sent().end() ? none : it->second) == spans) return;
     if (spans.empty())
         sent().erase(writer);
     else

@@ -22,6 +22,7 @@ void Changed(const void* source);
 // Radio addresses first..last.
 struct Span {
     int first, last;
+    bool operator==(const Span&) const = default;
 };
 
 // What `writer` (a transfer engine) sends now or at its retry; empty when it

@@ -552,15 +552,6 @@ void frm_Adj_Txp::Image_Show() {
     Data_Show();
 }
 
-// A write sends rows of the area: an edit still open goes unstored (a press
-// of the window's own Write has stored it already), and none starts until
-// the write ends.  The tabs still change the page.
-void frm_Adj_Txp::Edit_Lock_Changed(bool locked) {
-    if (locked) Image_Show();
-    for (QGroupBox* page : {Frame_Frame, Frame_Sql, Frame_Dev, Frame_Other})
-        page->setEnabled(!locked);
-}
-
 void frm_Adj_Txp::Text_Num_Change(Num_Kind kind, int band, int index) {
     int row = 0;
     QLineEdit* box = nullptr;
@@ -688,10 +679,7 @@ void frm_Adj_Txp::Closing() {
 // what is still open then goes unstored.
 void frm_Adj_Txp::Command_read_Click() {
     comm::Plan plan = adj::Adj_Read_Plan();
-    plan.after_store = [this] {
-        Image_Show();
-        Image_Changed_Here();
-    };
+    plan.after_store = [this] { Image_Replaced_Here(); };
     engine().Command_Start(plan);
 }
 
@@ -717,10 +705,7 @@ void frm_Adj_Txp::Timer4_Timer() {
 void frm_Adj_Txp::File_Load() {
     if (!Rows_Free_Or_Tell()) return;
     const AdjFileResult r = Adj_File_Load(File_Name);
-    if (r.ok()) {
-        Image_Show();
-        Image_Changed_Here();
-    }
+    if (r.ok()) Image_Replaced_Here();
     const QPointer<frm_Adj_Txp> alive(this);
     Prompt(r.message, PromptTitle::Capital);
     if (!alive || !r.ok()) return;

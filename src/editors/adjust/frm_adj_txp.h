@@ -95,7 +95,12 @@ class frm_Adj_Txp : public Link_Window {
   protected:
     void Closing() override;
     void Image_Show() override;
-    void Edit_Lock_Changed(bool locked) override;
+    // What was typed or picked goes as the table is shown again.
+    void Edits_Drop() override { Image_Show(); }
+    // The pages; the tabs still change the page.
+    std::vector<QWidget*> Edit_Frames() const override {
+        return {Frame_Frame, Frame_Sql, Frame_Dev, Frame_Other};
+    }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:

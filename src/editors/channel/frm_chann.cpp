@@ -261,13 +261,6 @@ void frm_chann::Image_Show() {
     Rows_Show();
 }
 
-// Every command that writes settles the edit first, so none is open here
-// unless a write started from elsewhere in the meantime; it never reaches
-// the rows being sent.
-void frm_chann::Edit_Lock_Changed(bool locked) {
-    if (locked) Hide_Editors();
-}
-
 void frm_chann::Rows_Show() {
     for (int i = 1; i <= Chann_Num; ++i) Row_Show(i);
 }
@@ -330,9 +323,8 @@ void frm_chann::Command_read_Click() {
     if (!Transfer_Ready()) return;
     comm::Plan plan = chann::Read_Plan(Chann_Num);
     plan.after_store = [this] {
-        Image_Show();
+        Image_Replaced_Here();
         Rx_Names_Show();
-        Image_Changed_Here();
     };
     engine().Command_Start(plan);
 }

@@ -49,7 +49,7 @@ class frm_chann : public Link_Window, public Edit_Holder {
 
   protected:
     void Image_Show() override;
-    void Edit_Lock_Changed(bool locked) override;
+    void Edits_Drop() override { Hide_Editors(); }
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;

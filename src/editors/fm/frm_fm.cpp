@@ -262,12 +262,6 @@ void frm_FM::Image_Show() {
     Data_Show();
 }
 
-// Every command that writes settles the edit first, so none is open here
-// unless a write started from elsewhere in the meantime.
-void frm_FM::Edit_Lock_Changed(bool locked) {
-    if (locked) Editor_Close();
-}
-
 // Runs during the window's read too (it stores only at its end), but not
 // while a write sends the area.  What was being typed goes with the area.
 void frm_FM::Command_def_Click() {
@@ -318,10 +312,7 @@ void frm_FM::Text_PassWord_Change() {
 
 // An edit open during the read was opened on the rows it replaces.
 void frm_FM::Command_read_Click() {
-    engine().Command_Start(fm::Read_Plan([this] {
-        Image_Show();
-        Image_Changed_Here();
-    }));
+    engine().Command_Start(fm::Read_Plan([this] { Image_Replaced_Here(); }));
 }
 
 void frm_FM::Command_Write_Click() {

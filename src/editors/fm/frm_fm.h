@@ -56,7 +56,7 @@ class frm_FM : public Link_Window, public Edit_Holder {
   protected:
     void changeEvent(QEvent* event) override;
     void Image_Show() override;
-    void Edit_Lock_Changed(bool locked) override;
+    void Edits_Drop() override { Editor_Close(); }
 
   private:
     void Form_Load();

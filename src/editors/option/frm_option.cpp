@@ -606,20 +606,13 @@ void frm_option::Image_Show() {
     Data_Show();
 }
 
-std::vector<QWidget*> frm_option::Edit_Controls() const {
+std::vector<QWidget*> frm_option::Edit_Frames() const {
     std::vector<QWidget*> out = {Frame5, Frame4, Frame6, Frame_Pon_Msg, Frame2};
     for (const Vfo_Panel& panel : panels_) {
         out.push_back(panel.freq);
         out.insert(out.end(), panel.lists.begin(), panel.lists.end());
     }
     return out;
-}
-
-// A write sends the rows: an edit still open goes unstored (every command
-// that writes settled it first), and none starts until the write ends.
-void frm_option::Edit_Lock_Changed(bool locked) {
-    if (locked) Image_Show();
-    for (QWidget* control : Edit_Controls()) control->setEnabled(!locked);
 }
 
 void frm_option::Vfo_A_Show() { Vfo_Show(0); }
@@ -785,10 +778,7 @@ bool frm_option::eventFilter(QObject* watched, QEvent* event) {
 // what is still open then goes unstored.
 void frm_option::Command_read_Click() {
     comm::Plan plan = Option_Read_Plan();
-    plan.after_store = [this] {
-        Image_Show();
-        Image_Changed_Here();
-    };
+    plan.after_store = [this] { Image_Replaced_Here(); };
     engine().Command_Start(plan);
 }
 

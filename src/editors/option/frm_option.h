@@ -99,7 +99,11 @@ class frm_option : public Link_Window, public Edit_Holder {
 
   protected:
     void Image_Show() override;
-    void Edit_Lock_Changed(bool locked) override;
+    // What was typed or picked goes as the image is shown again.
+    void Edits_Drop() override { Image_Show(); }
+    // Every control that edits the image; the A/C and B/D choices only
+    // choose what a panel shows.
+    std::vector<QWidget*> Edit_Frames() const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
 
@@ -134,9 +138,6 @@ class frm_option : public Link_Window, public Edit_Holder {
     // the focus change that found the fault is over.
     void Warn_Later(QWidget* box, const platform::Message& message);
     void Watch_Activation();
-    // Every control that edits the image; the A/C and B/D choices only
-    // choose what a panel shows.
-    std::vector<QWidget*> Edit_Controls() const;
 
     std::array<Vfo_Panel, 2> panels_{};
     QWidget* watched_sub_ = nullptr;

@@ -777,7 +777,7 @@ bool frm_5tone::eventFilter(QObject* watched, QEvent* event) {
 
 // ---- Buttons ----
 
-void frm_5tone::Editors_Drop() {
+void frm_5tone::Edits_Drop() {
     Combo_edit->hide();
     Combo_Encode->hide();
     Text_Encode->hide();
@@ -786,16 +786,8 @@ void frm_5tone::Editors_Drop() {
 // A read, a file or another window changed the image: an editor still open
 // was opened on the old rows.
 void frm_5tone::Image_Show() {
-    Editors_Drop();
+    Edits_Drop();
     Area_Show();
-}
-
-// Every command that writes starts with the editors left, so none is open
-// here unless a write started from elsewhere in the meantime.
-void frm_5tone::Edit_Lock_Changed(bool locked) {
-    if (locked) Editors_Drop();
-    Frame_std->setEnabled(!locked);
-    Frame_Encode->setEnabled(!locked);
 }
 
 // A read shows the area it brought; a finished write leaves the bar at its
@@ -803,7 +795,7 @@ void frm_5tone::Edit_Lock_Changed(bool locked) {
 void frm_5tone::Command_read_Click() {
     comm::Plan plan = tone5::Tone5_Read_Plan();
     plan.after_store = [this] {
-        Editors_Drop();
+        Edits_Drop();
         Data_Show();
         Image_Changed_Here();
     };
@@ -815,7 +807,7 @@ void frm_5tone::Command_Write_Click() { engine().Command_Start(tone5::Tone5_Writ
 void frm_5tone::Command_def_Click() {
     if (!Idle_Or_Tell() || !Rows_Free_Or_Tell()) return;
     Transfer_Clear();
-    Editors_Drop();
+    Edits_Drop();
     Tone5_Default_Load();
     Data_Show();
     Image_Changed_Here();
@@ -860,7 +852,7 @@ void frm_5tone::File_Load() {
     if (!Rows_Free_Or_Tell()) return;
     const Sig_File_Result r = Sig_File_Load(File_Name);
     if (r.ok()) {
-        Editors_Drop();
+        Edits_Drop();
         Data_Show();
         Image_Changed_Here();
     }

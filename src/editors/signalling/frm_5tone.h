@@ -154,7 +154,10 @@ class frm_5tone : public Link_Window {
     void changeEvent(QEvent* event) override;
     void Closing() override;
     void Image_Show() override;
-    void Edit_Lock_Changed(bool locked) override;
+    // The floating editors of the standards and encode grids close; what
+    // they held is stored already or never will be.
+    void Edits_Drop() override;
+    std::vector<QWidget*> Edit_Frames() const override { return {Frame_std, Frame_Encode}; }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -179,9 +182,6 @@ class frm_5tone : public Link_Window {
     QCheckBox* Dec_Box(int f, int b) const;
     bool Text_Encode_KeyPress(char32_t ch) const;
     void Place_Over(QWidget* editor, platform::CellGrid* grid) const;
-    // The floating editors of the standards and encode grids close; what
-    // they held is stored already or never will be.
-    void Editors_Drop();
 
     // A grid with a text box floated over its code cells and a list over
     // the others, and the cell they were opened for (row 1..15).

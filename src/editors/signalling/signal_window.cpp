@@ -70,20 +70,10 @@ void Signal_Window::Image_Show() {
     Data_Show();
 }
 
-// Every command that writes settles the edit first, so none is open here
-// unless a write started from elsewhere in the meantime.
-void Signal_Window::Edit_Lock_Changed(bool locked) {
-    if (locked) Edits_Drop();
-    for (QWidget* frame : Edit_Frames()) frame->setEnabled(!locked);
-}
-
 // An edit open during the read was opened on the rows it replaces.
 void Signal_Window::Command_read_Click() {
     comm::Plan plan = Read_Plan();
-    plan.after_store = [this] {
-        Image_Show();
-        Image_Changed_Here();
-    };
+    plan.after_store = [this] { Image_Replaced_Here(); };
     engine().Command_Start(plan);
 }
 

@@ -49,16 +49,10 @@ class Signal_Window : public Link_Window, public Edit_Holder {
 
     // The Default button's work once the busy test has passed.
     virtual void Default_Click() = 0;
-    // An edit still open goes unstored and its box shows the image again.
-    virtual void Edits_Drop() {}
-    // The frames whose controls edit the image: disabled while a write
-    // sends the window's rows.
-    virtual std::vector<QWidget*> Edit_Frames() const = 0;
     // The window's area, radio addresses first..last; for the constructor,
     // once the frames are built.
     void Edited_Area(int first, int last);
     void Image_Show() override;
-    void Edit_Lock_Changed(bool locked) override;
     // Windows to unload with this one besides itself.
     virtual void Close_Extras() {}
 

@@ -4,6 +4,7 @@
 // Open and a signalling file are refused.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -25,6 +26,14 @@
 using test_support::Click_Cell;
 
 namespace {
+
+// Keys go where a person's keys go: to the widget with the focus, if any.
+void Type_Here(const QString& text) {
+    if (QWidget* w = QApplication::focusWidget()) QTest::keyClicks(w, text);
+}
+void Key_Here(Qt::Key key) {
+    if (QWidget* w = QApplication::focusWidget()) QTest::keyClick(w, key);
+}
 
 const std::string kBusy = "Read-write operating with transceiver .";
 
@@ -125,7 +134,7 @@ const Lock_Case kLockCases[] = {
      [](Link_Window* w) {
          auto* d = static_cast<frm_dtmf*>(w);
          QTest::mouseClick(d->Text_tx_Encode[0], Qt::LeftButton);
-         QTest::keyClicks(d->Text_tx_Encode[0], "9");
+         Type_Here("9");
          QTest::mouseClick(d->Check_RX, Qt::LeftButton);
      }},
     {"two_tone", [] { return new frm_2tone; },
@@ -136,7 +145,7 @@ const Lock_Case kLockCases[] = {
      [](Link_Window* w) {
          auto* t = static_cast<frm_2tone*>(w);
          Click_Cell(t->MSF_Encode, 1, 1);
-         QTest::keyClicks(t->Text_Encode, "1500");
+         Type_Here("1500");
          Click_Cell(t->MSF_Encode, 2, 0);
      }},
     {"five_tone", [] { return new frm_5tone; },
@@ -147,7 +156,7 @@ const Lock_Case kLockCases[] = {
      [](Link_Window* w) {
          auto* f = static_cast<frm_5tone*>(w);
          Click_Cell(f->MSF_Chann, 1, 1);
-         QTest::keyClick(f->Combo_edit, Qt::Key_Down);
+         Key_Here(Qt::Key_Down);
          Click_Cell(f->MSF_Chann, 2, 0);
      }},
 };

@@ -9,8 +9,10 @@ BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 
 # fonts-wqy-microhei: the program's texts end in the full-width "！" and its
 # Chinese texts need CJK characters, which no font of a fresh system has.
+# xvfb and openbox: the tests of what stands on top run on an X server of
+# their own with a window manager.
 PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-serialport-dev libgl-dev libgtest-dev
-          fonts-wqy-microhei)
+          fonts-wqy-microhei xvfb openbox)
 
 install_missing() {
   local missing=()

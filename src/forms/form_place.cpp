@@ -127,6 +127,11 @@ void Fit_On_Screen(QWidget* form) {
     if (on != form->pos()) form->move(on);
 }
 
+void Place_On(QWidget* form, const QWidget* over) {
+    const QSize outer = form->size() + Frame_Of(form, Form_Place::Separate);
+    form->move(over->frameGeometry().center() - QPoint(outer.width() / 2, outer.height() / 2));
+}
+
 void Place_In_Main(QWidget* form, Form_Place place, QSize outer, double top_div) {
     if (outer.isEmpty()) outer = form->size() + Frame_Of(form, place);
     const QMdiArea* area = Forms_Area();

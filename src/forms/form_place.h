@@ -16,6 +16,9 @@ class QWidget;
 // `top_div` divides the room left above and below (2 centres).
 void Place_In_Main(QWidget* form, Form_Place place, QSize outer = {}, double top_div = 2);
 
+// Centres a window of its own on the window `over`, frames included.
+void Place_On(QWidget* form, const QWidget* over);
+
 // A window of its own is never larger than the screen's free area: its
 // controls go onto a sheet in a scroll area that fills the window, so what
 // the window has no room for scrolls inside it, and the window, frame

@@ -71,12 +71,13 @@ class Frame_Closer : public QObject {
     QMdiSubWindow* sub_;
 };
 
-// A window of its own belongs to the main window: the window manager keeps
-// it above the main window, and a click there no longer hides it.  X11 names
-// the owner only of a dialog-type window; the window keeps the title-bar
-// buttons it had as a plain window.
-void Belong_To(QWidget* form, QWidget* main) {
-    if (!main->windowHandle()) return;  // a main window never shown owns nothing
+// A window of its own belongs to its owner, the main window or the window
+// of its own that asked for it: the window manager keeps it above its owner,
+// and a click there no longer hides it.  X11 names the owner only of a
+// dialog-type window; the window keeps the title-bar buttons it had as a
+// plain window.
+void Belong_To(QWidget* form, QWidget* owner) {
+    if (!owner->windowHandle()) return;  // a window never shown owns nothing
     Qt::WindowFlags hints = form->windowFlags() & ~Qt::WindowType_Mask;
     if (!hints)
         hints = Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
@@ -86,7 +87,18 @@ void Belong_To(QWidget* form, QWidget* main) {
     form->setWindowFlags(Qt::Dialog | hints);
     if (placed) form->move(at);
     form->winId();  // its window, to name the owner on before it shows
-    form->windowHandle()->setTransientParent(main->windowHandle());
+    form->windowHandle()->setTransientParent(owner->windowHandle());
+}
+
+// The main window, while it is open.
+QWidget* main_window() { return g_area && !g_main_closed ? g_area->window() : nullptr; }
+
+// A window of its own is open: a dialog in the main window's area would
+// open under it.
+bool own_window_open() {
+    for (const auto& [name, f] : open_forms())
+        if (f.frame == f.form && is_open(f)) return true;
+    return false;
 }
 
 bool is_busy(const QWidget* w) { return w && w->property("busy").toBool(); }
@@ -119,12 +131,18 @@ QWidget* Loaded_Form(std::string_view name) {
     return it->second.form;
 }
 
-void Load_Form(std::string_view name) {
+void Load_Form(std::string_view name, QWidget* asker) {
     if (!Forms_Settle_Edits() || Loaded_Form(name)) return;
     const Form_Entry* e = entry(name);
     if (!e) return;
-    const bool child = e->place == Form_Place::Child && !g_main_closed;
-    if (child && !g_area) return;
+    QWidget* main = main_window();
+    // What a window of its own asks for opens on it, not in the main window;
+    // a dialog opens in the main window's area only where no window of its
+    // own can cover it.
+    QWidget* own = asker && asker->window() != main ? asker->window() : nullptr;
+    const bool child =
+        e->place == Form_Place::Child && main && !own && !(e->dialog && own_window_open());
+    if (e->place == Form_Place::Child && !main && !g_main_closed) return;  // no main window yet
     QWidget* form = e->create();
     if (!form) return;
     form->setObjectName(QString::fromUtf8(name.data(), qsizetype(name.size())));
@@ -143,7 +161,11 @@ void Load_Form(std::string_view name) {
         opened.frame = sub;
     } else {
         form->setAttribute(Qt::WA_DeleteOnClose);
-        if (g_area && !g_main_closed) Belong_To(form, g_area->window());
+        QWidget* owner = own ? own : main;
+        // A dialog of the main window's area comes with no place of its own
+        // on the screen: it takes its owner's centre.
+        if (owner && (own || e->place == Form_Place::Child)) Place_On(form, owner);
+        if (owner) Belong_To(form, owner);
         Fit_On_Screen(form);
         form->show();
     }
@@ -167,10 +189,10 @@ void Unload_Me(QWidget* form) {
         form->close();
 }
 
-void Reload_Form(std::string_view name) {
+void Reload_Form(std::string_view name, QWidget* asker) {
     if (!Forms_Settle_Edits()) return;
     if (!is_busy(Loaded_Form(name)) && Unload_Form(name)) {
-        Load_Form(name);
+        Load_Form(name, asker);
         return;
     }
     const Open_Form& f = open_forms().find(name)->second;

@@ -9,6 +9,13 @@
 // window is open they belong to it (the window manager keeps them above it),
 // and each fits on the screen, scrolling inside what it has no room for.
 //
+// A dialog opens in front of every window of the program: one asked for
+// from a window of its own opens as a window of its own, belonging to that
+// window and centred on it; one asked for from the main window opens in its
+// area, unless a window of its own is open that would cover it: then it too
+// opens as a window of its own, belonging to the main window and centred on
+// it (the window manager puts the newest window of an owner on top).
+//
 // To add a window, add one line to the table in form_table.cpp:
 //     {"frm_option", Form_Place::Child, &Make_Form<frm_option>},
 // A name with no line loads nothing, so menu items and toolbar keys of
@@ -31,6 +38,7 @@ struct Form_Entry {
     const char* name;
     Form_Place place;
     std::function<QWidget*()> create;  // builds the window; its constructor is its load handler
+    bool dialog = false;               // a dialog (see above) rather than an editor
 };
 
 template <class W>
@@ -39,12 +47,13 @@ QWidget* Make_Form() {
 }
 
 // Loading (and reloading) is a command: nothing happens while a window
-// keeps an edit it would refuse (see Edit_Holder).
-void Load_Form(std::string_view name);
+// keeps an edit it would refuse (see Edit_Holder).  `asker` is the window
+// whose command loads it; a window of its own asks for its dialogs on it.
+void Load_Form(std::string_view name, QWidget* asker = nullptr);
 // True when the window is gone afterwards (also when it was not loaded).
 bool Unload_Form(std::string_view name);
 // A window that refuses to unload stays as it is and comes to the front.
-void Reload_Form(std::string_view name);
+void Reload_Form(std::string_view name, QWidget* asker = nullptr);
 // For a window's own Cancel, OK or close: unloads it by its name; a window
 // made outside the table (tests) is simply closed.
 void Unload_Me(QWidget* form);

@@ -42,8 +42,12 @@ inline void Double_Click_At(const QWidget* w, QPoint global) {
     QTest::mouseDClick(win, Qt::LeftButton, {}, win->mapFromGlobal(global));
 }
 
-// A click on the middle of w, which reaches w only if nothing covers it there.
-inline void Click_Widget(const QWidget* w) { Click_At(w, w->mapToGlobal(w->rect().center())); }
+// A click on the middle of w, which reaches w only if nothing covers it there;
+// aimed where w is once the window system's pending moves are done.
+inline void Click_Widget(const QWidget* w) {
+    QCoreApplication::processEvents();
+    Click_At(w, w->mapToGlobal(w->rect().center()));
+}
 
 // A right click on the middle of w: the window system makes the context-menu
 // event of it.

@@ -576,7 +576,8 @@ void frm_Adj_Txp::Text_Num_Change(Num_Kind kind, int band, int index) {
         return;
     }
     const QPointer<QLineEdit> alive(box);
-    platform::Msg_Box({d.message, "操作提示", platform::MsgIcon::Information, platform::MsgButtons::Ok});
+    platform::Msg_Box(
+        {d.message, "操作提示", platform::MsgIcon::Information, platform::MsgButtons::Ok});
     if (!alive) return;  // the window went while the message was up
     // The cell's default, not what the box held before.
     box->setFocus();
@@ -661,11 +662,11 @@ void frm_Adj_Txp::Command_def_Click() {
 }
 
 void frm_Adj_Txp::Command_open_Click() {
-    if (Idle_Or_Tell() && Rows_Free_Or_Tell()) Load_Form("Form_open_adj");
+    if (Idle_Or_Tell() && Rows_Free_Or_Tell()) Load_Form("Form_open_adj", this);
 }
 
 void frm_Adj_Txp::Command_save_Click() {
-    if (Idle_Or_Tell()) Load_Form("Form_save_adj");
+    if (Idle_Or_Tell()) Load_Form("Form_save_adj", this);
 }
 
 void frm_Adj_Txp::Command_close_Click() { Unload_Me(this); }

@@ -360,11 +360,12 @@ void frm_chann::Command_def_Click() {
 }
 
 void frm_chann::Command_save_Click() {
-    if (Idle_Or_Tell() && Commit_Or_Hold()) Load_Form("Form_save_chann");
+    if (Idle_Or_Tell() && Commit_Or_Hold()) Load_Form("Form_save_chann", this);
 }
 
 void frm_chann::Command_open_Click() {
-    if (Idle_Or_Tell() && Rows_Free_Or_Tell() && Commit_Or_Hold()) Load_Form("Form_open_chann");
+    if (Idle_Or_Tell() && Rows_Free_Or_Tell() && Commit_Or_Hold())
+        Load_Form("Form_open_chann", this);
 }
 
 void frm_chann::Command_close_Click() {

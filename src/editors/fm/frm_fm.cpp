@@ -286,11 +286,11 @@ void frm_FM::Command_Clear_Click() {
 }
 
 void frm_FM::Command_open_Click() {
-    if (Idle_Or_Tell() && Rows_Free_Or_Tell()) Reload_Form("Form_open_chann");
+    if (Idle_Or_Tell() && Rows_Free_Or_Tell()) Reload_Form("Form_open_chann", this);
 }
 
 void frm_FM::Command_save_Click() {
-    if (Idle_Or_Tell()) Reload_Form("Form_save_chann");
+    if (Idle_Or_Tell()) Reload_Form("Form_save_chann", this);
 }
 
 void frm_FM::Command_close_Click() {

@@ -799,11 +799,11 @@ void frm_option::Command_def_Click() {
 }
 
 void frm_option::Command_open_Click() {
-    if (Idle_Or_Tell() && Rows_Free_Or_Tell()) Load_Form("Form_open_chann");
+    if (Idle_Or_Tell() && Rows_Free_Or_Tell()) Load_Form("Form_open_chann", this);
 }
 
 void frm_option::Command_save_Click() {
-    if (Idle_Or_Tell()) Reload_Form("Form_save_chann");
+    if (Idle_Or_Tell()) Reload_Form("Form_save_chann", this);
 }
 
 void frm_option::Command_close_Click() {

@@ -89,11 +89,11 @@ void Signal_Window::Command_def_Click() {
 }
 
 void Signal_Window::Command_open_Click() {
-    if (Idle_Or_Tell() && Rows_Free_Or_Tell()) Load_Form("Form_open_chann");
+    if (Idle_Or_Tell() && Rows_Free_Or_Tell()) Load_Form("Form_open_chann", this);
 }
 
 void Signal_Window::Command_save_Click() {
-    if (Idle_Or_Tell()) Load_Form("Form_save_chann");
+    if (Idle_Or_Tell()) Load_Form("Form_save_chann", this);
 }
 
 void Signal_Window::Command_close_Click() {

@@ -84,7 +84,8 @@ void Share_Like_A_Serial_Line(const std::string& device) {
     if (::geteuid() != 0) return;
     const group* dialout = ::getgrnam("dialout");
     if (!dialout) {
-        std::fprintf(stderr, "radio-sim: no group dialout: only root can open %s\n", device.c_str());
+        std::fprintf(stderr, "radio-sim: no group dialout: only root can open %s\n",
+                     device.c_str());
         return;
     }
     if (::chown(device.c_str(), static_cast<uid_t>(-1), dialout->gr_gid) != 0 ||

@@ -171,8 +171,8 @@ TEST_F(PassWord_Test, TheAnswerEndsTheChangeWhateverFollowsIt) {
         radio.add_fault({Fault_Kind::Pieces, 2, 1, int(c.answer.size()), 30});
         msgs.clear();
         Form_Write_PassWord& d = Modify("123456", "ABC", "ABC");
-        const std::vector<std::string> told =
-            c.success ? std::vector<std::string>{"PassWord Modify Success ! "} : std::vector<std::string>{};
+        std::vector<std::string> told;
+        if (c.success) told = {"PassWord Modify Success ! "};
         EXPECT_EQ(msgs.texts(), told) << c.name;
         EXPECT_EQ(Attempts(), 1) << c.name;
         EXPECT_EQ(radio.end_bytes(), 1) << c.name;

@@ -131,7 +131,8 @@ TEST(Radio_Sim_Program, AsRootItsLineOpensToTheDialoutGroup) {
     if (!dialout || !::getpwnam("nobody")) GTEST_SKIP() << "no group dialout or user nobody here";
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFile::ExeOther);  // nobody reaches the link
+    // The user nobody must reach the link inside it.
+    QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFile::ExeOther);
     const QString link = dir.path() + "/ttyUSB3";
     QProcess sim;
     sim.start(RADIO_SIM_PATH, {"--link", link});
@@ -150,7 +151,8 @@ TEST(Radio_Sim_Program, AsRootItsLineOpensToTheDialoutGroup) {
     } cases[] = {{"dialout", true}, {"nogroup", false}};
     for (const Case& c : cases) {
         QProcess user;
-        user.start("runuser", {"-u", "nobody", "-G", c.groups, "--", "sh", "-c", "exec 3<>\"$0\"", link});
+        user.start("runuser",
+                   {"-u", "nobody", "-G", c.groups, "--", "sh", "-c", "exec 3<>\"$0\"", link});
         ASSERT_TRUE(user.waitForFinished(10000)) << c.groups;
         EXPECT_EQ(user.exitStatus() == QProcess::NormalExit && user.exitCode() == 0, c.opens)
             << c.groups << ": " << user.readAllStandardError().toStdString();

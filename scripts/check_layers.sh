@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
 # Fails when a folder of src/ includes a folder after it in LAYERS: each
 # folder builds only on the ones before it, and no editor includes another.
-# Every form of include counts: quotes or angle brackets, blanks anywhere
-# around the '#', and a name relative to the including file.
+# Every form of include counts, in every C and C++ source and header, read
+# as the preprocessor reads it: lines joined at a backslash before their
+# end, comments gone, quotes or angle brackets, blanks anywhere around the
+# '#' (or its spelling %:), and a name relative to the including file.
 # Checks the project's src/, or the tree given as the argument.
 set -euo pipefail
 cd "${1:-$(dirname "$0")/../src}"
 
 LAYERS=(platform model forms link editors main app)
+# Every suffix the compiler takes as C or C++, and those of files made to
+# be included, in any letter case (.C, .H).
+SOURCES='.*\.(c|cc|cp|cpp|cxx|c\+\+|i|ii|h|hh|hp|hpp|hxx|h\+\+|tcc|inc|inl|ipp|tpp|ixx|cppm)'
 declare -A RANK
 # Keyed by the folder and an underscore: an empty name is a key too.
 for i in "${!LAYERS[@]}"; do RANK[${LAYERS[$i]}_]=$i; done
@@ -32,10 +37,24 @@ normalise() {
   printf -v "$1" '%s' "$p"
 }
 
-# Every include of a file, one name a line, whatever its delimiters.
-includes() {
-  sed -E -n 's/^[[:space:]]*#[[:space:]]*include(_next)?[[:space:]]*[<"]([^">]*)[">].*/\2/p' "$1"
-}
+# Every include of a file, one name a line, whatever its delimiters.  A
+# comment is a blank to the preprocessor, wherever it stands and however many
+# lines it takes; a quoted text or an included <name> holds no comment.
+INCLUDES_PL='
+  my $directive = qr/^[^\S\n]*(?:#|%:)[^\S\n]*include(?:_next)?[^\S\n]*/;
+  s/\\\r?\n//g;
+  my $out = "";
+  while (pos() < length) {
+    if (/\G\/\*.*?\*\//gcs) { $out .= " " }
+    elsif (/\G\/\*.*/gcs) { last }
+    elsif (/\G\/\/[^\n]*/gc) { }
+    elsif (substr($out, rindex($out, "\n") + 1) =~ /$directive\z/ && /\G(<[^>\n]*>)/gc) { $out .= $1 }
+    elsif (/\G("(?:\\.|[^"\\\n])*"?|\x27(?:\\.|[^\x27\\\n])*\x27?)/gc) { $out .= $1 }
+    elsif (/\G([^\/"\x27<]+|.)/gcs) { $out .= $1 }
+  }
+  for (split /\n/, $out) { print "$1\n" if /$directive[<"]([^">]*)[">]/ }
+'
+includes() { perl -0777 -ne "$INCLUDES_PL" "$1"; }
 
 bad=0
 while IFS= read -r file; do
@@ -66,7 +85,7 @@ while IFS= read -r file; do
       echo "$file includes $inc: one editor includes another"; bad=1
     fi
   done < <(includes "$file")
-done < <(find . -type f \( -name '*.h' -o -name '*.cpp' \) | sed 's|^\./||' | sort)
+done < <(find . -type f -regextype posix-extended -iregex "$SOURCES" | sed 's|^\./||' | sort)
 
 [ "$bad" -eq 0 ] && echo "layers hold"
 exit "$bad"

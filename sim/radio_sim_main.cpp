@@ -10,6 +10,10 @@
 #include <filesystem>
 #include <string>
 
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "sim/pty_link.h"
 #include "sim/sim_cable.h"
 
@@ -30,7 +34,10 @@ constexpr const char* kUsage =
     "               /dev/ttyUSB3 (COM12 of the program's port map).  Refused when\n"
     "               anything already stands at PATH: it is never replaced.  On exit\n"
     "               the link is removed, if it still points at this radio.\n"
-    "  --help       this text\n";
+    "  --help       this text\n"
+    "\n"
+    "Run as root, it gives the device to the group dialout, to read and write, as\n"
+    "a serial adapter's: a user of that group can then run the program.\n";
 
 std::atomic<bool> g_stop{false};
 void On_Signal(int) { g_stop = true; }
@@ -69,6 +76,24 @@ void Remove_Link(const std::string& link, const std::string& target) {
         fs::remove(link, ec);
 }
 
+// A pseudo-terminal is its maker's alone; a serial adapter's line belongs
+// to the group dialout, whose members may read and write it.  Run as root
+// (to make a link under /dev), the line is made such a line, so that an
+// ordinary user's program in that group can open it.
+void Share_Like_A_Serial_Line(const std::string& device) {
+    if (::geteuid() != 0) return;
+    const group* dialout = ::getgrnam("dialout");
+    if (!dialout) {
+        std::fprintf(stderr, "radio-sim: no group dialout: only root can open %s\n",
+                     device.c_str());
+        return;
+    }
+    if (::chown(device.c_str(), static_cast<uid_t>(-1), dialout->gr_gid) != 0 ||
+        ::chmod(device.c_str(), 0660) != 0)
+        std::fprintf(stderr, "radio-sim: cannot open %s to the group dialout: %s\n", device.c_str(),
+                     std::strerror(errno));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -97,6 +122,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "radio-sim: no pseudo-terminal: %s\n", std::strerror(errno));
         return 1;
     }
+    Share_Like_A_Serial_Line(pty.path());
     // Before the link and the device line: whoever reads that line may stop
     // us at once, and the link must still go.
     std::signal(SIGINT, On_Signal);

@@ -175,8 +175,11 @@ void File_Dialog::Form_Load() {
     Label_name->setText(QString::fromStdString(Tr(member_.save ? kSaveName : kOpenName)));
     Command_enter->setText(QString::fromStdString(Tr(kEnter)));
     Command_close->setText(QString::fromStdString(Tr(kClose)));
-    // Every opening starts in the program's current directory.
-    Dir1->set_path(QDir::currentPath());
+    // Every opening starts in the program's current directory; where that
+    // cannot be listed (gone, or closed to this user), in the home folder,
+    // and without one at the root.
+    for (const QString& dir : {QDir::currentPath(), QDir::homePath(), QDir::rootPath()})
+        if (Dir1->set_path(dir)) break;
     Drive1->select_for(Dir1->path());
     File1->set_path(Dir1->path());
 }

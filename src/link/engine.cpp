@@ -286,7 +286,7 @@ void Engine::Read_Step() {
 // out is its answer (a step that takes any answer takes the first byte);
 // the other bytes are dropped.
 bool Engine::Write_Step() {
-    const bool any = next_step_ > 0 && plan_.steps[next_step_ - 1].any_answer;
+    const bool any = Takes_Any_Answer();
     bool refused = false, acked = false;
     int first = -1;
     while (port_.inBufferCount() > 0) {
@@ -317,6 +317,10 @@ bool Engine::Write_Step() {
     return true;
 }
 
+bool Engine::Takes_Any_Answer() const {
+    return next_step_ > 0 && plan_.steps[next_step_ - 1].any_answer;
+}
+
 bool Engine::Refusal_Waiting() {
     bool refused = false;
     while (port_.inBufferCount() > 0) refused = port_.input() == Nak_Byte || refused;
@@ -330,7 +334,9 @@ void Engine::Send_Next() {
         return;
     }
     if (next_step_ >= plan_.steps.size()) {
-        if (!wrote_) return Finish();
+        // An answer that may be any byte is the answer once taken: nothing
+        // after it changes how the exchange ends.
+        if (!wrote_ || Takes_Any_Answer()) return Finish();
         awaiting_ = Awaiting::Last_Look;
         port_.setRThreshold(1);
         Arm(timer1_, kLast_Look_Ms);

@@ -146,8 +146,8 @@ public:
     const std::optional<Ident>& identity() const { return identity_; }
 
 private:
-    // Last_Look: a write's last frame was answered; the finish waits a
-    // moment, so that a refusal following a late second acknowledgement is
+    // Last_Look: a write's last frame was answered by 0x06; the finish waits
+    // a moment, so that a refusal following a late second acknowledgement is
     // still seen.
     enum class Awaiting { Nothing, Identity, Reply, Answer, Last_Look };
 
@@ -161,6 +161,8 @@ private:
     void Read_Step();
     // True when it ended the step: an answer taken, or a refusal.
     bool Write_Step();
+    // The frame in flight ends its step on any answer byte, not only 0x06.
+    bool Takes_Any_Answer() const;
     // Drops what waits on the port; true when a refusal was among it.
     bool Refusal_Waiting();
     void Send_Next();

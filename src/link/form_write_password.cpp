@@ -151,19 +151,18 @@ bool Form_Write_PassWord::Step_Check(const std::uint8_t* data) {
     return true;
 }
 
-// The radio has answered the password frame.
+// The radio has answered the password frame.  Whatever the byte, the change
+// is over and the dialog closes itself; only 0x06 tells of a success.
 void Form_Write_PassWord::Step_Answer() {
-    if (engine().last_answer() != comm::Ack_Byte) {
-        Prompt(comm::Msg_Link_Fail, PromptTitle::Lower);
-        return;
+    if (engine().last_answer() == comm::Ack_Byte) {
+        const QPointer<Form_Write_PassWord> alive(this);
+        Prompt(Msg_Pw_Ok);
+        if (!alive) return;  // the window went while the message was up
+        for (int i = 0; i < kPwLen; ++i) Old_PassWord[i] = New_PassWord[i] = kBlank;
+        Text_Old_PassWord->clear();
+        Text_New_Password_1->clear();
+        Text_New_PassWord_2->clear();
     }
-    const QPointer<Form_Write_PassWord> alive(this);
-    Prompt(Msg_Pw_Ok);
-    if (!alive) return;  // the window went while the message was up
-    for (int i = 0; i < kPwLen; ++i) Old_PassWord[i] = New_PassWord[i] = kBlank;
-    Text_Old_PassWord->clear();
-    Text_New_Password_1->clear();
-    Text_New_PassWord_2->clear();
     auto_close_ = true;
     Timer4.setEnabled(true);
 }

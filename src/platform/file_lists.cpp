@@ -13,8 +13,11 @@ QIcon std_icon(QStyle::StandardPixmap p) { return QApplication::style()->standar
 Drive_List::Drive_List(QWidget* parent) : QComboBox(parent) {
     for (const QFileInfo& root : QDir::drives())
         addItem(std_icon(QStyle::SP_DriveHDIcon), root.absoluteFilePath(), root.absoluteFilePath());
+    // A user may have no home folder (nobody's is /nonexistent): no drive
+    // that leads nowhere.
     const QString home = QDir::homePath();
-    if (findData(home) < 0) addItem(std_icon(QStyle::SP_DirHomeIcon), home, home);
+    if (QFileInfo(home).isDir() && findData(home) < 0)
+        addItem(std_icon(QStyle::SP_DirHomeIcon), home, home);
 }
 
 QString Drive_List::drive_path() const { return currentData().toString(); }

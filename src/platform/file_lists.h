@@ -1,8 +1,8 @@
 #pragma once
 // The three lists of a file dialog on the real file system: the "drives"
-// (on Linux the file-system root and the user's home), the directory list
-// (the path from the root down to the current directory, then its
-// subdirectories) and the list of files matching one pattern.
+// (on Linux the file-system root and the user's home, when there is one),
+// the directory list (the path from the root down to the current directory,
+// then its subdirectories) and the list of files matching one pattern.
 #include <QComboBox>
 #include <QListWidget>
 #include <QString>

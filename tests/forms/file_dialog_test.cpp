@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -22,11 +23,34 @@ const File_Dialog_Member& Member(std::string_view name) {
     throw std::invalid_argument("no such member");
 }
 
+// The home folder and the current folder of a test, given back after it:
+// the dialogs list the one and start in the other, and the user running
+// the tests may have no home (nobody's is /nonexistent).
+class Scoped_Places {
+  public:
+    Scoped_Places() : had_home_(qEnvironmentVariableIsSet("HOME")), home_(qgetenv("HOME")) {}
+    ~Scoped_Places() {
+        if (had_home_)
+            qputenv("HOME", home_);
+        else
+            qunsetenv("HOME");
+        QDir::setCurrent(current_);
+    }
+    void Set_Home(const QString& dir) { qputenv("HOME", QFile::encodeName(dir)); }
+
+  private:
+    bool had_home_;
+    QByteArray home_;
+    QString current_ = QDir::currentPath();
+};
+
 class FileDialog : public ::testing::Test {
   protected:
     void SetUp() override {
         Shared_State_Reset();
         ASSERT_TRUE(tmp.isValid());
+        ASSERT_TRUE(home.isValid());
+        places.Set_Home(home.path());
     }
     // A dialog of that member, shown in the temporary folder with `name` typed.
     std::unique_ptr<File_Dialog> Open(std::string_view member, const QString& name) {
@@ -38,7 +62,8 @@ class FileDialog : public ::testing::Test {
     }
     void Ok(File_Dialog& d) { QTest::mouseClick(d.Command_enter, Qt::LeftButton); }
 
-    QTemporaryDir tmp;
+    QTemporaryDir tmp, home;
+    Scoped_Places places;
     test_support::MessageRecorder messages;
 };
 
@@ -250,6 +275,42 @@ TEST_F(FileDialog, ListsFoldersAndTheMatchingFilesInAnyLetterCase) {
     // A folder that cannot be opened is refused and the lists stay.
     EXPECT_FALSE(d->Dir1->set_path(tmp.path() + "/missing"));
     EXPECT_EQ(d->Dir1->path(), "/");
+}
+
+// Without a home folder, and with the program's current folder gone, every
+// dialog still opens on a folder that is there, offers no drive that leads
+// nowhere, and says nothing.
+TEST_F(FileDialog, OpensOnAFolderThatIsThereWithoutAHomeOrACurrentFolder) {
+    struct Case {
+        const char* name;
+        bool home, current;
+        QString start;
+    } cases[] = {
+        {"both there", true, true, tmp.path() + "/current"},
+        {"no home", false, true, tmp.path() + "/current"},
+        {"current folder gone", true, false, home.path()},
+        {"neither", false, false, "/"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(QDir(tmp.path()).mkpath("current"));
+        ASSERT_TRUE(QDir::setCurrent(tmp.path() + "/current"));
+        if (!c.current) {
+            ASSERT_TRUE(QDir(tmp.path()).rmdir("current"));
+        }
+        places.Set_Home(c.home ? home.path() : tmp.path() + "/nonexistent");
+        for (const File_Dialog_Member& m : File_Dialog_Members()) {
+            File_Dialog d(m);
+            d.show();
+            EXPECT_EQ(d.Dir1->path(), c.start) << m.name;
+            EXPECT_EQ(d.File1->path(), c.start) << m.name;
+            for (int i = 0; i < d.Drive1->count(); ++i)
+                EXPECT_TRUE(QFileInfo(d.Drive1->itemData(i).toString()).isDir()) << m.name;
+            EXPECT_EQ(d.Drive1->findData(home.path()) >= 0, c.home) << m.name;
+        }
+        EXPECT_TRUE(messages.messages().empty());
+        QDir::setCurrent(tmp.path());
+    }
 }
 
 }  // namespace

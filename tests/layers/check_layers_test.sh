@@ -5,12 +5,25 @@ set -uo pipefail
 check="$(cd "$(dirname "$0")/../.." && pwd)/scripts/check_layers.sh"
 tree=$(mktemp -d)
 trap 'rm -rf "$tree"' EXIT
-mkdir -p "$tree"/{platform,model,main,editors/option,editors/channel}
-touch "$tree"/platform/clock.h "$tree"/model/codecs.h "$tree"/main/mdi_main.h \
-      "$tree"/editors/channel/frm_chann.h "$tree"/editors/option/option_area.h
+# The tree afresh, so that a file planted before is gone.
 clean() {
+  rm -rf "${tree:?}"/*
+  mkdir -p "$tree"/{platform,model,main,editors/option,editors/channel}
+  touch "$tree"/platform/clock.h "$tree"/model/codecs.h "$tree"/main/mdi_main.h \
+        "$tree"/editors/channel/frm_chann.h "$tree"/editors/option/option_area.h
   printf '#include "model/codecs.h"\n#include <platform/clock.h>\n#include <vector>\n' > "$tree"/model/codecs.cpp
   printf '#include "option_area.h"\n#include "model/codecs.h"\n' > "$tree"/editors/option/frm_option.cpp
+  # A later folder named where the preprocessor sees no include, in a
+  # comment or a quoted text, passes.
+  cat > "$tree"/model/quiet.hpp <<'END'
+// #include "main/mdi_main.h"
+/* #include "main/mdi_main.h"
+#include "main/mdi_main.h" */
+const char* a = "/*"; // */ #include "main/mdi_main.h"
+const char* b = "#include \"main/mdi_main.h\"";
+#include "model/codecs.h" // "main/mdi_main.h"
+#include <platform//clock.h> /* <main/mdi_main.h> */
+END
 }
 
 failed=0
@@ -31,6 +44,33 @@ plants=(
   'model/codecs.cpp|#include "../main/mdi_main.h"'
   'model/codecs.cpp|#include_next <main/mdi_main.h>'
   "model/codecs.cpp|#include \"$tree/main/mdi_main.h\""
+  # Every source and header suffix, in any letter case.
+  'model/extra.hpp|#include "main/mdi_main.h"'
+  'model/extra.hh|#include "main/mdi_main.h"'
+  'model/extra.hxx|#include "main/mdi_main.h"'
+  'model/extra.h++|#include "main/mdi_main.h"'
+  'model/extra.H|#include "main/mdi_main.h"'
+  'model/extra.cc|#include "main/mdi_main.h"'
+  'model/extra.cxx|#include "main/mdi_main.h"'
+  'model/extra.C|#include "main/mdi_main.h"'
+  'model/extra.c|#include "main/mdi_main.h"'
+  'model/extra.ipp|#include "main/mdi_main.h"'
+  'model/extra.inl|#include "main/mdi_main.h"'
+  'model/extra.tcc|#include "main/mdi_main.h"'
+  # Lines joined at a backslash before their end.
+  $'model/codecs.cpp|#include \\\n"main/mdi_main.h"'
+  $'model/codecs.cpp|#inc\\\nlude "main/mdi_main.h"'
+  $'model/codecs.cpp|#include "main/mdi_\\\nmain.h"'
+  $'model/codecs.cpp|#include \\\r\n<main/mdi_main.h>'
+  # Comments, where a blank may stand and over several lines.
+  'model/codecs.cpp|#include /* x */ "main/mdi_main.h"'
+  'model/codecs.cpp|/* x */ #include "main/mdi_main.h"'
+  'model/codecs.cpp|#/* x */include <main/mdi_main.h>'
+  'model/codecs.cpp|#include/**/<main/mdi_main.h>'
+  $'model/codecs.cpp|#include /* x\n y */ "main/mdi_main.h"'
+  $'model/codecs.cpp|/* x\n */ #include "main/mdi_main.h"'
+  # The other spelling of the '#'.
+  'model/codecs.cpp|%:include "main/mdi_main.h"'
   'editors/option/frm_option.cpp|#include <editors/channel/frm_chann.h>'
   'editors/option/frm_option.cpp|#include "../channel/frm_chann.h"'
 )

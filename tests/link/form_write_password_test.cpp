@@ -1,5 +1,5 @@
 // The password dialog against the simulator: which old passwords open the
-// record, what goes back into it, and what a wrong or missing answer does.
+// record, what goes back into it, and what any answer or none does.
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTest>
@@ -122,15 +122,13 @@ TEST_F(PassWord_Test, WrongOldPasswordSendsOnlyTheEndByteAndWritesNothing) {
     }
 }
 
-TEST_F(PassWord_Test, NoAnswerOrAWrongOneIsALinkFailureAndTheDialogStays) {
+TEST_F(PassWord_Test, NoAnswerIsALinkFailureAndTheDialogStays) {
     struct Case {
         const char* name;
         sim::Fault fault;  // answers: 0 identity, 1 the record, 2 the password frame
-        bool end_byte;
     } cases[] = {
-        {"refused frame", {Fault_Kind::Nak, 2, 1, 0x15}, true},
-        {"silent radio", {Fault_Kind::Silence, 0, -1}, false},
-        {"no answer to the frame", {Fault_Kind::Silence, 2, 1}, false},
+        {"silent radio", {Fault_Kind::Silence, 0, -1}},
+        {"no answer to the frame", {Fault_Kind::Silence, 2, 1}},
     };
     Put_Record(Slot("123456"), Slot("999999"));
     const Bytes before = Record();
@@ -144,8 +142,42 @@ TEST_F(PassWord_Test, NoAnswerOrAWrongOneIsALinkFailureAndTheDialogStays) {
         EXPECT_EQ(msgs.messages()[0].title, "Operate prompt") << c.name;
         EXPECT_EQ(Record(), before) << c.name;
         EXPECT_EQ(Attempts(), 1) << c.name;
-        EXPECT_EQ(radio.end_bytes(), c.end_byte ? 1 : 0) << c.name;
+        EXPECT_EQ(radio.end_bytes(), 0) << c.name;
         EXPECT_TRUE(d.isVisible()) << c.name;
+        EXPECT_FALSE(d.engine().MSC().isOpen()) << c.name;
+    }
+}
+
+// The frame's answer is its first byte, whatever it is, and what comes after
+// it on the line changes nothing: 0x06 tells of the change, any other byte
+// ends it without a message.  Either way the closing byte goes out and the
+// dialog closes itself.
+TEST_F(PassWord_Test, TheAnswerEndsTheChangeWhateverFollowsIt) {
+    struct Case {
+        const char* name;
+        Bytes answer;  // one byte every 30 ms
+        bool success;
+    } cases[] = {
+        {"a refusal", {0x15}, false},
+        {"a refusal, twice", {0x15, 0x15}, false},
+        {"another byte", {0x41}, false},
+        {"another byte, then a refusal", {0x41, 0x15}, false},
+        {"0x06, then a refusal", {comm::Ack_Byte, 0x15}, true},
+    };
+    for (const auto& c : cases) {
+        radio = sim::Radio_Sim();
+        Put_Record(Slot("123456"), Slot("999999"));
+        radio.add_fault({Fault_Kind::Garbled, 2, 1, 0, 10, c.answer});
+        radio.add_fault({Fault_Kind::Pieces, 2, 1, int(c.answer.size()), 30});
+        msgs.clear();
+        Form_Write_PassWord& d = Modify("123456", "ABC", "ABC");
+        std::vector<std::string> told;
+        if (c.success) told = {"PassWord Modify Success ! "};
+        EXPECT_EQ(msgs.texts(), told) << c.name;
+        EXPECT_EQ(Attempts(), 1) << c.name;
+        EXPECT_EQ(radio.end_bytes(), 1) << c.name;
+        EXPECT_EQ(d.Text_Old_PassWord->text().isEmpty(), c.success) << c.name;
+        EXPECT_FALSE(d.isVisible()) << c.name;
         EXPECT_FALSE(d.engine().MSC().isOpen()) << c.name;
     }
 }

@@ -3,12 +3,18 @@
 // output and exit, bounded.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -113,6 +119,46 @@ TEST(Radio_Sim_Program, RemovesOnlyItsOwnLinkOnExit) {
             EXPECT_FALSE(fs::exists(fs::symlink_status(link)));
         }
     }
+}
+
+// Started by root, to link it under /dev, the radio's line is a serial
+// adapter's: root's and the group dialout's, both to read and write.  An
+// ordinary user in that group opens it through the link; one outside it
+// cannot.
+TEST(Radio_Sim_Program, AsRootItsLineOpensToTheDialoutGroup) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root hands a line to a group";
+    const group* dialout = ::getgrnam("dialout");
+    if (!dialout || !::getpwnam("nobody")) GTEST_SKIP() << "no group dialout or user nobody here";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // The user nobody must reach the link inside it.
+    QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFile::ExeOther);
+    const QString link = dir.path() + "/ttyUSB3";
+    QProcess sim;
+    sim.start(RADIO_SIM_PATH, {"--link", link});
+    ASSERT_TRUE(sim.waitForReadyRead(10000)) << sim.readAllStandardError().toStdString();
+    const std::string device = sim.readLine().trimmed().toStdString();
+
+    struct stat st {};
+    ASSERT_EQ(::stat(device.c_str(), &st), 0) << device;
+    EXPECT_EQ(st.st_uid, 0u);
+    EXPECT_EQ(st.st_gid, dialout->gr_gid);
+    EXPECT_EQ(st.st_mode & 0777, 0660u) << std::oct << st.st_mode;
+
+    struct Case {
+        const char* groups;  // runuser's supplementary groups
+        bool opens;
+    } cases[] = {{"dialout", true}, {"nogroup", false}};
+    for (const Case& c : cases) {
+        QProcess user;
+        user.start("runuser",
+                   {"-u", "nobody", "-G", c.groups, "--", "sh", "-c", "exec 3<>\"$0\"", link});
+        ASSERT_TRUE(user.waitForFinished(10000)) << c.groups;
+        EXPECT_EQ(user.exitStatus() == QProcess::NormalExit && user.exitCode() == 0, c.opens)
+            << c.groups << ": " << user.readAllStandardError().toStdString();
+    }
+    sim.terminate();
+    EXPECT_TRUE(sim.waitForFinished(10000));
 }
 
 }  // namespace

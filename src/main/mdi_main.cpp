@@ -589,3 +589,6 @@ void MDImain::closeEvent(QCloseEvent* event) {
     setEnabled(false);
     event->accept();
 }
+
+// Qt's menu of the bars would only hide the toolbar, with no way back.
+QMenu* MDImain::createPopupMenu() { return nullptr; }

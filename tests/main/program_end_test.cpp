@@ -1,6 +1,7 @@
 // The end of the program: it ends when its last window goes, whatever comes
 // between (input the window system still had queued for the main window as
-// it closed, a tip).  The program's event loop runs as main() runs it.
+// it closed, a tip), and the main window's bars offer no menu of their own.
+// The program's event loop runs as main() runs it.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -132,5 +133,22 @@ TEST_P(Program_End, AWindowOfItsOwnKeepsTheProgramUntilItCloses) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, Program_End, ::testing::ValuesIn(kBetween),
                          [](const auto& info) { return std::string(info.param.name); });
+
+using Main_Bars = Program_Test;
+
+// A right-click on the bars opens nothing: no menu offers to hide the
+// toolbar, which nothing would bring back.
+TEST_F(Main_Bars, ARightClickOpensNothing) {
+    QApplication::setActiveWindow(win.get());
+    Settle();
+    for (QWidget* bar : std::initializer_list<QWidget*>{win->Toolbar1, win->menuBar()}) {
+        SCOPED_TRACE(bar->objectName().toStdString());
+        test_support::Right_Click_Widget(bar);
+        Settle();
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_TRUE(win->Toolbar1->isVisible());
+        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    }
+}
 
 }  // namespace

@@ -222,9 +222,8 @@ void Forms_Close_Children() {
 
 void Forms_Main_Closed() {
     Forms_Close_Children();
-    // The windows of their own that stay open stand alone from now on; one
-    // that still belonged to the main window would not keep the program
-    // running once the main window is gone.
+    // The windows of their own that stay open stand alone from now on: they
+    // no longer name as owner a window that is gone.
     for (const auto& [name, f] : open_forms())
         if (f.form && f.form->isWindow() && f.form->windowHandle())
             f.form->windowHandle()->setTransientParent(nullptr);

@@ -17,6 +17,7 @@
 #include "model/lang_texts.h"
 #include "model/shared_state.h"
 #include "model/tone_tables.h"
+#include "platform/last_window.h"
 #include "platform/menu_bar_keys.h"
 #include "platform/screen.h"
 
@@ -307,6 +308,9 @@ void Step(std::string_view name) {
 
 MDImain::MDImain() : link_(std::make_unique<Link_Monitor>()) {
     setObjectName("MDImain");
+    // The program ends when its last window goes, this one or a window of
+    // its own that outlived it.
+    new platform::Last_Window_Ends(this);
     QApplication::setWindowIcon(style()->standardIcon(QStyle::SP_ComputerIcon));
     Area = new QMdiArea(this);
     Area->setObjectName("Area");
@@ -580,5 +584,11 @@ void MDImain::closeEvent(QCloseEvent* event) {
     // the program ends when the last of them is closed.
     Forms_Main_Closed();
     link_.reset();
+    // A click or key the window system still had queued for the window that
+    // went opens no menu over the windows that stay.
+    setEnabled(false);
     event->accept();
 }
+
+// Qt's menu of the bars would only hide the toolbar, with no way back.
+QMenu* MDImain::createPopupMenu() { return nullptr; }

@@ -43,6 +43,7 @@ class MDImain : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    QMenu* createPopupMenu() override;
     void resizeEvent(QResizeEvent* event) override;
 
   private:

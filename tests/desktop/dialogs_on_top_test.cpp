@@ -18,12 +18,9 @@
 #include "editors/signalling/frm_5tone.h"
 #include "forms/forms.h"
 #include "main/mdi_main.h"
-#include "model/shared_state.h"
-#include "model/status_panels.h"
-#include "platform/port_map.h"
 #include "platform/virtual_clock.h"
-#include "support/no_ports.h"
 #include "support/pointer.h"
+#include "support/program_state.h"
 #include "support/recorder.h"
 
 namespace {
@@ -79,10 +76,7 @@ std::string Shown_At_Centre(const QWidget* form) {
 class Dialogs_On_Top : public ::testing::Test {
   protected:
     void SetUp() override {
-        Shared_State_Reset();
-        Status_Reset();
-        Forms_Reset_Table();
-        test_support::Ports_None();
+        test_support::Program_Reset();
         win = std::make_unique<MDImain>();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(win.get()));
         QApplication::setActiveWindow(win.get());
@@ -90,10 +84,7 @@ class Dialogs_On_Top : public ::testing::Test {
     void TearDown() override {
         for (const char* name : kOwnWindows) Unload_Form(name);
         for (const Menu_Dialog& d : kMenuDialogs) Unload_Form(d.dialog);
-        win.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Forms_Reset_Table();
-        platform::Port_Map_Reset();
+        test_support::Program_Take_Down(win);
     }
 
     // Opens a window of its own and waits until the window manager has

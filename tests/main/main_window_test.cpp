@@ -26,6 +26,7 @@
 #include "sim/radio_sim.h"
 #include "sim/sim_cable.h"
 #include "support/no_ports.h"
+#include "support/program_state.h"
 #include "support/recorder.h"
 
 namespace {
@@ -55,11 +56,8 @@ const char* const kStandIns[] = {"frm_chann",      "frm_option",      "frm_dtmf"
 class MainWindow : public ::testing::Test {
   protected:
     void SetUp() override {
-        Shared_State_Reset();
-        Status_Reset();
-        Forms_Reset_Table();
         // No real serial device is touched; tests that want a radio plug one in.
-        test_support::Ports_None();
+        test_support::Program_Reset();
         for (const char* name : kStandIns)
             Forms_Register({name, Form_Place::Child, &Make_Form<Stand_In>});
     }

@@ -12,13 +12,10 @@
 
 #include "forms/forms.h"
 #include "main/mdi_main.h"
-#include "model/shared_state.h"
-#include "model/status_panels.h"
-#include "platform/port_map.h"
 #include "platform/screen.h"
 #include "platform/virtual_clock.h"
-#include "support/no_ports.h"
 #include "support/pointer.h"
+#include "support/program_state.h"
 #include "support/recorder.h"
 
 // Every editor the main window opens, by its window name.
@@ -28,18 +25,10 @@ inline constexpr const char* kEditors[] = {"frm_chann", "frm_option", "frm_dtmf"
 class Program_Test : public ::testing::Test {
   protected:
     void SetUp() override {
-        Shared_State_Reset();
-        Status_Reset();
-        Forms_Reset_Table();
-        test_support::Ports_None();
+        test_support::Program_Reset();
         win = std::make_unique<MDImain>();
     }
-    void TearDown() override {
-        win.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Forms_Reset_Table();
-        platform::Port_Map_Reset();
-    }
+    void TearDown() override { test_support::Program_Take_Down(win); }
 
     // Opens one editor by itself (the channel editor, open from the start,
     // goes first) and gives the window, or nullptr.

@@ -80,6 +80,7 @@ class frm_chann : public Link_Window, public Edit_Holder {
     void Commit_Pending();
     bool Commit_Or_Hold();
     const Text2* Pending_Refusal() const;
+    void Cell_Cancel();
     void Hide_Editors();
     void Text_Edit_KeyPress_Enter();
     void Combo_edit_KeyPress_Enter();

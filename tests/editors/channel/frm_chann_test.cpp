@@ -288,6 +288,49 @@ TEST_F(ChannelEditor, ClearEmptiesBothAreasAndDefaultBringsBackTheFactoryChannel
     EXPECT_TRUE(messages.messages().empty());
 }
 
+// Escape leaves a cell's editor as in every desktop program: what was
+// typed is not stored and the cell shows what its record holds (a choice
+// from a list is stored as it is made); the keys go back to the grid, and
+// leaving the cell afterwards stores nothing.
+TEST_F(ChannelEditor, EscapeLeavesACellEditUnstored) {
+    const struct {
+        const char* what;
+        int col;
+        const char* typed;  // else one Down in the list: its next item chosen
+        const char* cell;
+        const char* record;  // channel 0 afterwards
+    } cases[] = {
+        {"frequency typed", 2, "146.5", "155.02500",
+         "00 25 50 15 00 25 50 15 9E 02 9E 02 00 00 00 04"},
+        {"tone typed", 5, "100", "67.0", "00 25 50 15 00 25 50 15 9E 02 9E 02 00 00 00 04"},
+        {"tone chosen", 5, nullptr, "OFF", "00 25 50 15 00 25 50 15 9E 02 00 00 00 00 00 04"},
+        {"power chosen", 6, nullptr, "MID", "00 25 50 15 00 25 50 15 9E 02 9E 02 00 00 01 04"},
+        {"name typed", 15, "ab", "", "00 25 50 15 00 25 50 15 9E 02 9E 02 00 00 00 04"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Set_Row(0, kDefault0);
+        f->Form_Activate();
+        Click(1, c.col);
+        if (c.typed)
+            Type(c.typed);
+        else
+            Key(Qt::Key_Down);
+        Key(Qt::Key_Escape);
+        EXPECT_FALSE(f->Text_Edit->isVisible());
+        EXPECT_FALSE(f->Combo_edit->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), f->MSF_Chann);
+        EXPECT_EQ(Cell(1, c.col), c.cell);
+        EXPECT_EQ(Row(0), c.record);
+        Click(2, c.col);
+        Click(2, 0);
+        EXPECT_EQ(Cell(1, c.col), c.cell);
+        EXPECT_EQ(Row(0), c.record);
+        EXPECT_EQ(Row(256), kFF);
+    }
+    EXPECT_TRUE(messages.messages().empty());
+}
+
 // While the write sends the channels nothing changes them: the grid, drawn
 // locked, opens no cell, and typing into it is told; the buttons that would
 // start another transfer, take the image elsewhere, clear it, load the

@@ -1,6 +1,7 @@
 #include "forms/file_dialog.h"
 
 #include <QDir>
+#include <QKeyEvent>
 #include <QPointer>
 
 #include "model/image_events.h"
@@ -202,6 +203,12 @@ void File_Dialog::File1_Click(QListWidgetItem* item) {
 }
 
 void File_Dialog::Command_close_Click() { Unload_Me(this); }
+
+// Escape is Cancel, as in every dialog.
+void File_Dialog::keyPressEvent(QKeyEvent* e) {
+    if (e->matches(QKeySequence::Cancel)) return Command_close_Click();
+    QWidget::keyPressEvent(e);
+}
 
 bool File_Dialog::Name_Ok(const QString& name) {
     for (QChar c : name)

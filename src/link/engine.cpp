@@ -118,12 +118,25 @@ bool Engine::Start(const Plan& plan) {
 bool Engine::Comm_Open(const Msg_Text* err) {
     Port_Err = 0;
     port_.setCommPort(Comm_Port);
-    if (port_.isOpen() || !port_.setSettings(kSettings) || !port_.open()) {
+    // Another window's transfer holds the port, or takes it again after its
+    // pause: it is not taken from under it.
+    if (Port_Held_Elsewhere() || port_.isOpen() || !port_.setSettings(kSettings) || !port_.open()) {
         Port_Err = -1;
-        if (err) Prompt_Msg(*err);
+        if (err) Prompt_Msg(Open_Failure(*err));
         return false;
     }
     return true;
+}
+
+bool Engine::Port_Held_Elsewhere() const {
+    for (const Engine* e : Live_Engines())
+        if (e != this && e->state() != State::Comm_Idle && e->port_.commPort() == Comm_Port)
+            return true;
+    return false;
+}
+
+Msg_Text Engine::Open_Failure(const Msg_Text& port_err) const {
+    return Port_Held_Elsewhere() ? Msg_Text{Msg_Busy, PromptTitle::Lower} : port_err;
 }
 
 void Engine::Stop() { End_Exchange(); }
@@ -138,7 +151,7 @@ bool Engine::Exchange_Start() {
     if (!port_.isOpen() && !Comm_Open(nullptr)) {
         // A write waiting to retry has ended: its rows are free again.
         Tell_Sending();
-        Prompt_Msg(plan_.port_err);
+        Prompt_Msg(Open_Failure(plan_.port_err));
         return false;
     }
     linked_ = false;

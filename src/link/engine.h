@@ -120,7 +120,9 @@ public:
     // port did not open (its message shown, Port_Err -1).
     bool Start(const Plan& plan);
     // Opens the port on Comm_Port: Port_Err 0, or -1 and the message (none
-    // when err is null).  Fails on a port already open.
+    // when err is null).  Fails on a port already open, and while another
+    // engine runs an exchange on it or waits to retry one: the message then
+    // says the program is busy, since the port is sound.
     bool Comm_Open(const Msg_Text* err);
     // Ends any exchange at once, with no message: the window is closing.
     void Stop();
@@ -152,6 +154,12 @@ private:
     enum class Awaiting { Nothing, Identity, Reply, Answer, Last_Look };
 
     bool Exchange_Start();
+    // Another engine is in an exchange on Comm_Port, or waits to retry one
+    // there.
+    bool Port_Held_Elsewhere() const;
+    // What a port that did not open says: `port_err`, or Msg_Busy when
+    // another engine's exchange holds the port.
+    Msg_Text Open_Failure(const Msg_Text& port_err) const;
     void Send_Start(Bytes frame, Awaiting awaiting);
     void Send_Tick();
     void Reply_Timeout();

@@ -1,5 +1,6 @@
 #include "link/form_setup.h"
 
+#include <QKeyEvent>
 #include <QMdiArea>
 
 #include "forms/forms.h"
@@ -93,3 +94,9 @@ void Form_setup::Command_ok_Click() {
 }
 
 void Form_setup::Command1_Click() { Unload_Me(this); }
+
+// Escape is Cancel, as in every dialog.
+void Form_setup::keyPressEvent(QKeyEvent* e) {
+    if (e->matches(QKeySequence::Cancel)) return Command1_Click();
+    QWidget::keyPressEvent(e);
+}

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "model/lang.h"
+#include "platform/cell_grid.h"
 
 const Link_Window::Button_Text Link_Window::kButton_Row[6] = {
     {&Link_Window::Command_read, Cap_Read},   {&Link_Window::Command_Write, Cap_Write},
@@ -37,7 +38,16 @@ void Link_Window::Sending_Changed() {
     if (locked == locked_) return;
     locked_ = locked;
     if (locked) Edits_Drop();
-    for (QWidget* frame : Edit_Frames()) frame->setEnabled(!locked);
+    for (QWidget* frame : Edit_Frames()) {
+        auto* grid = qobject_cast<platform::CellGrid*>(frame);
+        if (!grid) {
+            frame->setEnabled(!locked);
+            continue;
+        }
+        grid->setLocked(locked);
+        connect(grid, &platform::CellGrid::Locked_Try, this, &Link_Window::Rows_Free_Or_Tell,
+                Qt::UniqueConnection);
+    }
 }
 
 std::vector<QPushButton*> Link_Window::Buttons_Create(std::span<const Button_Text> row) {

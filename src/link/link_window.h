@@ -105,7 +105,9 @@ class Link_Window : public QWidget {
     // open) goes unstored: when a write starts sending the window's rows.
     virtual void Edits_Drop() {}
     // The frames and controls that edit the image: disabled while a write
-    // sends the window's rows (a grid that only opens editors is not one).
+    // sends the window's rows.  A grid (platform::CellGrid) among them is
+    // locked instead, so that it still scrolls: a person who types into it
+    // or double-clicks a cell is told, as by Rows_Free_Or_Tell.
     virtual std::vector<QWidget*> Edit_Frames() const { return {}; }
     // This window changed the image (its read, Default, Clear, a load): the
     // other windows show it.

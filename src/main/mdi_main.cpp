@@ -243,14 +243,17 @@ struct Panel_Def {
     const char* name;
     int width_pct;
     Text2 label;  // the odd panels' labels; kNoText for value panels
+    // A label that is shortened first when the bar is too short for every
+    // text: the radio's texts and the band labels stay whole.
+    bool yields = false;
 };
 
 const Panel_Def kPanels[kStatusPanels] = {
-    {"Panel_Model_Cap", 4, {"机  型:", "Model:"}},
+    {"Panel_Model_Cap", 4, {"机  型:", "Model:"}, true},
     {"Panel_Model", 4, kNoText},
-    {"Panel_Sim_Cap", 5, {"序列号:", "S I M:"}},
+    {"Panel_Sim_Cap", 5, {"序列号:", "S I M:"}, true},
     {"Panel_Sim", 10, kNoText},
-    {"Panel_Mcu_Cap", 6, {"固体版本:", "MCU-Version:"}},
+    {"Panel_Mcu_Cap", 6, {"固体版本:", "MCU-Version:"}, true},
     {"Panel_Mcu", 5, kNoText},
     {"Panel_BandA_Cap", 5, {"频段-A", "Band-A"}},
     {"Panel_BandA", 5, kNoText},
@@ -413,23 +416,31 @@ void MDImain::StatusBar_Create() {
 // Each panel takes its share of the screen; a text that needs more (a label
 // on a narrow screen, a fault text) widens its panel rather than being cut,
 // and the last panel gives way.  A main window narrower than the screen
-// closes the panels up towards their texts, and one too narrow even for
-// those shortens every panel alike, so that no panel runs into the next.
+// closes the panels up towards their texts.  One too narrow even for those
+// (800 pixels) shortens the yielding labels, and one too narrow for the
+// other texts alone shortens every panel alike, so that no panel runs into
+// the next.
 void MDImain::Panels_Fit() {
     const int room = width() - Bar_Overhead(statusBar());
     std::array<int, kStatusPanels + 1> text{}, want{};
-    int wants = 0, texts = 0;
+    int wants = 0, texts = 0, kept = 0;
     for (int p = 1; p <= kStatusPanels; ++p) {
         text[p] = p == Panel_Suffix ? 0 : StatusBar1[p]->sizeHint().width();
         want[p] = std::max(Panel_Width[p], text[p]);
         wants += want[p];
         texts += text[p];
+        if (!kPanels[p - 1].yields) kept += text[p];
     }
     for (int p = 1; p <= kStatusPanels; ++p) {
-        const int least = wants <= room ? want[p]
-                          : texts <= room
-                              ? text[p] + (room - texts) * (want[p] - text[p]) / (wants - texts)
-                              : room * text[p] / texts;
+        int least;
+        if (wants <= room)
+            least = want[p];
+        else if (texts <= room)
+            least = text[p] + (room - texts) * (want[p] - text[p]) / (wants - texts);
+        else if (kept <= room)
+            least = kPanels[p - 1].yields ? (room - kept) * text[p] / (texts - kept) : text[p];
+        else
+            least = room * text[p] / texts;
         StatusBar1[p]->setMinimumWidth(std::max(1, least));
     }
 }

@@ -3,8 +3,11 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStyle>
+
+#include "platform/control_events.h"
 
 namespace platform {
 
@@ -103,6 +106,7 @@ void CellGrid::setFixedCols(int n) {
     fixed_view_->horizontalHeader()->setHighlightSections(false);
     fixed_view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     fixed_view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fixed_view_->setEnabled(!locked_);
     viewport()->stackUnder(fixed_view_);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, fixed_view_->verticalScrollBar(),
             &QScrollBar::setValue);
@@ -148,6 +152,12 @@ bool CellGrid::viewportEvent(QEvent* e) {
         default:
             return QTableWidget::viewportEvent(e);
     }
+    // Locked, no cell takes the mouse; a double click is an attempt to edit.
+    if (locked_) {
+        if (e->type() == QEvent::MouseButtonDblClick) tellLocked();
+        e->accept();
+        return true;
+    }
     auto* m = static_cast<QMouseEvent*>(e);
     const qreal x = m->position().x();
     const int shift = columnViewportPosition(0);
@@ -171,6 +181,44 @@ void CellGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
     if (index.column() < fixed_cols_) return horizontalScrollBar()->setValue(sideways);
     const int hidden = fixedWidth() - visualRect(index).left();
     if (hidden > 0) horizontalScrollBar()->setValue(horizontalScrollBar()->value() - hidden);
+}
+
+void CellGrid::setLocked(bool locked) {
+    if (locked == locked_) return;
+    locked_ = locked;
+    horizontalHeader()->setEnabled(!locked);
+    if (fixed_view_) fixed_view_->setEnabled(!locked);
+    // The cells' ground as a disabled grid has it; their texts follow
+    // initViewItemOption.
+    QPalette look = palette();
+    if (locked)
+        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+            look.setBrush(g, QPalette::Base, look.brush(QPalette::Disabled, QPalette::Base));
+    viewport()->setPalette(look);
+}
+
+void CellGrid::initViewItemOption(QStyleOptionViewItem* option) const {
+    QTableWidget::initViewItemOption(option);
+    if (locked_) option->state &= ~QStyle::State_Enabled;
+}
+
+// Keys that move about still move; a typed character would be lost.
+void CellGrid::keyPressEvent(QKeyEvent* e) {
+    if (!locked_ || !Typed_Char(*e)) return QTableWidget::keyPressEvent(e);
+    tellLocked();
+    e->accept();
+}
+
+void CellGrid::tellLocked() {
+    if (telling_) return;
+    telling_ = true;
+    const QPointer<CellGrid> alive(this);
+    emit Locked_Try();
+    if (!alive) return;
+    // What was already on its way when the message went (the other keys of
+    // a burst) belongs to the same attempt: it tells nothing more.
+    QMetaObject::invokeMethod(
+        this, [this] { telling_ = false; }, Qt::QueuedConnection);
 }
 
 void CellGrid::fitColumnTo(int col, const std::string& sample) {

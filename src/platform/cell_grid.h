@@ -10,6 +10,11 @@
 // the keyboard does.  Tab moves the focus out of the grid, not the cell.
 // Fixed leading columns stay in place when the grid scrolls sideways; the
 // mouse on them acts as on the cells they show.
+//
+// A locked grid (its rows are being sent to the radio) is drawn disabled and
+// opens nothing, yet scrolls: a click moves to no cell, and a person who types
+// a character into it or double-clicks a cell raises Locked_Try, once for
+// the attempt.
 #include <QTableWidget>
 #include <string>
 #include <vector>
@@ -57,17 +62,25 @@ class CellGrid : public QTableWidget {
     // Scrolls a cell into view, clear of the fixed columns.
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
+    void setLocked(bool locked);
+    bool locked() const { return locked_; }
+
   signals:
     void Click();
     void LeaveCell();
     void Scroll();
+    void Locked_Try();
 
   protected:
     void resizeEvent(QResizeEvent* e) override;
     bool viewportEvent(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void initViewItemOption(QStyleOptionViewItem* option) const override;
 
   private:
     void moveTo(int row, int col);
+    // Locked_Try, unless this attempt has told already.
+    void tellLocked();
     QTableWidgetItem* itemAt(int row, int col);
     int fixedWidth() const;
     void placeFixed();
@@ -79,6 +92,8 @@ class CellGrid : public QTableWidget {
     // through it to the grid's own view, so clicks, double clicks and the
     // wheel all take one road.
     QTableView* fixed_view_ = nullptr;
+    bool locked_ = false;
+    bool telling_ = false;
 };
 
 }  // namespace platform

@@ -199,6 +199,14 @@ void On_Lost_Focus(QWidget* w, std::function<void()> handler) {
     });
 }
 
+void On_Escape(QWidget* w, std::function<void()> handler) {
+    new Event_Hook(w, QEvent::KeyPress, [handler = std::move(handler)](QEvent* e) {
+        if (!static_cast<QKeyEvent*>(e)->matches(QKeySequence::Cancel)) return false;
+        handler();
+        return true;
+    });
+}
+
 void Drop_Hooks(QWidget* window) {
     for (QObject* hook : window->findChildren<QObject*>(kHookName)) delete hook;
 }

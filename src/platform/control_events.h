@@ -34,10 +34,14 @@ void Drop_Typing(QWidget* w);
 // handler runs whenever w loses the focus, except to its own context menu.
 void On_Lost_Focus(QWidget* w, std::function<void()> handler);
 
-// Takes away the On_Lost_Focus handlers of the controls of window.  Its
-// destructor calls it first: the handlers call into the window, which goes
-// before its controls do, and a control that gives up the focus as it goes
-// must not check, tell or refocus anything.  (The key maps need no such
+// handler runs in place of Escape pressed in w: a cell's floating editor
+// closes without storing.  A list's open popup takes its own Escape first.
+void On_Escape(QWidget* w, std::function<void()> handler);
+
+// Takes away the On_Lost_Focus and On_Escape handlers of the controls of
+// window.  Its destructor calls it first: the handlers call into the window,
+// which goes before its controls do, and a control that gives up the focus
+// as it goes must not check, tell or refocus anything.  (The key maps need no such
 // care: no key reaches a window that is being destroyed.)
 void Drop_Hooks(QWidget* window);
 

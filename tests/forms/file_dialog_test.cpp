@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -239,6 +240,28 @@ TEST_F(FileDialog, CancelChangesNothing) {
     EXPECT_FALSE(d->isVisible());
     EXPECT_EQ(File_Name, "before");
     EXPECT_FALSE(Open_File_Req || Save_File_Req || Open_Sig_Req || Save_Sig_Req);
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+// Escape closes the Open and Save dialogs as Cancel does, wherever the
+// focus is in them, and nothing is read or written.
+TEST_F(FileDialog, EscapeIsCancelWhereverTheFocusIs) {
+    File_Name = "before";
+    const MemTable image = Radio_Mem;
+    for (const char* member : {"Form_open_chann", "Form_save_chann"}) {
+        for (int i = 0; i < 5; ++i) {
+            auto d = Open(member, "a.dat");
+            QWidget* const focus[] = {d->Text1, d->File1, d->Dir1, d->Drive1, d->Command_enter};
+            QApplication::setActiveWindow(d.get());
+            focus[i]->setFocus();
+            ASSERT_EQ(QApplication::focusWidget(), focus[i]) << member << " " << i;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            EXPECT_FALSE(d->isVisible()) << member << " " << i;
+        }
+    }
+    EXPECT_EQ(File_Name, "before");
+    EXPECT_FALSE(QFile::exists(tmp.filePath("a.dat")));
+    EXPECT_EQ(Radio_Mem, image);
     EXPECT_TRUE(messages.messages().empty());
 }
 

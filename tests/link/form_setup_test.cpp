@@ -1,5 +1,6 @@
 // The port dialog on the link monitor: OK with a port that opens, with one
 // that does not, with no radio behind it, and Cancel.
+#include <QApplication>
 #include <QTest>
 
 #include "link/form_setup.h"
@@ -125,17 +126,22 @@ TEST_F(Setup_Test, OkWhileAnotherWindowTransfersChangesNothing) {
     EXPECT_FALSE(dlg->isVisible());
 }
 
-TEST_F(Setup_Test, CancelAndTheCloseBoxChangeNothing) {
+// Cancel, the close box and Escape (wherever the focus is) all close the
+// dialog and change nothing.
+TEST_F(Setup_Test, CancelTheCloseBoxAndEscapeChangeNothing) {
     Comm_Port = 7;
-    for (bool close_box : {false, true}) {
+    enum Way { Cancel, Close_Box, Escape_On_Option, Escape_On_Ok };
+    for (Way way : {Cancel, Close_Box, Escape_On_Option, Escape_On_Ok}) {
         Form_setup dlg(monitor);
         dlg.show();
+        QApplication::setActiveWindow(&dlg);
         QTest::mouseClick(dlg.Option[2], Qt::LeftButton);
-        if (close_box)
-            dlg.close();
-        else
-            QTest::mouseClick(dlg.Command1, Qt::LeftButton);
-        EXPECT_FALSE(dlg.isVisible());
+        if (way == Close_Box) dlg.close();
+        if (way == Cancel) QTest::mouseClick(dlg.Command1, Qt::LeftButton);
+        if (way == Escape_On_Option) dlg.Option[2]->setFocus();
+        if (way == Escape_On_Ok) dlg.Command_ok->setFocus();
+        if (way >= Escape_On_Option) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(dlg.isVisible()) << way;
     }
     EXPECT_EQ(Comm_Port, 7);
     EXPECT_EQ(Status_Get(Panel_Model), "old 2");

@@ -105,19 +105,42 @@ TEST_F(Monitor_Test, NoPortGivesOneMessageAndNothingMore) {
     EXPECT_TRUE(radio.transcript().empty());
 }
 
-TEST_F(Monitor_Test, PortHeldElsewhereFailsAndIsFreeAfterTheQuery) {
-    monitor.Start();
-    clk->advance(20);  // the query holds the port
-    comm::Engine other;
-    EXPECT_FALSE(other.Comm_Open(&comm::Msg_Port_Err_Long));
-    EXPECT_EQ(msgs.texts(), std::vector<std::string>{
-                                "Communication port is error, please setting right communication port . ！"});
-    // The port dialog's test of the port also fails while the query holds it.
-    EXPECT_FALSE(monitor.Link_Port_Open());
-    Run_Monitor();
-    EXPECT_TRUE(monitor.Identified());
-    EXPECT_TRUE(other.Comm_Open(nullptr));
-    EXPECT_EQ(Port_Err, 0);
+// While the query holds the port, or waits to take it again after a silent
+// attempt, another window's open takes nothing from it and says the
+// program is busy, not that the port is wrong; once the query is over the
+// port opens.
+TEST_F(Monitor_Test, AnOpenDuringTheQueryIsBusyAndThePortIsFreeAfterIt) {
+    struct Case {
+        const char* moment;
+        bool silent_first;
+        int after_ms;
+        comm::Engine::State state;
+    } cases[] = {
+        {"the query holds the port", false, 20, comm::Engine::State::Comm_Linking},
+        {"the query waits to retry", true, 85 + 5000 + 100, comm::Engine::State::Comm_Retry_Wait},
+    };
+    for (const Case& c : cases) {
+        radio = sim::Radio_Sim();
+        if (c.silent_first) radio.add_fault({Fault_Kind::Silence, 0, 1});
+        msgs.clear();
+        monitor.Start();
+        clk->advance(c.after_ms);
+        ASSERT_EQ(monitor.engine().state(), c.state) << c.moment;
+        comm::Engine other;
+        EXPECT_FALSE(other.Comm_Open(&comm::Msg_Port_Err_Long)) << c.moment;
+        EXPECT_FALSE(other.MSC().isOpen()) << c.moment;
+        EXPECT_EQ(Port_Err, -1) << c.moment;
+        EXPECT_EQ(msgs.texts(), std::vector<std::string>{"Read-write operating with transceiver ."})
+            << c.moment;
+        // The monitor's own open fails on the port its query holds.
+        if (!c.silent_first) {
+            EXPECT_FALSE(monitor.Link_Port_Open());
+        }
+        Run_Monitor();
+        EXPECT_TRUE(monitor.Identified()) << c.moment;
+        EXPECT_TRUE(other.Comm_Open(nullptr)) << c.moment;
+        EXPECT_EQ(Port_Err, 0) << c.moment;
+    }
 }
 
 TEST(Port_Probe, ChoosesTheHighestPortThatOpens) {

@@ -16,6 +16,7 @@
 #include "main/mdi_main.h"
 #include "platform/screen.h"
 #include "support/modal_boxes.h"
+#include "support/pointer.h"
 
 namespace {
 
@@ -98,6 +99,41 @@ TEST_F(Link_Windows_Test, ReadThenWriteBackWhileTheMenusOnlyBringTheRunningDialo
         ASSERT_EQ(radio.memory[a], Radio_Mem[a / 16][a % 16]) << a;
     EXPECT_EQ(Sent(comm::Write_Cmd).size(), 785u);
     EXPECT_EQ(msgs.last_text(), "Complete Written the data to transceiver.");
+}
+
+// While the bulk write holds the port, every editor's own Read and Write
+// says the program is busy, not that the port is wrong, and opens nothing:
+// the write goes on, and the radio gets the image as it was at the press.
+TEST_F(Link_Windows_Test, AnEditorsTransferDuringTheBulkWriteSaysBusy) {
+    win->Menu_Item("Prog_write")->trigger();
+    auto* write = Form<Form_Comm_Write>("Form_Comm_Write");
+    test_support::Click_Widget(write->Command_Write);
+    clk->advance(300);
+    ASSERT_TRUE(write->Writing());
+    const MemTable image = Radio_Mem;
+    for (const char* name : {"frm_chann", "frm_option", "frm_dtmf", "frm_2tone", "frm_5tone",
+                             "frm_FM", "frm_Adj_Txp"}) {
+        SCOPED_TRACE(name);
+        Load_Form(name);
+        auto* editor = Form<Link_Window>(name);
+        ASSERT_NE(editor, nullptr);
+        for (QPushButton* b : {editor->Command_read, editor->Command_Write}) {
+            msgs.clear();
+            test_support::Click_Widget(b);
+            EXPECT_EQ(msgs.texts(),
+                      std::vector<std::string>{"Read-write operating with transceiver ."})
+                << b->text().toStdString();
+            EXPECT_FALSE(editor->Busy());
+            EXPECT_FALSE(editor->engine().MSC().isOpen());
+        }
+    }
+    EXPECT_TRUE(write->Writing());
+    msgs.clear();
+    Run(write->engine());
+    EXPECT_EQ(msgs.texts(), std::vector<std::string>{"Complete Written the data to transceiver."});
+    for (int a = 0; a < 16 * (mem::kBulkWriteLast + 1); ++a)
+        ASSERT_EQ(radio.memory[a], image[a / 16][a % 16]) << a;
+    EXPECT_TRUE(Radio_Mem == image);
 }
 
 // Exit by the File menu, the Exit menu, the toolbar or the close box while

@@ -247,6 +247,29 @@ TEST_F(MainWindow, HasFifteenStatusPanelsThatFollowThePanelTexts) {
     EXPECT_EQ(w.findChild<QLabel*>("Panel_BandA"), w.StatusBar1[Panel_BandA]);
 }
 
+// In a main window 800 pixels wide, as on the smallest screen, the radio's
+// model, version and band ranges show whole, and so do the band labels:
+// the other labels give way.
+TEST_F(MainWindow, TheRadiosTextsShowWholeInAMainWindow800Wide) {
+    platform::ScopedScreenSize size({800, 600});
+    sim::Radio_Sim radio;
+    sim::Sim_Cable cable(radio, "sim:com3");
+    platform::Port_Map_Set(3, "sim:com3");
+    MDImain& w = Start();
+    clk->run_until_idle(60000);
+    w.setWindowState(Qt::WindowNoState);
+    w.resize(800, 600);
+    w.statusBar()->layout()->activate();
+    ASSERT_EQ(w.StatusBar1[Panel_Model]->text(), "SIM-4B");
+    for (int p : {Panel_Model, Panel_Mcu, Panel_BandA_Label, Panel_BandA, Panel_BandB_Label,
+                  Panel_BandB, Panel_BandC_Label, Panel_BandC, Panel_BandD_Label, Panel_BandD}) {
+        QLabel* panel = w.StatusBar1[p];
+        SCOPED_TRACE(panel->objectName().toStdString());
+        EXPECT_GE(panel->width(), panel->sizeHint().width());
+        EXPECT_TRUE(w.statusBar()->rect().contains(panel->geometry()));
+    }
+}
+
 // Each menu item and toolbar key either loads its window (an open one stays
 // as it is), reloads it (always a fresh one), or first closes the channel
 // editor.

@@ -190,3 +190,56 @@ TEST_F(GridFixture, TheCellAnEditorOpensOnIsBroughtIntoView) {
     EXPECT_GE(r.left(), grid.viewport()->x() + grid.columnWidth(0));
     EXPECT_EQ(test_support::Widget_At(&grid, grid.mapToGlobal(r.center())), grid.viewport());
 }
+
+// A locked grid draws as a disabled one does and takes no cell by the mouse,
+// yet scrolls and moves with the keys; a character typed into it or a double
+// click on a cell is an attempt to edit, told once however many keys it
+// takes.  Unlocked, it works as before.
+TEST_F(GridFixture, ALockedGridLooksDisabledScrollsAndTellsEachAttemptOnce) {
+    grid.setFixedCols(1);
+    for (int r = 1; r <= 5; ++r)
+        for (int c = 0; c < grid.cols(); ++c) grid.setTextMatrix(r, c, "12.5");
+    QApplication::setActiveWindow(&grid);
+    int tries = 0;
+    QObject::connect(&grid, &CellGrid::Locked_Try, [&] { ++tries; });
+    const auto cells = [this] {
+        const QRect shown = grid.viewport()->geometry().united(grid.horizontalHeader()->geometry());
+        return grid.grab(shown).toImage();
+    };
+    const QImage open = cells();
+    grid.setLocked(true);
+    const QImage locked = cells();
+    grid.setEnabled(false);
+    EXPECT_TRUE(locked == cells());
+    EXPECT_FALSE(locked == open);
+    grid.setEnabled(true);
+
+    test_support::Click_Cell(&grid, 3, 1);
+    test_support::Click_Cell(&grid, 4, 0);  // a fixed cell
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(QApplication::focusWidget(), &grid);
+    QTest::keyClicks(QApplication::focusWidget(), "145.5");
+    EXPECT_EQ(tries, 1);
+    QApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
+    EXPECT_EQ(tries, 2);
+    test_support::Double_Click_Cell(&grid, 3, 1);
+    EXPECT_EQ(tries, 3);
+    EXPECT_TRUE(events.empty());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(events, std::vector<std::string>{"leave 1,0"});
+    test_support::Wheel_Cell(&grid, 2, 1, -120);
+    EXPECT_GT(grid.verticalScrollBar()->value(), 0);
+    EXPECT_EQ(tries, 3);
+
+    grid.setLocked(false);
+    grid.setCell(1, 0);
+    grid.verticalScrollBar()->setValue(0);
+    EXPECT_TRUE(cells() == open);
+    events.clear();
+    test_support::Click_Cell(&grid, 3, 1);
+    EXPECT_EQ(events, (std::vector<std::string>{"leave 1,0", "click 3,1"}));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
+    EXPECT_EQ(tries, 3);
+}

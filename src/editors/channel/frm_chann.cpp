@@ -143,6 +143,8 @@ frm_chann::frm_chann(QWidget* parent) : Link_Window(parent, {comm::Msg_Busy_Clos
     });
     Text_Edit->installEventFilter(this);
     Combo_edit->installEventFilter(this);
+    for (QWidget* editor : {static_cast<QWidget*>(Text_Edit), static_cast<QWidget*>(Combo_edit)})
+        platform::On_Escape(editor, [this] { Cell_Cancel(); });
     platform::Map_Keys(Combo_edit, [this](char32_t ch) { return Combo_edit_KeyPress(ch); });
 
     Edited_Spans = {{16 * mem::kChannFirst, 16 * mem::kChannLast + 15},
@@ -430,6 +432,17 @@ const Text2* frm_chann::Pending_Refusal() const {
     const std::string box = Text_Edit->text().toStdString();
     if (box == Edit_Text || (Edit_Col != Col_Rx_Freq && Edit_Col != Col_Tx_Freq)) return nullptr;
     return Freq_Refusal(Edit_Col, Freq_Commit_Outcome(Edit_Row - 1, Edit_Col == Col_Tx_Freq, box));
+}
+
+// Escape leaves the cell's editor unstored: what was typed goes, and the
+// cell shows what its record holds, a choice being stored as it is made.
+void frm_chann::Cell_Cancel() {
+    if (!Edit_Open) return;
+    const int r = Edit_Row, c = Edit_Col;
+    MSF_Chann->setFocus();  // first, or hiding the editor would pass it on
+    Hide_Editors();
+    if (c >= Col_Band && c <= Col_Scrambler && !Chann_Empty(r - 1))
+        Set_Cell(r, c, Chann_Cell_Texts(r - 1)[c]);
 }
 
 void frm_chann::Hide_Editors() {

@@ -50,6 +50,7 @@ class frm_chann : public Link_Window, public Edit_Holder {
   protected:
     void Image_Show() override;
     void Edits_Drop() override { Hide_Editors(); }
+    std::vector<QWidget*> Edit_Frames() const override { return {MSF_Chann}; }
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -79,6 +80,7 @@ class frm_chann : public Link_Window, public Edit_Holder {
     void Commit_Pending();
     bool Commit_Or_Hold();
     const Text2* Pending_Refusal() const;
+    void Cell_Cancel();
     void Hide_Editors();
     void Text_Edit_KeyPress_Enter();
     void Combo_edit_KeyPress_Enter();

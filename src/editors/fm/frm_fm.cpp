@@ -13,6 +13,7 @@
 #include "forms/forms.h"
 #include "model/lang.h"
 #include "model/shared_state.h"
+#include "platform/control_events.h"
 #include "platform/numbers.h"
 #include "platform/screen.h"
 #include "platform/twips.h"
@@ -114,6 +115,11 @@ frm_FM::frm_FM(QWidget* parent) : Link_Window(parent, {comm::Msg_Busy_Close_Unlo
     connect(MSF_Chann, &platform::CellGrid::LeaveCell, this, [this] { MSF_Chann_LeaveCell(); });
     connect(MSF_Chann, &platform::CellGrid::Click, this, [this] { MSF_Chann_Click(); });
     connect(MSF_Chann, &platform::CellGrid::Scroll, this, [this] { MSF_Chann_Scroll(); });
+    // Escape leaves the cell as it is stored.
+    platform::On_Escape(Text_Edit, [this] {
+        MSF_Chann->setFocus();
+        Editor_Close();
+    });
 }
 
 void frm_FM::Form_Load() {

@@ -57,6 +57,7 @@ class frm_FM : public Link_Window, public Edit_Holder {
     void changeEvent(QEvent* event) override;
     void Image_Show() override;
     void Edits_Drop() override { Editor_Close(); }
+    std::vector<QWidget*> Edit_Frames() const override { return {MSF_Chann}; }
 
   private:
     void Form_Load();

@@ -178,6 +178,20 @@ void frm_2tone::Wire() {
             [this](int row, int col) { MSF_Decode_DblClick(row + 1, col); });
     platform::Drop_Typing(Combo_Decode);
     connect(Combo_Decode, &QComboBox::activated, this, [this](int i) { Combo_Decode_Click(i); });
+    // Escape leaves the cell as it is stored (a choice is stored as it is
+    // made).  The flags go first: an editor that loses the focus as it
+    // hides stores nothing.
+    platform::On_Escape(Text_Encode, [this] {
+        enc_open_ = false;
+        MSF_Encode->setFocus();
+        Text_Encode->hide();
+        Text_Encode->clear();
+    });
+    platform::On_Escape(Combo_Decode, [this] {
+        dec_open_ = false;
+        MSF_Decode->setFocus();
+        Combo_Decode->hide();
+    });
 
     for (int s = 0; s < tone2::kSetSlots; ++s) {
         QLineEdit* box = tone_boxes_[s];

@@ -130,6 +130,9 @@ void frm_5tone::Layout_Build() {
     Std_Page_Build();
     Encode_Page_Build();
     Decode_Page_Build();
+    for (Grid_Edit* e : {&enc_, &dec_})
+        for (QWidget* editor : {static_cast<QWidget*>(e->text), static_cast<QWidget*>(e->list)})
+            platform::On_Escape(editor, [this, e] { Editor_Cancel(*e); });
 
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setRange(0, 100);
@@ -202,6 +205,10 @@ void frm_5tone::Std_Page_Build() {
     connect(MSF_Chann, &platform::CellGrid::Click, this, [this] { MSF_Chann_Click(); });
     connect(MSF_Chann, &platform::CellGrid::LeaveCell, this, [this] { MSF_Chann_LeaveCell(); });
     connect(Combo_edit, &QComboBox::activated, this, [this](int i) { Combo_edit_Click(i); });
+    platform::On_Escape(Combo_edit, [this] {
+        MSF_Chann->setFocus();
+        Combo_edit->hide();
+    });
     connect(Combo_stxh, &QComboBox::activated, this, [this](int i) { Combo_stxh_Click(i); });
 }
 
@@ -576,6 +583,17 @@ void frm_5tone::Editor_Close(Grid_Edit& e) {
     e.text->hide();
 }
 
+// Escape leaves the cell as it is stored: the editor closes untaken, and
+// an encode entry, which takes each keystroke, is put back as it was when
+// the box opened.  A choice is stored as it is made, and shows.
+void frm_5tone::Editor_Cancel(Grid_Edit& e) {
+    if (&e == &enc_ && e.text->isVisible()) Radio_Mem[tone5::kEncRow + e.row - 1] = enc_opened_;
+    e.grid->setFocus();  // first, or hiding the editor would pass it on
+    e.list->hide();
+    e.text->hide();
+    if (&e == &enc_) Area_Show();
+}
+
 void frm_5tone::Cells_Clear(Grid_Edit& e, int row) {
     for (int c = 1; c < e.grid->cols(); ++c) e.grid->setTextMatrix(row, c, "");
     if (row == e.row) {
@@ -605,6 +623,7 @@ void frm_5tone::Enc_Cell_Edit() {
         Select(Combo_Encode, Radio_Mem[tone5::kEncRow + r - 1][tone5::kEncStd]);
         Editor_Open(enc_, Combo_Encode);
     } else {
+        enc_opened_ = Radio_Mem[tone5::kEncRow + r - 1];
         Editor_Open(enc_, Text_Encode);
     }
 }

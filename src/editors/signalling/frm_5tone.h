@@ -200,10 +200,13 @@ class frm_5tone : public Link_Window {
     // refused with a message and keeps its editor: false.
     bool Editor_Commit(Grid_Edit& e);
     void Editor_Close(Grid_Edit& e);
+    void Editor_Cancel(Grid_Edit& e);
     // Empties the data cells of row on screen, and the editors opened on it.
     static void Cells_Clear(Grid_Edit& e, int row);
 
     std::array<Setting_List, 6> settings_{};
     int std_edit_row_ = 0, std_edit_col_ = 0;  // the standards grid's editor's cell
     Grid_Edit enc_, dec_;
+    // The encode entry's row as it was when its code box opened.
+    std::array<std::int16_t, kMemCols> enc_opened_{};
 };

@@ -30,6 +30,7 @@
 #include "model/mem_rows.h"
 #include "platform/screen.h"
 #include "platform/twips.h"
+#include "support/modal_boxes.h"
 #include "support/recorder.h"
 
 using namespace channel_test;
@@ -287,15 +288,60 @@ TEST_F(ChannelEditor, ClearEmptiesBothAreasAndDefaultBringsBackTheFactoryChannel
     EXPECT_TRUE(messages.messages().empty());
 }
 
-// While the write sends the channels nothing changes them: no cell takes
-// an edit, and the buttons that would start another transfer, take the
-// image elsewhere, clear it, load the defaults or close the window are
-// refused, each with one message.  What the radio gets is what the grid
-// shows, and editing works again once the write has ended.
+// Escape leaves a cell's editor as in every desktop program: what was
+// typed is not stored and the cell shows what its record holds (a choice
+// from a list is stored as it is made); the keys go back to the grid, and
+// leaving the cell afterwards stores nothing.
+TEST_F(ChannelEditor, EscapeLeavesACellEditUnstored) {
+    const struct {
+        const char* what;
+        int col;
+        const char* typed;  // else one Down in the list: its next item chosen
+        const char* cell;
+        const char* record;  // channel 0 afterwards
+    } cases[] = {
+        {"frequency typed", 2, "146.5", "155.02500",
+         "00 25 50 15 00 25 50 15 9E 02 9E 02 00 00 00 04"},
+        {"tone typed", 5, "100", "67.0", "00 25 50 15 00 25 50 15 9E 02 9E 02 00 00 00 04"},
+        {"tone chosen", 5, nullptr, "OFF", "00 25 50 15 00 25 50 15 9E 02 00 00 00 00 00 04"},
+        {"power chosen", 6, nullptr, "MID", "00 25 50 15 00 25 50 15 9E 02 9E 02 00 00 01 04"},
+        {"name typed", 15, "ab", "", "00 25 50 15 00 25 50 15 9E 02 9E 02 00 00 00 04"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Set_Row(0, kDefault0);
+        f->Form_Activate();
+        Click(1, c.col);
+        if (c.typed)
+            Type(c.typed);
+        else
+            Key(Qt::Key_Down);
+        Key(Qt::Key_Escape);
+        EXPECT_FALSE(f->Text_Edit->isVisible());
+        EXPECT_FALSE(f->Combo_edit->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), f->MSF_Chann);
+        EXPECT_EQ(Cell(1, c.col), c.cell);
+        EXPECT_EQ(Row(0), c.record);
+        Click(2, c.col);
+        Click(2, 0);
+        EXPECT_EQ(Cell(1, c.col), c.cell);
+        EXPECT_EQ(Row(0), c.record);
+        EXPECT_EQ(Row(256), kFF);
+    }
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+// While the write sends the channels nothing changes them: the grid, drawn
+// locked, opens no cell, and typing into it is told; the buttons that would
+// start another transfer, take the image elsewhere, clear it, load the
+// defaults or close the window are refused, each with one message.  What
+// the radio gets is what the grid shows, and editing works again once the
+// write has ended.
 TEST_F(ChannelEditor, NothingChangesTheChannelsWhileTheWriteSendsThem) {
     Press(f->Command_Write);
     sim->clk->advance(300);
     ASSERT_TRUE(f->Writing() && f->engine().Linked());
+    EXPECT_TRUE(f->MSF_Chann->locked());
     const MemTable before = Radio_Mem;
     Click(1, 2);
     EXPECT_FALSE(f->Text_Edit->isVisible());
@@ -307,7 +353,7 @@ TEST_F(ChannelEditor, NothingChangesTheChannelsWhileTheWriteSendsThem) {
         Press(b);
     const std::string busy = "Read-write operating with transceiver .";
     EXPECT_EQ(messages.texts(),
-              (std::vector<std::string>{busy, busy, busy, busy,
+              (std::vector<std::string>{busy, busy, busy, busy, busy,
                                         "Read-write operating，don't clear operate .,", busy,
                                         "Read-write operating，don't close the window. ,"}));
     EXPECT_TRUE(Radio_Mem == before);
@@ -320,8 +366,30 @@ TEST_F(ChannelEditor, NothingChangesTheChannelsWhileTheWriteSendsThem) {
     EXPECT_EQ(messages.texts(),
               std::vector<std::string>{"Complete writing the data to transceiver."});
     for (int a = 0; a < 16; ++a) EXPECT_EQ(sim->radio.memory[a], before[0][a]) << a;
+    EXPECT_FALSE(f->MSF_Chann->locked());
     Click(1, 2);
     EXPECT_TRUE(f->Text_Edit->isVisible());
+}
+
+// A person typing into the locked grid, or double-clicking a cell, hears of
+// it once for each attempt: a burst of keys gives one real box, not one per
+// key, and the next attempt is told again.
+TEST_F(ChannelEditor, TheLockedGridTellsEachAttemptOnce) {
+    Press(f->Command_Write);
+    sim->clk->advance(300);
+    ASSERT_TRUE(f->Writing());
+    const MemTable before = Radio_Mem;
+    Click(5, 2);
+    test_support::Modal_Boxes boxes;
+    Type("146.5");
+    const std::string busy = "Read-write operating with transceiver .";
+    EXPECT_EQ(boxes.texts(), std::vector<std::string>{busy});
+    test_support::Double_Click_Cell(f->MSF_Chann, 6, 15);
+    EXPECT_EQ(boxes.texts(), (std::vector<std::string>{busy, busy}));
+    EXPECT_FALSE(f->Text_Edit->isVisible());
+    EXPECT_FALSE(f->Combo_edit->isVisible());
+    EXPECT_TRUE(Radio_Mem == before);
+    EXPECT_TRUE(f->Writing());
 }
 
 // Closing it another way than Close is not refused, and cuts the write short.
@@ -407,7 +475,8 @@ TEST_F(ChannelEditor, TheBulkWriteSendsWhatTheGridShows) {
     Click(199, 2);
     sim->Run([write] { return write->Busy(); });
     EXPECT_EQ(messages.texts(),
-              std::vector<std::string>{"Complete Written the data to transceiver."});
+              (std::vector<std::string>{"Read-write operating with transceiver .",
+                                        "Complete Written the data to transceiver."}));
     EXPECT_EQ(Cell(200, 2), shown);
     for (int a = 0; a < 16; ++a)
         EXPECT_EQ(sim->radio.memory[16 * 199 + a], Radio_Mem[199][a]) << a;

@@ -1,5 +1,6 @@
 // The FM editor's read and write against the simulated radio, with the
 // password check that comes first.
+#include <QApplication>
 #include <QProgressBar>
 
 #include "fm_fixture.h"
@@ -104,13 +105,19 @@ TEST_F(Fm_Transfer, WriteSendsTheAreaAsItWasWhenPressed) {
     const MemTable pressed = Radio_Mem;
     EXPECT_EQ(Hex(3).substr(0, 23), "01 00 01 01 00 00 00 00");
     clk->advance(200);
+    // The grid, drawn locked, opens nothing; typing into it and a double
+    // click on a cell are each told once.
+    EXPECT_TRUE(w->MSF_Chann->locked());
     Click(1, 1);
     EXPECT_FALSE(w->Text_Edit->isVisible());
+    QTest::keyClicks(QApplication::focusWidget(), "99.5");
+    test_support::Double_Click_Cell(w->MSF_Chann, 2, 2);
     QTest::mouseClick(w->Command_def, Qt::LeftButton);
     QTest::mouseClick(w->Command_Clear, Qt::LeftButton);
-    EXPECT_EQ(box.texts(),
-              (std::vector<std::string>{"Read-write operating with transceiver .",
-                                        "Read-write operating，don't clear operate .,"}));
+    const std::string busy = "Read-write operating with transceiver .";
+    EXPECT_EQ(box.texts(), (std::vector<std::string>{
+                               busy, busy, busy, "Read-write operating，don't clear operate .,"}));
+    EXPECT_FALSE(w->Text_Edit->isVisible());
     EXPECT_EQ(Radio_Mem, pressed);
     EXPECT_EQ(Cell(3, 1), "101.10000");
     box.clear();
@@ -136,6 +143,7 @@ TEST_F(Fm_Transfer, WriteSendsTheAreaAsItWasWhenPressed) {
     EXPECT_EQ(box.messages()[0].text, "Complete Written FM parameters to the transceiver.");
     EXPECT_EQ(box.messages()[0].title, "Operate Prompt");
     EXPECT_EQ(w->Label_tr_count->text(), "Complete Written FM parameters ");
+    EXPECT_FALSE(w->MSF_Chann->locked());
     Click(1, 1);
     EXPECT_TRUE(w->Text_Edit->isVisible());
 }

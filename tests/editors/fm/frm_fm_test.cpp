@@ -1,5 +1,6 @@
 // The FM editor window: what it shows, what each cell edit writes, its
 // messages, its buttons and how the main window reaches it.
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
@@ -158,6 +159,27 @@ TEST_F(Fm_Test, EditorOpensOverTheClickedCellOnly) {
     EXPECT_EQ(f.Text_Edit->text(), "x1");
     Click(12, 1);
     EXPECT_EQ(Cell(12, 2), "X1");
+}
+
+// Escape leaves a cell's editor unstored: the cell and the channel keep
+// what they held, the keys go back to the grid, and leaving the cell
+// afterwards stores nothing.
+TEST_F(Fm_Test, EscapeLeavesACellEditUnstored) {
+    frm_FM& f = Open();
+    for (const auto& [col, typed] : {std::pair{1, "101.1"}, std::pair{2, "qq"}}) {
+        SCOPED_TRACE(col);
+        const std::string cell = Cell(2, col);
+        const MemTable before = Radio_Mem;
+        Click(2, col);
+        Type(typed);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(f.Text_Edit->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), f.MSF_Chann);
+        Click(2, 0);
+        EXPECT_EQ(Cell(2, col), cell);
+        EXPECT_EQ(Radio_Mem, before);
+    }
+    EXPECT_TRUE(box.messages().empty());
 }
 
 // A cell merely visited, by a click or by the arrow keys, changes no byte:

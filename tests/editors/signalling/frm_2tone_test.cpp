@@ -143,6 +143,33 @@ TEST_F(Tone2Window, AnEncodeEditIsCommittedWhenTheEditorLosesTheFocusOrThePageCh
     EXPECT_EQ(w->MSF_Encode->col(), 2);
 }
 
+// Escape leaves a cell's editor unstored: a typed tone goes, and a choice
+// from a decode list, stored as it is made, stays and shows.  The keys go
+// back to the grid, and leaving the cell afterwards stores nothing.
+TEST_F(Tone2Window, EscapeLeavesACellEditUnstored) {
+    const MemTable before = Radio_Mem;
+    const std::string tone = w->MSF_Encode->textMatrix(3, 2);
+    Click_Cell(w->MSF_Encode, 3, 2);
+    QTest::keyClicks(w->Text_Encode, "1000");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(w->Text_Encode->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), w->MSF_Encode);
+    Click_Cell(w->MSF_Encode, 4, 0);
+    EXPECT_EQ(w->MSF_Encode->textMatrix(3, 2), tone);
+    EXPECT_EQ(Radio_Mem, before);
+
+    To_Decode();
+    Click_Cell(w->MSF_Decode, 1, 2);
+    signal_test::Choose(w->Combo_Decode, 2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(w->Combo_Decode->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), w->MSF_Decode);
+    Click_Cell(w->MSF_Decode, 2, 0);
+    EXPECT_EQ(w->MSF_Decode->textMatrix(1, 2), "2.Transpond");
+    EXPECT_EQ(Radio_Mem[736][1], 2);
+    EXPECT_TRUE(messages.messages().empty());
+}
+
 TEST_F(Tone2Window, ToneBoxesStoreFrequencyAndPeriodOfTheCurrentCode) {
     To_Decode();
     struct Case {

@@ -258,6 +258,45 @@ TEST_F(Frm5Tone, TypedCodesGoStraightIntoTheImage) {
     EXPECT_TRUE(Same_Outside(expected, Radio_Mem, -1, -1));
 }
 
+// Escape leaves a cell's editor unstored.  A code typed into an encode cell,
+// which goes into the image key by key, is taken back: the entry is as it
+// was when the box opened.  A choice from a list, stored as it is made,
+// stays and shows.  The keys go back to the grid.
+TEST_F(Frm5Tone, EscapeLeavesACellEditUnstored) {
+    const auto escape = [](QWidget* editor, platform::CellGrid* grid) {
+        ASSERT_EQ(QApplication::focusWidget(), editor);
+        QTest::keyClick(editor, Qt::Key_Escape);
+        EXPECT_FALSE(editor->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), grid);
+    };
+    Click_Cell(w->MSF_Chann, 3, 1);
+    Pick(w->Combo_edit, 18);
+    escape(w->Combo_edit, w->MSF_Chann);
+    EXPECT_EQ(Cell(w->MSF_Chann, 3, 1), "200");
+    EXPECT_EQ(Radio_Mem[578][0], 18);
+
+    Encode_Page();
+    const MemTable before = Radio_Mem;
+    Click_Cell(w->MSF_Encode, 1, 1);
+    w->Text_Encode->selectAll();
+    QTest::keyClick(w->Text_Encode, Qt::Key_Backspace);
+    QTest::keyClicks(w->Text_Encode, "9");
+    ASSERT_EQ(Radio_Mem[592][1], 0xFF);
+    escape(w->Text_Encode, w->MSF_Encode);
+    EXPECT_EQ(Radio_Mem, before);
+    EXPECT_EQ(Cell(w->MSF_Encode, 1, 1), "12345");
+    Click_Cell(w->MSF_Encode, 2, 0);
+    EXPECT_EQ(Radio_Mem, before);
+
+    Click_Cell(w->MSF_Encode, 5, 4);
+    Pick(w->Combo_Encode, 3);
+    const std::string chosen = w->Combo_Encode->currentText().toStdString();
+    escape(w->Combo_Encode, w->MSF_Encode);
+    EXPECT_EQ(Cell(w->MSF_Encode, 5, 4), chosen);
+    EXPECT_EQ(Radio_Mem[596][15], 3);
+    EXPECT_TRUE(msgs.messages().empty());
+}
+
 TEST_F(Frm5Tone, EncodeStandardAndRowClear) {
     Click_Cell(w->MSF_Chann, 2, 1);  // the standards grid's editor, left open
     Encode_Page();

@@ -1,12 +1,12 @@
 #include "forms/file_dialog.h"
 
 #include <QDir>
-#include <QKeyEvent>
 #include <QPointer>
 
 #include "model/image_events.h"
 #include "model/image_file.h"
 #include "model/shared_state.h"
+#include "platform/control_events.h"
 #include "platform/numbers.h"
 #include "platform/screen.h"
 #include "platform/twips.h"
@@ -167,6 +167,7 @@ File_Dialog::File_Dialog(const File_Dialog_Member& member, QWidget* parent)
     connect(File1, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) { File1_Click(i); });
     connect(Command_enter, &QPushButton::clicked, this, [this] { Command_enter_Click(); });
     connect(Command_close, &QPushButton::clicked, this, [this] { Command_close_Click(); });
+    platform::On_Escape(this, [this] { Command_close_Click(); });  // Escape is Cancel
     Form_Load();
 }
 
@@ -203,12 +204,6 @@ void File_Dialog::File1_Click(QListWidgetItem* item) {
 }
 
 void File_Dialog::Command_close_Click() { Unload_Me(this); }
-
-// Escape is Cancel, as in every dialog.
-void File_Dialog::keyPressEvent(QKeyEvent* e) {
-    if (e->matches(QKeySequence::Cancel)) return Command_close_Click();
-    QWidget::keyPressEvent(e);
-}
 
 bool File_Dialog::Name_Ok(const QString& name) {
     for (QChar c : name)

@@ -52,9 +52,6 @@ class File_Dialog : public QWidget {
     QPushButton* Command_close;
     QLabel* Label_drive;
 
-  protected:
-    void keyPressEvent(QKeyEvent* e) override;
-
   private:
     void Form_Load();
     // The checks of a typed name; false after telling the user why.

@@ -1,6 +1,5 @@
 #include "link/form_setup.h"
 
-#include <QKeyEvent>
 #include <QMdiArea>
 
 #include "forms/forms.h"
@@ -9,6 +8,7 @@
 #include "model/lang.h"
 #include "model/shared_state.h"
 #include "model/status_panels.h"
+#include "platform/control_events.h"
 #include "platform/port_map.h"
 #include "platform/twips.h"
 
@@ -45,12 +45,15 @@ Form_setup::Form_setup(Link_Monitor& link) : link_(link) {
     }
     Command_ok = new QPushButton(this);
     Command_ok->setObjectName("Command_ok");
-    Command_ok->setGeometry(Twips_To_Px(2400), Twips_To_Px(2160), Twips_To_Px(1095), Twips_To_Px(495));
+    Command_ok->setGeometry(Twips_To_Px(2400), Twips_To_Px(2160), Twips_To_Px(1095),
+                            Twips_To_Px(495));
     Command1 = new QPushButton(this);
     Command1->setObjectName("Command1");
-    Command1->setGeometry(Twips_To_Px(4680), Twips_To_Px(2160), Twips_To_Px(1095), Twips_To_Px(495));
+    Command1->setGeometry(Twips_To_Px(4680), Twips_To_Px(2160), Twips_To_Px(1095),
+                          Twips_To_Px(495));
     connect(Command_ok, &QPushButton::clicked, this, [this] { Command_ok_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    platform::On_Escape(this, [this] { Command1_Click(); });  // Escape is Cancel
     setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     Form_Load();
 }
@@ -73,7 +76,8 @@ void Form_setup::Form_Load() {
 
     // Exactly the current port is checked; none when it is outside the range.
     group_->setExclusive(false);
-    for (int k = platform::kFirstPort; k <= platform::kLastPort; ++k) Option[k]->setChecked(k == Comm_Port);
+    for (int k = platform::kFirstPort; k <= platform::kLastPort; ++k)
+        Option[k]->setChecked(k == Comm_Port);
     group_->setExclusive(true);
 }
 
@@ -84,7 +88,8 @@ void Form_setup::Command_ok_Click() {
         Prompt(comm::Msg_Busy, PromptTitle::Lower);
         return;
     }
-    if (const int k = group_->checkedId(); k >= platform::kFirstPort) Comm_Port = static_cast<std::int16_t>(k);
+    if (const int k = group_->checkedId(); k >= platform::kFirstPort)
+        Comm_Port = static_cast<std::int16_t>(k);
     for (int p : kIdentityPanels) Status_Set(p, "");
     // A query still asking on the old port would make the new one look broken.
     link_.engine().Stop();
@@ -94,9 +99,3 @@ void Form_setup::Command_ok_Click() {
 }
 
 void Form_setup::Command1_Click() { Unload_Me(this); }
-
-// Escape is Cancel, as in every dialog.
-void Form_setup::keyPressEvent(QKeyEvent* e) {
-    if (e->matches(QKeySequence::Cancel)) return Command1_Click();
-    QWidget::keyPressEvent(e);
-}

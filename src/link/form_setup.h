@@ -25,9 +25,6 @@ class Form_setup : public QWidget {
     QPushButton* Command_ok;
     QPushButton* Command1;
 
-  protected:
-    void keyPressEvent(QKeyEvent* e) override;
-
   private:
     void Form_Load();
 

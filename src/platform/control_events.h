@@ -34,8 +34,10 @@ void Drop_Typing(QWidget* w);
 // handler runs whenever w loses the focus, except to its own context menu.
 void On_Lost_Focus(QWidget* w, std::function<void()> handler);
 
-// handler runs in place of Escape pressed in w: a cell's floating editor
-// closes without storing.  A list's open popup takes its own Escape first.
+// handler runs in place of Escape pressed in w, or in a control inside it
+// that does not take Escape itself: a cell's floating editor closes without
+// storing, a dialog closes as by Cancel.  A list's open popup takes its own
+// Escape first.
 void On_Escape(QWidget* w, std::function<void()> handler);
 
 // Takes away the On_Lost_Focus and On_Escape handlers of the controls of

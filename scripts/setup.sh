@@ -11,8 +11,11 @@ BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 # Chinese texts need CJK characters, which no font of a fresh system has.
 # xvfb and openbox: the tests of what stands on top run on an X server of
 # their own with a window manager.
-PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-serialport-dev libgl-dev libgtest-dev
-          fonts-wqy-microhei xvfb openbox)
+# libxcb1-dev: the program marks its dialogs to stay in front on X11, which
+# Qt offers no call for.  xdotool: those tests click and type through the X
+# server, as a person does.
+PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-serialport-dev libgl-dev libxcb1-dev
+          libgtest-dev fonts-wqy-microhei xvfb openbox xdotool)
 
 install_missing() {
   local missing=()

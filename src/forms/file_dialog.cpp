@@ -8,7 +8,6 @@
 #include "model/shared_state.h"
 #include "platform/control_events.h"
 #include "platform/numbers.h"
-#include "platform/screen.h"
 #include "platform/twips.h"
 
 namespace {
@@ -146,15 +145,7 @@ File_Dialog::File_Dialog(const File_Dialog_Member& member, QWidget* parent)
 
     const QSize client(platform::Twips_To_Px(6195), platform::Twips_To_Px(5145));
     // No minimise or maximise box; only the hand-over members may be resized.
-    const Qt::WindowFlags box =
-        Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
-    if (member.place == Form_Place::Separate) {
-        setWindowFlags(Qt::Window | box);
-        const platform::Screen_Px screen = platform::Screen_Size();
-        move((screen.width - client.width()) / 2, (screen.height - client.height()) / 2);
-    } else {
-        setWindowFlags(box);  // the frame the main window gives it takes these
-    }
+    setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     if (member.action == File_Action::Hand_Over)
         resize(client);
     else

@@ -67,7 +67,9 @@ void Move_Onto(QWidget* form, QWidget* sheet) {
     const std::vector<QWidget*> chain = Tab_Chain(form);
     // The layout first: it lets go of every control taken from under it.
     if (QLayout* layout = form->layout()) sheet->setLayout(layout);
-    for (QObject* o : form->children()) {
+    // A copy: each control taken away leaves the form's list of children.
+    const QObjectList children = form->children();
+    for (QObject* o : children) {
         auto* w = qobject_cast<QWidget*>(o);
         if (!w || w->isWindow()) continue;
         const QRect at = w->geometry();

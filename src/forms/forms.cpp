@@ -11,12 +11,15 @@
 #include <vector>
 
 #include "forms/form_place.h"
+#include "platform/in_front.h"
 
 namespace {
 
 struct Open_Form {
     QPointer<QWidget> form;
     QPointer<QWidget> frame;  // the MDI sub-window of a child, else the form itself
+    QPointer<QWidget> owner;  // a dialog's: the window it belongs to, if any
+    bool stays = false;       // a dialog that outlives its owner
 };
 
 // The program's own table, and the one in use (tests put stand-ins in it).
@@ -71,21 +74,29 @@ class Frame_Closer : public QObject {
     QMdiSubWindow* sub_;
 };
 
-// A window of its own belongs to its owner, the main window or the window
-// of its own that asked for it: the window manager keeps it above its owner,
-// and a click there no longer hides it.  X11 names the owner only of a
-// dialog-type window; the window keeps the title-bar buttons it had as a
-// plain window.
-void Belong_To(QWidget* form, QWidget* owner) {
-    if (!owner->windowHandle()) return;  // a window never shown owns nothing
-    Qt::WindowFlags hints = form->windowFlags() & ~Qt::WindowType_Mask;
-    if (!hints)
-        hints = Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
-                Qt::WindowCloseButtonHint;
+// Title-bar hints the form asks for, or a plain window's.
+Qt::WindowFlags Hints_Of(const QWidget* form) {
+    const Qt::WindowFlags hints = form->windowFlags() & ~Qt::WindowType_Mask;
+    return hints ? hints
+                 : Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                       Qt::WindowCloseButtonHint;
+}
+
+// Gives the form a window type, keeping the place it gave itself.
+void Make_Window(QWidget* form, Qt::WindowType type) {
     const bool placed = form->testAttribute(Qt::WA_Moved);
     const QPoint at = form->pos();
-    form->setWindowFlags(Qt::Dialog | hints);
+    form->setWindowFlags(type | Hints_Of(form));
     if (placed) form->move(at);
+}
+
+// A window of its own belongs to the main window: the window manager keeps
+// it above it, and a click there no longer hides it.  X11 names the owner
+// only of a dialog-type window; the window keeps the title-bar buttons it had
+// as a plain window.
+void Belong_To(QWidget* form, QWidget* owner) {
+    if (!owner->windowHandle()) return;  // a window never shown owns nothing
+    Make_Window(form, Qt::Dialog);
     form->winId();  // its window, to name the owner on before it shows
     form->windowHandle()->setTransientParent(owner->windowHandle());
 }
@@ -93,15 +104,45 @@ void Belong_To(QWidget* form, QWidget* owner) {
 // The main window, while it is open.
 QWidget* main_window() { return g_area && !g_main_closed ? g_area->window() : nullptr; }
 
-// A window of its own is open: a dialog in the main window's area would
-// open under it.
-bool own_window_open() {
-    for (const auto& [name, f] : open_forms())
-        if (f.frame == f.form && is_open(f)) return true;
-    return false;
+bool is_busy(const QWidget* w) { return w && w->property("busy").toBool(); }
+
+// Closes a window that is going with its owner; one that refuses, or whose
+// transfer runs, is destroyed anyway.
+void Close_Anyway(QWidget* frame) {
+    if (is_busy(frame) || !frame->close()) delete frame;
 }
 
-bool is_busy(const QWidget* w) { return w && w->property("busy").toBool(); }
+// The dialogs that belong to `owner` go with it, but those that stay.
+void Unload_Owned_By(const QWidget* owner) {
+    std::vector<QPointer<QWidget>> going;
+    for (const auto& [name, f] : open_forms())
+        if (f.owner == owner && !f.stays && is_open(f)) going.emplace_back(f.frame);
+    // A close may show a message, whose event loop may take another one away.
+    for (const QPointer<QWidget>& frame : going)
+        if (frame) Close_Anyway(frame);
+}
+
+// A window of the program's own, once closed, takes no more input: a click
+// or key the window system still had queued for it works none of its
+// controls (it is deleted only later).  Its dialogs go with it.
+class Closed_Watch : public QObject {
+  public:
+    explicit Closed_Watch(QWidget* form) : QObject(form), form_(form) {
+        form->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override {
+        // Closed, not minimised: a minimised window is hidden by the window
+        // system only.
+        if (e->type() == QEvent::Hide && form_->isHidden()) {
+            form_->setEnabled(false);
+            Unload_Owned_By(form_);
+        }
+        return false;
+    }
+
+  private:
+    QWidget* form_;
+};
 
 std::vector<Edit_Holder*>& holders() {
     static std::vector<Edit_Holder*> h;
@@ -131,43 +172,71 @@ QWidget* Loaded_Form(std::string_view name) {
     return it->second.form;
 }
 
+namespace {
+
+// A dialog opens as a window of its own in front of all of the program's,
+// centred on the window it belongs to.
+void Open_Dialog(QWidget* form, QWidget* owner) {
+    Make_Window(form, Qt::Dialog);
+    if (owner) Place_On(form, owner);
+    Fit_On_Screen(form);
+    platform::Keep_In_Front(form);
+    form->show();
+}
+
+void Open_Own_Window(QWidget* form, QWidget* main) {
+    if (main) Belong_To(form, main);
+    Fit_On_Screen(form);
+    form->show();
+}
+
+void Open_Child(QWidget* form, Open_Form& opened) {
+    // A child places itself in the area's coordinates; keep that place.
+    const bool placed = form->testAttribute(Qt::WA_Moved);
+    const QPoint at = form->pos();
+    // Title-bar hints the form asks for go to its frame.
+    const Qt::WindowFlags hints = form->windowFlags() & ~Qt::WindowType_Mask;
+    QMdiSubWindow* sub = g_area->addSubWindow(form, hints ? Qt::SubWindow | hints : Qt::WindowFlags());
+    if (placed) sub->move(at);
+    form->installEventFilter(new Frame_Closer(sub));
+    sub->show();
+    opened.frame = sub;
+}
+
+}  // namespace
+
 void Load_Form(std::string_view name, QWidget* asker) {
-    if (!Forms_Settle_Edits() || Loaded_Form(name)) return;
+    if (!Forms_Settle_Edits()) return;
     const Form_Entry* e = entry(name);
+    if (QWidget* open = Loaded_Form(name)) {
+        // A dialog asked for again comes to the front; an editor stays as it is.
+        if (e && e->dialog) platform::Bring_To_Front(open);
+        return;
+    }
     if (!e) return;
     QWidget* main = main_window();
-    // What a window of its own asks for opens on it, not in the main window;
-    // a dialog opens in the main window's area only where no window of its
-    // own can cover it.
-    QWidget* own = asker && asker->window() != main ? asker->window() : nullptr;
-    const bool child =
-        e->place == Form_Place::Child && main && !own && !(e->dialog && own_window_open());
-    if (e->place == Form_Place::Child && !main && !g_main_closed) return;  // no main window yet
+    const bool child = e->place == Form_Place::Child && !e->dialog;
+    if (child && !main && !g_main_closed) return;  // no main window yet
     QWidget* form = e->create();
     if (!form) return;
     form->setObjectName(QString::fromUtf8(name.data(), qsizetype(name.size())));
-    Open_Form opened{form, form};
-    if (child) {
-        // A child places itself in the area's coordinates; keep that place.
-        const bool placed = form->testAttribute(Qt::WA_Moved);
-        const QPoint at = form->pos();
-        // Title-bar hints the form asks for go to its frame.
-        const Qt::WindowFlags hints = form->windowFlags() & ~Qt::WindowType_Mask;
-        QMdiSubWindow* sub =
-            g_area->addSubWindow(form, hints ? Qt::SubWindow | hints : Qt::WindowFlags());
-        if (placed) sub->move(at);
-        form->installEventFilter(new Frame_Closer(sub));
-        sub->show();
-        opened.frame = sub;
+    Open_Form opened{.form = form, .frame = form, .owner = nullptr};
+    if (e->dialog) {
+        // It belongs to the window whose command asked for it (an editor
+        // inside the main window asks for the main window), else to the
+        // main window.
+        opened.owner = asker ? asker->window() : main;
+        opened.stays = e->stays;
+    }
+    if (child && main) {
+        Open_Child(form, opened);
     } else {
         form->setAttribute(Qt::WA_DeleteOnClose);
-        QWidget* owner = own ? own : main;
-        // A dialog of the main window's area comes with no place of its own
-        // on the screen: it takes its owner's centre.
-        if (owner && (own || e->place == Form_Place::Child)) Place_On(form, owner);
-        if (owner) Belong_To(form, owner);
-        Fit_On_Screen(form);
-        form->show();
+        new Closed_Watch(form);
+        if (e->dialog)
+            Open_Dialog(form, opened.owner);
+        else
+            Open_Own_Window(form, main);
     }
     open_forms()[std::string(name)] = opened;
 }
@@ -198,8 +267,7 @@ void Reload_Form(std::string_view name, QWidget* asker) {
     const Open_Form& f = open_forms().find(name)->second;
     if (auto* sub = qobject_cast<QMdiSubWindow*>(f.frame.data()); sub && g_area)
         g_area->setActiveSubWindow(sub);
-    f.frame->raise();
-    f.frame->activateWindow();
+    platform::Bring_To_Front(f.frame);
 }
 
 void Forms_Set_Area(QMdiArea* area) {
@@ -222,6 +290,7 @@ void Forms_Close_Children() {
 
 void Forms_Main_Closed() {
     Forms_Close_Children();
+    if (g_area) Unload_Owned_By(g_area->window());
     // The windows of their own that stay open stand alone from now on: they
     // no longer name as owner a window that is gone.
     for (const auto& [name, f] : open_forms())

@@ -1,20 +1,25 @@
 #pragma once
 // Every window of the program is known by its name and has at most one
 // instance for the run.  Loading a window creates and shows it unless it is
-// already loaded (then nothing happens, not even bringing it to the front);
-// unloading closes it, which runs its close handler (a window may refuse,
-// for example while its transfer runs); reloading is unload, then load, so it
-// always gives a freshly opened window.  Child windows open inside the main
-// window's MDI area, the others as separate top-level windows: while the main
-// window is open they belong to it (the window manager keeps them above it),
-// and each fits on the screen, scrolling inside what it has no room for.
+// already loaded (then an editor stays as it is and a dialog comes to the
+// front); unloading closes it, which runs its close handler (a window may
+// refuse, for example while its transfer runs); reloading is unload, then
+// load, so it always gives a freshly opened window.  Child editors open
+// inside the main window's MDI area, the other editors as separate top-level
+// windows ("windows of their own"): while the main window is open they belong
+// to it (the window manager keeps them above it).  Every window that opens
+// on its own fits on the screen, scrolling inside what it has no room for.
 //
-// A dialog opens in front of every window of the program: one asked for
-// from a window of its own opens as a window of its own, belonging to that
-// window and centred on it; one asked for from the main window opens in its
-// area, unless a window of its own is open that would cover it: then it too
-// opens as a window of its own, belonging to the main window and centred on
-// it (the window manager puts the newest window of an owner on top).
+// Dialogs follow one rule, wherever the program would have put them: a
+// dialog is a window of its own, centred on the window it belongs to, and
+// stands in front of every window of the program until it closes, whatever
+// a person clicks or opens meanwhile (platform/in_front.h).  It belongs to
+// the window whose command asked for it (`asker`; an editor inside the main
+// window asks for the main window), else to the main window, and closes when
+// that window closes: Exit takes the main window's dialogs along.  The
+// whole-image save dialog, which serves the image rather than its window,
+// stays open instead (`stays`).  A window of its own that has
+// closed takes no more input, as the closed main window takes none.
 //
 // To add a window, add one line to the table in form_table.cpp:
 //     {"frm_option", Form_Place::Child, &Make_Form<frm_option>},
@@ -39,6 +44,7 @@ struct Form_Entry {
     Form_Place place;
     std::function<QWidget*()> create;  // builds the window; its constructor is its load handler
     bool dialog = false;               // a dialog (see above) rather than an editor
+    bool stays = false;                // a dialog that outlives the window it belongs to
 };
 
 template <class W>
@@ -87,9 +93,9 @@ QMdiArea* Forms_Area();
 // Closes every child window in the area; one that refuses is destroyed
 // anyway, since the main window with it is going away.
 void Forms_Close_Children();
-// The main window has closed for good: its children are closed, and a window
-// still open elsewhere that loads a child window gets it as a window of its
-// own.  Forms_Set_Area() undoes it.
+// The main window has closed for good: its children and its dialogs are
+// closed, and a window still open elsewhere that loads a child window gets
+// it as a window of its own.  Forms_Set_Area() undoes it.
 void Forms_Main_Closed();
 
 // The program's own table, which only the start-up knows in full (it names

@@ -1,7 +1,5 @@
 #include "link/form_setup.h"
 
-#include <QMdiArea>
-
 #include "forms/forms.h"
 #include "link/link_monitor.h"
 #include "link/link_texts.h"
@@ -20,7 +18,7 @@ QString q(const Text2& t) { return QString::fromStdString(Tr(t)); }
 
 // Design places in twips.
 constexpr int kOptionLeft[6] = {360, 1320, 2400, 3480, 4680, 5880};
-constexpr int kDesignWidth = 7200, kDesignHeight = 3400;
+constexpr int kDesignWidth = 7200, kDesignHeight = 2900;
 
 // The identity panels of the radio last seen; a new port starts empty.
 constexpr int kIdentityPanels[] = {Panel_Model, Panel_Sim,   Panel_Mcu,  Panel_BandA,
@@ -64,15 +62,7 @@ void Form_setup::Form_Load() {
     Command_ok->setText(q({"确 定", "Confirm"}));
     Command1->setText(q({"取 消", "Cancel"}));
 
-    const QMdiArea* area = Forms_Area();
-    if (area) {
-        setFixedSize(std::max(Twips_To_Px(kDesignWidth), int(area->width() / 1.9)),
-                     std::max(Twips_To_Px(kDesignHeight), area->height() / 2));
-        move(std::max(0, (area->width() - width()) / 2),
-             std::max(0, (area->height() - height()) / 2 - Twips_To_Px(500)));
-    } else {
-        setFixedSize(Twips_To_Px(kDesignWidth), Twips_To_Px(kDesignHeight));
-    }
+    setFixedSize(Twips_To_Px(kDesignWidth), Twips_To_Px(kDesignHeight));  // its controls
 
     // Exactly the current port is checked; none when it is outside the range.
     group_->setExclusive(false);

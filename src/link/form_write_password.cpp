@@ -2,7 +2,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QMdiArea>
 #include <QPointer>
 #include <QRegularExpressionValidator>
 
@@ -114,15 +113,7 @@ void Form_Write_PassWord::Form_Load() {
     Command_Write->setText(q({"修改", "Modify"}));
     Command_Cancel->setText(q({"关闭", "Close"}));
 
-    const QMdiArea* area = Forms_Area();
-    if (area) {
-        setFixedSize(std::max(Twips_To_Px(kDesignWidth), area->width() / 4),
-                     std::max(Twips_To_Px(kDesignHeight), area->height() / 3));
-        move(std::max(0, (area->width() - width()) / 2),
-             std::max(0, (area->height() - height()) / 2 - Twips_To_Px(500)));
-    } else {
-        setFixedSize(Twips_To_Px(kDesignWidth), Twips_To_Px(kDesignHeight));
-    }
+    setFixedSize(Twips_To_Px(kDesignWidth), Twips_To_Px(kDesignHeight));  // its controls
     Text_Old_PassWord->clear();
     Text_New_Password_1->clear();
     Text_New_PassWord_2->clear();

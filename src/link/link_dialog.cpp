@@ -1,6 +1,7 @@
 #include "link/link_dialog.h"
 
 #include "forms/forms.h"
+#include "platform/control_events.h"
 
 namespace {
 // Closing a write now would leave the radio half-written.
@@ -14,6 +15,8 @@ Link_Dialog::Link_Dialog(bool close_box_refused)
     : Link_Window(nullptr, Close_Rule(close_box_refused)) {
     // No minimise or maximise box; the main window's frame takes these hints.
     setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // Escape is Cancel, refused as Cancel is while a write runs.
+    platform::On_Escape(this, [this] { Command_Cancel_Click(); });
 }
 
 void Link_Dialog::Command_Cancel_Click() {

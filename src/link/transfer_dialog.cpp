@@ -1,16 +1,14 @@
 #include "link/transfer_dialog.h"
 
-#include <QMdiArea>
-
-#include "forms/forms.h"
 #include "platform/twips.h"
 
 namespace {
 
 using platform::Twips_To_Px;
 
-// The dialog's size when there is no main window to take it from.
-constexpr int kDesignWidth = 6135, kDesignHeight = 2700;
+// The dialog's width, and the margin below its buttons: it is sized to its
+// controls.
+constexpr int kDesignWidth = 6135, kBottomMargin = 360, kButtonHeight = 495;
 
 void Place(QWidget* w, int left, int top, int width, int height) {
     w->setGeometry(Twips_To_Px(left), Twips_To_Px(top), Twips_To_Px(width), Twips_To_Px(height));
@@ -34,7 +32,8 @@ Transfer_Dialog::Transfer_Dialog(const Transfer_Look& look) : Link_Dialog(look.c
     Place(ProgressBar1, 120, 240, 5775, 495);
     Place(Label_tr_count, 120, 840, 5775, 375);
     QPushButton* buttons[3] = {start_, Command_Cancel, Command_Help};
-    for (int i = 0; i < 3; ++i) Place(buttons[i], look.button_left[i], look.buttons_top, 975, 495);
+    for (int i = 0; i < 3; ++i)
+        Place(buttons[i], look.button_left[i], look.buttons_top, 975, kButtonHeight);
     setTabOrder(start_, Command_Cancel);
     setTabOrder(Command_Cancel, Command_Help);
 
@@ -50,13 +49,6 @@ void Transfer_Dialog::Form_Load(const Transfer_Look& look) {
     Command_Cancel->setText(QString::fromStdString(Tr({"取消", "Cancel"})));
     Command_Help->setText(QString::fromStdString(Tr({"帮助", "Help"})));
 
-    // A third of the main window each way, centred across and a third down.
-    const QMdiArea* area = Forms_Area();
-    const QWidget* main = area ? area->window() : nullptr;
-    if (!main) {
-        setFixedSize(Twips_To_Px(kDesignWidth), Twips_To_Px(kDesignHeight));
-        return;
-    }
-    setFixedSize(main->width() / 3, main->height() / 3);
-    move(std::max(0, (area->width() - width()) / 2), std::max(0, (area->height() - height()) / 3));
+    setFixedSize(Twips_To_Px(kDesignWidth),
+                 Twips_To_Px(look.buttons_top + kButtonHeight + kBottomMargin));
 }

@@ -48,8 +48,11 @@ const std::vector<Form_Entry>& Form_Table() {
             {"Form_Write_PassWord", Form_Place::Child, &Make_Form<Form_Write_PassWord>, true},
             {"frm_chann", Form_Place::Child, &Make_Form<frm_chann>},
         };
+        // The whole-image save dialog outlives the window that asked for it;
+        // the others open or hand over a file for it, and go with it.
         for (const File_Dialog_Member& m : File_Dialog_Members())
-            t.push_back({m.name, m.place, [&m]() -> QWidget* { return new File_Dialog(m); }, true});
+            t.push_back({m.name, m.place, [&m]() -> QWidget* { return new File_Dialog(m); }, true,
+                         m.action == File_Action::Image_Save});
         return t;
     }();
     return table;

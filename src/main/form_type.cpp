@@ -3,17 +3,13 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QMdiArea>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "forms/forms.h"
 #include "model/lang.h"
 #include "model/shared_state.h"
 #include "model/tone_tables.h"
 #include "platform/numbers.h"
-#include "platform/screen.h"
-#include "platform/twips.h"
 
 namespace {
 
@@ -24,13 +20,6 @@ QString q(const Text2& t) { return QString::fromStdString(Tr(t)); }
 QString Range_Text(int row) {
     return QString::fromStdString(" " + platform::Str(Band_Lim[row][0]) + " -- " +
                                   platform::Str(Band_Lim[row][1]));
-}
-
-// The main window's inner area, or the screen when there is none.
-QSize Inner_Size() {
-    if (const QMdiArea* area = Forms_Area()) return area->size();
-    const platform::Screen_Px s = platform::Screen_Size();
-    return {s.width, s.height};
 }
 
 }  // namespace
@@ -77,15 +66,10 @@ void Form_type::Form_Load() {
     Label1->setText(q({"机  型", "Model"}));
     Label2->setText(q({"频  段", "Band"}));
 
-    const QSize inner = Inner_Size();
-    resize(inner.width() / 3, inner.height() / 3);
-    // Never above or left of the main window's area, however small it is.
-    move(std::max(0, (inner.width() - width()) / 2),
-         std::max(0, (inner.height() - height()) / 2 - platform::Twips_To_Px(500)));
-
     Combo_type->clear();
     for (int i = 0; i < kModelsListed; ++i)
         Combo_type->addItem(QString::fromStdString(Model_Name[i]));
+    resize(sizeHint());  // what its controls take
     // Selecting the current model counts as a pick, and opening the dialog
     // applies its band-1 window at once.
     Combo_type->setCurrentIndex(Model_Index);

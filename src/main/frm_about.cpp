@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QMdiArea>
 #include <QProcess>
 #include <QStyle>
 #include <algorithm>
@@ -73,9 +72,6 @@ void frmAbout::Form_Load() {
     cmdSysInfo->setText(q(5));
 
     setFixedSize(platform::Twips_To_Px(7000), platform::Twips_To_Px(4000));
-    if (const QMdiArea* area = Forms_Area())
-        move(std::max(0, (area->width() - width()) / 2),
-             std::max(0, (area->height() - height()) / 2 - platform::Twips_To_Px(500)));
 }
 
 void frmAbout::cmdOk_Click() { Unload_Me(this); }

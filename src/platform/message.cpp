@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QStyle>
 
+#include "platform/in_front.h"
+
 namespace platform {
 namespace {
 MessageSink g_sink;
@@ -60,6 +62,9 @@ MsgResult Msg_Dialog(const Message& m) {
             box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
             break;
     }
+    // In front of every window of the program, dialogs included, until it
+    // is answered.
+    Keep_In_Front(box);
     const int answer = box->exec();
     if (!box)
         return m.buttons == MsgButtons::Ok      ? MsgResult::Ok

@@ -1,8 +1,7 @@
-// The link's windows inside the main window: opened by the menus and the
-// toolbar, never cut off by them while a transfer runs, and stopped cleanly
-// when the program closes.
+// The link's dialogs of the main window: opened by the menus and the
+// toolbar as windows of their own in front, never cut off by them while a
+// transfer runs, and stopped cleanly when the program closes.
 #include <QApplication>
-#include <QMdiSubWindow>
 #include <QPointer>
 #include <QTest>
 #include <functional>
@@ -34,13 +33,16 @@ protected:
     W* Form(const char* name) {
         return qobject_cast<W*>(Loaded_Form(name));
     }
-    QWidget* Active() { return win->Area->activeSubWindow()->widget(); }
+    // The window in front, once the window system has made it so.
+    static bool In_Front(const QWidget* w) {
+        return QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }, 2000);
+    }
 
     platform::ScopedScreenSize screen{{1280, 800}};
     std::unique_ptr<MDImain> win;
 };
 
-TEST_F(Link_Windows_Test, MenusAndToolbarOpenTheLinkWindowsInsideTheMainWindow) {
+TEST_F(Link_Windows_Test, MenusAndToolbarOpenTheLinkDialogsInFront) {
     EXPECT_EQ(Comm_Port, kSimPort);  // the probe found the radio
     EXPECT_EQ(win->StatusBar1[Panel_Model]->text(), "SIM-4B");
     struct Case {
@@ -57,8 +59,8 @@ TEST_F(Link_Windows_Test, MenusAndToolbarOpenTheLinkWindowsInsideTheMainWindow) 
         a->trigger();
         QWidget* w = Loaded_Form(c.window);
         ASSERT_NE(w, nullptr) << c.item;
-        EXPECT_NE(qobject_cast<QMdiSubWindow*>(w->parentWidget()), nullptr) << c.item;
-        EXPECT_EQ(Active(), w) << c.item;
+        EXPECT_TRUE(w->isWindow()) << c.item;
+        EXPECT_TRUE(In_Front(w)) << c.item;
     }
     // The password item is hidden and disabled; the window loads by its name.
     Reload_Form("Form_Write_PassWord");
@@ -74,7 +76,7 @@ TEST_F(Link_Windows_Test, ReadThenWriteBackWhileTheMenusOnlyBringTheRunningDialo
     win->Menu_Item("Prog_write")->trigger();  // another window in front
     win->Toolbar_Button("read")->trigger();
     EXPECT_EQ(Form<Form_Comm_Read>("Form_Comm_Read"), read);
-    EXPECT_EQ(Active(), read);
+    EXPECT_TRUE(In_Front(read));
     EXPECT_TRUE(read->Busy());
     Run(read->engine());
     for (int a = 0; a < 16 * (mem::kBulkReadLast + 1); ++a)
@@ -92,7 +94,7 @@ TEST_F(Link_Windows_Test, ReadThenWriteBackWhileTheMenusOnlyBringTheRunningDialo
     win->Toolbar_Button("write")->trigger();
     EXPECT_TRUE(msgs.messages().empty());
     EXPECT_EQ(Form<Form_Comm_Write>("Form_Comm_Write"), write);
-    EXPECT_FALSE(write->parentWidget()->close());  // the close box
+    EXPECT_FALSE(write->close());  // the close box
     EXPECT_EQ(msgs.texts(), std::vector<std::string>{"Read-write operating，don't close the window. ,"});
     Run(write->engine());
     for (int a = 0; a < 16 * (mem::kBulkWriteLast + 1); ++a)
@@ -202,7 +204,7 @@ TEST_F(Link_Windows_Test, AWindowGoingWhileItsCloseWarningIsUpEndsCleanly) {
         ASSERT_TRUE(w->Writing());
         test_support::Modal_Boxes boxes;
         boxes.While_Up([w] { delete w.data(); });
-        w->parentWidget()->close();  // the close box
+        (w->isWindow() ? w.data() : w->parentWidget())->close();  // the close box
         QApplication::processEvents();
         EXPECT_TRUE(w.isNull());
         EXPECT_EQ(boxes.texts().size(), 1u);

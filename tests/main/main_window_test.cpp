@@ -348,21 +348,22 @@ TEST_F(MainWindow, ReloadOfAWindowThatRefusesToCloseBringsItToTheFront) {
     EXPECT_EQ(w.Area->activeSubWindow()->widget(), read);
 }
 
-TEST_F(MainWindow, FileDialogsOpenInsideOrBesideTheMainWindowAndCloseThemselves) {
+// Both open as windows of their own, centred on the main window, and their
+// Close closes them.
+TEST_F(MainWindow, FileDialogsOpenOnTheMainWindowAndCloseThemselves) {
     MDImain& w = Start();
-    w.Menu_Item("File_Open")->trigger();
-    auto* open = qobject_cast<File_Dialog*>(Loaded_Form("Form_open_chann"));
-    ASSERT_NE(open, nullptr);
-    EXPECT_NE(qobject_cast<QMdiSubWindow*>(open->parentWidget()), nullptr);  // a child
-    QTest::mouseClick(open->Command_close, Qt::LeftButton);
-    EXPECT_EQ(Loaded_Form("Form_open_chann"), nullptr);
-
-    w.Toolbar_Button("save")->trigger();
-    QWidget* save = Loaded_Form("Form_save_chann");
-    ASSERT_NE(save, nullptr);
-    EXPECT_TRUE(save->isWindow());  // a separate window
-    EXPECT_TRUE(save->isVisible());
-    Unload_Form("Form_save_chann");
+    for (const char* name : {"Form_open_chann", "Form_save_chann"}) {
+        SCOPED_TRACE(name);
+        w.Toolbar_Button(name == std::string("Form_open_chann") ? "open" : "save")->trigger();
+        auto* dialog = qobject_cast<File_Dialog*>(Loaded_Form(name));
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(dialog->isWindow());
+        EXPECT_TRUE(dialog->isVisible());
+        const QPoint off = dialog->frameGeometry().center() - w.frameGeometry().center();
+        EXPECT_LE(off.manhattanLength(), 4) << off.x() << "," << off.y();
+        QTest::mouseClick(dialog->Command_close, Qt::LeftButton);
+        EXPECT_EQ(Loaded_Form(name), nullptr);
+    }
 }
 
 // However a child goes (its own close, its frame's close box), the next
@@ -458,14 +459,18 @@ TEST_F(MainWindow, LanguageSwitchRoundTrip) {
     EXPECT_TRUE(w.Menu_Item("Language_eng")->isChecked());
 }
 
-TEST_F(MainWindow, ExitClosesTheChildWindowsButNotTheSeparateOnes) {
+// Exit takes the child windows (a busy one too) and the main window's
+// dialogs along, wherever they stand, but the whole-image save dialog.
+TEST_F(MainWindow, ExitClosesTheChildWindowsAndTheDialogsButTheSaveDialog) {
     MDImain& w = Start();
     Load_Form("Form_type");
+    Load_Form("Form_save_chann");
     static_cast<Stand_In*>(Loaded_Form("frm_chann"))->busy = true;  // gone anyway
     w.Menu_Item("Menu_Exit")->trigger();
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(Loaded_Form("frm_chann"), nullptr);
-    ASSERT_NE(Loaded_Form("Form_type"), nullptr);
+    EXPECT_EQ(Loaded_Form("Form_type"), nullptr);
+    ASSERT_NE(Loaded_Form("Form_save_chann"), nullptr);
     // A window left open can still open the whole-image dialog: on its own,
     // since the main window it would sit in is gone.
     Reload_Form("Form_open_chann");
@@ -474,7 +479,7 @@ TEST_F(MainWindow, ExitClosesTheChildWindowsButNotTheSeparateOnes) {
     EXPECT_TRUE(open->isWindow());
     EXPECT_TRUE(open->isVisible());
     Unload_Form("Form_open_chann");
-    Unload_Form("Form_type");
+    Unload_Form("Form_save_chann");
 }
 
 TEST_F(MainWindow, ToolbarExitAlsoClosesTheModelSelectDialog) {

@@ -36,12 +36,13 @@ using test_support::Click_Widget;
 struct Own_Window {
     const char* name;
     const char* item;
-    bool fresh;  // the item always opens a fresh one
+    bool fresh;   // the item always opens a fresh one
+    bool dialog;  // in front of every window (tests/desktop), not only the main one
 };
 constexpr Own_Window kOwnWindows[] = {
-    {"frm_5tone", "Sig_5tone", false}, {"frm_Adj_Txp", "frm_adj", false},
-    {"frm_FM", nullptr, false},        {"Form_save_chann", "File_saveas", true},
-    {"Form_type", nullptr, false},
+    {"frm_5tone", "Sig_5tone", false, false},   {"frm_Adj_Txp", "frm_adj", false, false},
+    {"frm_FM", nullptr, false, false},          {"Form_save_chann", "File_saveas", true, true},
+    {"Form_type", nullptr, false, true},
 };
 
 class Window_Reach : public Program_Test {
@@ -319,7 +320,9 @@ TEST_F(Window_Reach, AWindowOfItsOwnStaysAboveTheMainWindow) {
         // keeps it above; X11 says so only of a dialog-type window.
         EXPECT_TRUE(own->isVisible());
         ASSERT_NE(own->windowHandle(), nullptr);
-        EXPECT_EQ(own->windowHandle()->transientParent(), win->windowHandle());
+        if (!o.dialog) {
+            EXPECT_EQ(own->windowHandle()->transientParent(), win->windowHandle());
+        }
         EXPECT_EQ(own->windowType(), Qt::Dialog);
         // Its menu item again makes nothing new, and leaves the main window
         // in front.

@@ -210,7 +210,8 @@ TEST_F(Window_Seams, AWindowGoingWhileARefusalIsUpEndsCleanly) {
         Settle();
         Type_Refused_Edit();
         test_support::Modal_Boxes boxes;
-        QWidget* going = (read_goes ? static_cast<QWidget*>(read) : Channels())->parentWidget();
+        // The dialog is a window of its own; the channel window goes with its frame.
+        QWidget* going = read_goes ? static_cast<QWidget*>(read) : Channels()->parentWidget();
         boxes.While_Up([going] { delete going; });
         if (read_goes)
             Click_Widget(read->Command_read);

@@ -1,0 +1,39 @@
+#include "platform/in_front.h"
+
+#include <xcb/xcb.h>
+
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+
+namespace platform {
+namespace {
+
+// The screen's root window, for Qt to name as the owner; nullptr off X11.
+QWindow* Root_Window() {
+    static QWindow* const root = []() -> QWindow* {
+        if (QGuiApplication::platformName() != "xcb") return nullptr;
+        const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+        if (!c) return nullptr;
+        return QWindow::fromWinId(xcb_setup_roots_iterator(xcb_get_setup(c)).data->root);
+    }();
+    return root;
+}
+
+}  // namespace
+
+void Keep_In_Front(QWidget* window) {
+    QWindow* root = Root_Window();
+    if (!root || !window || !window->isWindow()) return;
+    window->winId();  // its window, to name the owner on
+    window->windowHandle()->setTransientParent(root);
+}
+
+void Bring_To_Front(QWidget* window) {
+    window->raise();
+    window->activateWindow();
+}
+
+}  // namespace platform

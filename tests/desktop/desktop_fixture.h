@@ -1,0 +1,157 @@
+#pragma once
+// The program on an X server with a window manager, driven as a person
+// drives it (support/x_input.h), and asked what a person sees: the window
+// the X server really shows at a point, found through the real stacking of
+// the windows.  The window manager works in its own time, so every look
+// waits for it, up to a limit.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "forms/forms.h"
+#include "main/mdi_main.h"
+#include "platform/virtual_clock.h"
+#include "support/program_state.h"
+#include "support/recorder.h"
+#include "support/x_input.h"
+
+namespace desktop {
+
+// The windows of their own a person opens from the menus, by their items.
+struct Own_Window {
+    const char* item;
+    const char* name;
+};
+inline constexpr Own_Window kOwnWindows[] = {{"Sig_5tone", "frm_5tone"},
+                                             {"frm_adj", "frm_Adj_Txp"}};
+
+// The dialogs of the main window's menus, by the item that opens each.
+struct Menu_Dialog {
+    const char* item;
+    const char* dialog;
+};
+inline constexpr Menu_Dialog kMenuDialogs[] = {
+    {"File_Open", "Form_open_chann"}, {"File_saveas", "Form_save_chann"},
+    {"Prog_read", "Form_Comm_Read"},  {"Prog_write", "Form_Comm_Write"},
+    {"proc_setup", "Form_setup"},
+};
+
+inline bool Eventually(const std::function<bool()>& done) {
+    const QDeadlineTimer deadline(5000);
+    while (!done()) {
+        if (deadline.hasExpired()) return false;
+        QTest::qWait(20);
+    }
+    return true;
+}
+
+// The X server shows `w` at that point of the screen.
+inline bool Shows(const QWidget* w, QPoint global) {
+    const QWidget* at = QApplication::widgetAt(global);
+    return at && (at == w || w->isAncestorOf(at));
+}
+
+inline bool Shows_Centre(const QWidget* w) {
+    return Shows(w, w->mapToGlobal(w->rect().center()));
+}
+
+// `w` is in view whole: its centre and the corners of its inside.
+inline bool Shown_Whole(const QWidget* w) {
+    const QRect r = w->rect().adjusted(3, 3, -3, -3);
+    for (const QPoint p : {r.center(), r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()})
+        if (!Shows(w, w->mapToGlobal(p))) return false;
+    return true;
+}
+
+inline std::string Shown_At_Centre(const QWidget* w) {
+    const QWidget* at = QApplication::widgetAt(w->mapToGlobal(w->rect().center()));
+    return at ? at->window()->objectName().toStdString() : "nothing";
+}
+
+// A window is shown and has stopped moving (the window manager places it
+// after it shows): a click aimed at it before then would miss.
+inline bool Placed(QWidget* w) {
+    QRect last;
+    int same = 0;
+    return QTest::qWaitForWindowExposed(w) && Eventually([&] {
+               same = w->frameGeometry() == last ? same + 1 : 0;
+               last = w->frameGeometry();
+               return same >= 5;
+           });
+}
+
+class Desktop : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        test_support::Program_Reset();
+        win = std::make_unique<MDImain>();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(win.get()));
+        ASSERT_TRUE(Placed(win.get()));
+    }
+    void TearDown() override {
+        for (const Own_Window& o : kOwnWindows) Unload_Form(o.name);
+        for (const Menu_Dialog& d : kMenuDialogs) Unload_Form(d.dialog);
+        test_support::Program_Take_Down(win);
+    }
+
+    // A click on an item of the main window's menus: on its menu's title in
+    // the menu bar, then on the item in the menu that opens.
+    void Menu(const char* item) {
+        QAction* a = win->Menu_Item(item);
+        ASSERT_NE(a, nullptr) << item;
+        QMenuBar* bar = win->menuBar();
+        for (QMenu* sub : win->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
+            if (!sub->actions().contains(a)) continue;
+            test_support::X_Click(bar->mapToGlobal(bar->actionGeometry(sub->menuAction()).center()));
+            ASSERT_TRUE(Eventually([sub] { return sub->isVisible() && Shows_Centre(sub); }))
+                << item;
+            test_support::X_Click(sub->mapToGlobal(sub->actionGeometry(a).center()));
+            ASSERT_TRUE(Eventually([sub] { return !sub->isVisible(); })) << item;
+            return;
+        }
+        test_support::X_Click(bar->mapToGlobal(bar->actionGeometry(a).center()));
+    }
+
+    // Opens a window of its own by its menu item and waits until it is placed.
+    QWidget* Open_Own(const Own_Window& o) {
+        Menu(o.item);
+        QWidget* own = nullptr;
+        EXPECT_TRUE(Eventually([&] { return (own = Loaded_Form(o.name)) != nullptr; })) << o.name;
+        if (own) {
+            EXPECT_TRUE(Placed(own)) << o.name;
+        }
+        return own;
+    }
+
+    // The dialog is open and shown whole, in front of everything.
+    static QWidget* Shown_Dialog(const char* name) {
+        QWidget* dialog = nullptr;
+        EXPECT_TRUE(Eventually([&] {
+            dialog = Loaded_Form(name);
+            return dialog && Shown_Whole(dialog);
+        })) << name
+            << " is covered by " << (dialog ? Shown_At_Centre(dialog) : "(not open)");
+        return dialog;
+    }
+
+    // The dialog is still in front once the window system has handled what
+    // came before: the window manager restacks on its own time.
+    static void Stays_In_Front(const QWidget* dialog) {
+        QTest::qWait(200);
+        EXPECT_TRUE(Eventually([dialog] { return Shown_Whole(dialog); }))
+            << dialog->objectName().toStdString() << " is covered by " << Shown_At_Centre(dialog);
+    }
+
+    platform::ScopedVirtualClock clk;
+    test_support::MessageRecorder messages;
+    std::unique_ptr<MDImain> win;
+};
+
+}  // namespace desktop

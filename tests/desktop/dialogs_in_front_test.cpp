@@ -1,0 +1,115 @@
+// A dialog stands in front of every window of the program from the moment it
+// opens until it closes, whatever a person clicks or opens meanwhile, and
+// comes to the front when it is asked for again.
+#include "desktop/desktop_fixture.h"
+#include "editors/signalling/frm_5tone.h"
+
+namespace desktop {
+namespace {
+
+using test_support::X_Click;
+using test_support::X_Click_Widget;
+
+// A point of `w`'s inside that `dialog` does not cover, near a corner: a
+// click there reaches w.
+QPoint Beside(const QWidget* w, const QWidget* dialog) {
+    const QRect r = w->rect().adjusted(8, 8, -8, -8);
+    for (const QPoint p : {r.bottomLeft(), r.topRight(), r.bottomRight(), r.topLeft()}) {
+        const QPoint global = w->mapToGlobal(p);
+        if (!dialog->frameGeometry().contains(global)) return global;
+    }
+    ADD_FAILURE() << "the dialog covers every corner";
+    return {};
+}
+
+using Dialogs_In_Front = Desktop;
+
+// A click on a window of its own, as on its Read to see it refused, brings
+// that window up, but not over the dialog.
+TEST_F(Dialogs_In_Front, AClickOnAWindowOfItsOwnLeavesTheDialogInFront) {
+    for (const Own_Window& o : kOwnWindows) {
+        QWidget* own = Open_Own(o);
+        ASSERT_NE(own, nullptr);
+        for (const Menu_Dialog& d : kMenuDialogs) {
+            SCOPED_TRACE(std::string(o.name) + " open, " + d.item);
+            Menu(d.item);
+            QWidget* dialog = Shown_Dialog(d.dialog);
+            ASSERT_NE(dialog, nullptr);
+            X_Click(Beside(own, dialog));
+            EXPECT_TRUE(Eventually([own] { return QApplication::activeWindow() == own; }));
+            Stays_In_Front(dialog);
+            Unload_Form(d.dialog);
+        }
+        Unload_Form(o.name);
+    }
+}
+
+// A window of its own opened while a dialog is up opens behind it, and the
+// dialog's menu item again leaves the dialog in front.
+TEST_F(Dialogs_In_Front, AWindowOfItsOwnOpenedWhileADialogIsUpOpensBehindIt) {
+    for (const Menu_Dialog& d : kMenuDialogs) {
+        SCOPED_TRACE(d.item);
+        Menu(d.item);
+        QWidget* dialog = Shown_Dialog(d.dialog);
+        ASSERT_NE(dialog, nullptr);
+        for (const Own_Window& o : kOwnWindows) {
+            ASSERT_NE(Open_Own(o), nullptr) << o.name;
+            Stays_In_Front(dialog);
+        }
+        Menu(d.item);
+        ASSERT_NE(dialog = Shown_Dialog(d.dialog), nullptr);
+        Stays_In_Front(dialog);
+        Unload_Form(d.dialog);
+        for (const Own_Window& o : kOwnWindows) Unload_Form(o.name);
+    }
+}
+
+// A click on the channel editor inside the main window, or an editor opened
+// there from the menu, leaves the dialog in front.
+TEST_F(Dialogs_In_Front, AClickInsideTheMainWindowLeavesTheDialogInFront) {
+    QWidget* channels = Loaded_Form("frm_chann");
+    ASSERT_NE(channels, nullptr);
+    for (const Menu_Dialog& d : kMenuDialogs) {
+        SCOPED_TRACE(d.item);
+        Menu(d.item);
+        QWidget* dialog = Shown_Dialog(d.dialog);
+        ASSERT_NE(dialog, nullptr);
+        X_Click(Beside(channels, dialog));
+        Stays_In_Front(dialog);
+        Menu("sys_edit");
+        ASSERT_TRUE(Eventually([] { return Loaded_Form("frm_option") != nullptr; }));
+        Stays_In_Front(dialog);
+        Unload_Form(d.dialog);
+        Unload_Form("frm_option");
+        Menu("chann_edit");
+        ASSERT_TRUE(Eventually([&] { return (channels = Loaded_Form("frm_chann")) != nullptr; }));
+    }
+}
+
+// A dialog asked for again while it is open comes to the front: the main
+// window's menu opens it afresh, a window of its own brings it up as it is.
+TEST_F(Dialogs_In_Front, ADialogAskedForAgainComesToTheFront) {
+    auto* tone5 = qobject_cast<frm_5tone*>(Open_Own(kOwnWindows[0]));
+    ASSERT_NE(tone5, nullptr);
+    const auto cover_open_dialog = [this]() -> QWidget* {
+        Menu("Prog_read");  // the read dialog opens over the middle of it
+        Shown_Dialog("Form_Comm_Read");
+        QWidget* open = Loaded_Form("Form_open_chann");
+        EXPECT_TRUE(Eventually([open] { return !Shows_Centre(open); }));
+        return open;
+    };
+    Menu("File_Open");
+    QWidget* open = Shown_Dialog("Form_open_chann");
+    ASSERT_NE(open, nullptr);
+
+    ASSERT_EQ(cover_open_dialog(), open);
+    Menu("File_Open");
+    ASSERT_NE(open = Shown_Dialog("Form_open_chann"), nullptr);
+
+    ASSERT_EQ(cover_open_dialog(), open);
+    X_Click_Widget(tone5->Command_open);
+    EXPECT_EQ(Shown_Dialog("Form_open_chann"), open);
+}
+
+}  // namespace
+}  // namespace desktop

@@ -151,8 +151,9 @@ TEST(Radio_Sim_Program, AFirstReadBringsTheImageTheProgramStartsWith) {
     run(adj_read);
 
     EXPECT_EQ(test_support::Row_Hex(Radio_Mem, 0), "00 25 50 15 00 25 50 15 9E 02 9E 02 00 00 00 04");
-    for (int r = 0; r <= mem::kBulkReadLast; ++r) EXPECT_EQ(Radio_Mem[r], image[r]) << "row " << r;
-    for (int r = 0; r < kAdjRows; ++r) EXPECT_EQ(Adj_Work[r], adj[r]) << "adjustment row " << r;
+    // Rows 0..787, all that the read brings.
+    EXPECT_TRUE(test_support::Same_Outside(image, Radio_Mem, mem::kBulkReadLast + 1, kMemRows - 1));
+    EXPECT_EQ(Adj_Work, adj);
     EXPECT_EQ(msgs.texts(), std::vector<std::string>{"Complete reading data from the transceiver."});
     platform::Port_Map_Reset();
     sim.terminate();

@@ -56,7 +56,12 @@ INCLUDES_PL='
 '
 includes() { perl -0777 -ne "$INCLUDES_PL" "$1"; }
 
+# The loops below run in this shell (lastpipe), so that they can set $bad,
+# and read pipes, not process substitutions: a container's plain /dev has
+# no /dev/fd.
+shopt -s lastpipe
 bad=0
+find . -type f -regextype posix-extended -iregex "$SOURCES" | sed 's|^\./||' | sort |
 while IFS= read -r file; do
   folder own "$file"
   own_rank=${RANK[${own%%/*}_]:--1}
@@ -64,7 +69,7 @@ while IFS= read -r file; do
     echo "$file: folder '$own' is in no layer"; bad=1; continue
   fi
   dir=${file%/*}
-  while IFS= read -r inc; do
+  includes "$file" | while IFS= read -r inc; do
     inc=${inc%$'\r'}
     case "$inc" in
       *..*) echo "$file includes $inc: name the folder from src/, not by .."; bad=1; continue ;;
@@ -84,8 +89,8 @@ while IFS= read -r file; do
     elif [ "${own%%/*}" = editors ] && [ "${to%%/*}" = editors ] && [ "$to" != "$own" ]; then
       echo "$file includes $inc: one editor includes another"; bad=1
     fi
-  done < <(includes "$file")
-done < <(find . -type f -regextype posix-extended -iregex "$SOURCES" | sed 's|^\./||' | sort)
+  done
+done
 
 [ "$bad" -eq 0 ] && echo "layers hold"
 exit "$bad"

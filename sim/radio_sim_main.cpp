@@ -1,6 +1,7 @@
 // radio-sim: a simulated radio on a pseudo-terminal, to try the program with
 // no radio.  Prints the device to point the program at and serves until
-// interrupted.
+// interrupted.  It starts as a radio leaves the factory, with the image the
+// program starts with, so that a first read brings channels a person knows.
 #include <QCoreApplication>
 #include <QTimer>
 #include <atomic>
@@ -14,6 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "main/startup_data.h"
 #include "sim/pty_link.h"
 #include "sim/sim_cable.h"
 
@@ -25,6 +27,8 @@ constexpr const char* kUsage =
     "Usage: radio-sim [--pace] [--form-a] [--link PATH]\n"
     "A simulated radio on a pseudo-terminal, to try the radio programmer with no\n"
     "radio.  Prints the device (such as /dev/pts/3) and serves until interrupted.\n"
+    "Its memory starts as the radio programmer's image at start: the default\n"
+    "channels and settings of a radio as it leaves the factory.\n"
     "\n"
     "  --pace       both directions at 9600 baud 8N1 (960 bytes/s): the radio takes\n"
     "               the program's bytes no faster than a real line brings them, and\n"
@@ -99,6 +103,7 @@ void Share_Like_A_Serial_Line(const std::string& device) {
 int main(int argc, char** argv) {
     bool pace = false;
     sim::Radio_Sim radio;
+    Startup_Memory(radio.memory);
     std::string link;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];

@@ -4,7 +4,8 @@
 set -uo pipefail
 check="$(cd "$(dirname "$0")/../.." && pwd)/scripts/check_layers.sh"
 tree=$(mktemp -d)
-trap 'rm -rf "$tree"' EXIT
+dev=$(mktemp -d)
+trap 'rm -rf "$tree" "$dev"' EXIT
 # The tree afresh, so that a file planted before is gone.
 clean() {
   rm -rf "${tree:?}"/*
@@ -30,6 +31,20 @@ failed=0
 clean
 if ! out=$("$check" "$tree"); then
   echo "the clean tree fails: $out"; failed=1
+fi
+
+# A container's /dev may hold no /dev/fd: the check runs there too.  Tried
+# in a mount namespace whose /dev holds only null, where this user may make
+# one.
+plain_dev() {
+  unshare --user --map-root-user --mount bash -c '
+    mkdir "$0/dev" && mount --rbind /dev "$0/dev" && mount -t tmpfs none /dev &&
+      ln -s "$0/dev/null" /dev/null && exec "$@"' "$dev" "$@"
+}
+if ! unshare --user --map-root-user --mount true 2>/dev/null; then
+  echo "no mount namespace for this user: the check on a plain /dev is not tried"
+elif ! out=$(plain_dev "$check" "$tree" 2>&1); then
+  echo "the clean tree fails on a /dev without fd: $out"; failed=1
 fi
 
 # file|line planted at its end

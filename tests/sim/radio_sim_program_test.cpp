@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -15,6 +16,18 @@
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "editors/option/option_area.h"
+#include "link/engine.h"
+#include "link/link_monitor.h"
+#include "link/plans.h"
+#include "main/startup_data.h"
+#include "model/mem_rows.h"
+#include "model/shared_state.h"
+#include "model/status_panels.h"
+#include "platform/port_map.h"
+#include "support/image_checks.h"
+#include "support/recorder.h"
 
 namespace fs = std::filesystem;
 
@@ -38,6 +51,16 @@ Run_Result Run_Sim(const QStringList& args) {
     r.out = p.readAllStandardOutput().toStdString();
     r.err = p.readAllStandardError().toStdString();
     return r;
+}
+
+// Starts the program and returns the device it prints, "" when it prints none.
+std::string Start_Sim(QProcess& p, const QStringList& args) {
+    p.start(RADIO_SIM_PATH, args);
+    if (!p.waitForReadyRead(10000)) {
+        ADD_FAILURE() << p.readAllStandardError().toStdString();
+        return "";
+    }
+    return p.readLine().trimmed().toStdString();
 }
 
 std::string File_Text(const fs::path& p) {
@@ -91,6 +114,52 @@ TEST(Radio_Sim_Program, LinkRefusedWhereAnythingStands) {
     EXPECT_EQ(File_Text(file), "a device node stands here");
 }
 
+// A newcomer's first read: the program reads the image it starts with, the
+// default channels of a radio as it leaves the factory, and the adjustment
+// table is the factory's too.
+TEST(Radio_Sim_Program, AFirstReadBringsTheImageTheProgramStartsWith) {
+    Shared_State_Reset();
+    Status_Reset();
+    Start_Cmd_Load();
+    Opt_Buf = {};
+    Opt_Addr_Init();
+    Startup_Data_Load();
+    const MemTable image = Radio_Mem;
+    const AdjTable adj = Adj_Work;
+    Rows_Fill(Radio_Mem, 0, kMemRows - 1, 0);
+    Rows_Fill(Adj_Work, 0, kAdjRows - 1, 0);
+
+    QProcess sim;
+    const std::string device = Start_Sim(sim, {});
+    ASSERT_FALSE(device.empty());
+    platform::Port_Map_Set(9, device);
+    Comm_Port = 9;
+    test_support::MessageRecorder msgs;
+    comm::Engine engine;
+    // Real I/O: a loaded machine may hold either process up for a while, so
+    // the watchdog waits longer than the test does.
+    auto run = [&](comm::Plan plan) {
+        plan.watchdog_byte_ms = plan.watchdog_last_ms = 60000;
+        ASSERT_TRUE(engine.Start(plan));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !engine.Busy(); }, 120000));
+    };
+    run(comm::Bulk_Read_Plan());
+    comm::Plan adj_read;
+    adj_read.retries = 0;
+    adj_read.steps = comm::Read_Steps(kAdjBase, 8, false);
+    adj_read.store = {{&Adj_Work[0], kAdjBase, kAdjRows - 1}};
+    run(adj_read);
+
+    EXPECT_EQ(test_support::Row_Hex(Radio_Mem, 0), "00 25 50 15 00 25 50 15 9E 02 9E 02 00 00 00 04");
+    // Rows 0..787, all that the read brings.
+    EXPECT_TRUE(test_support::Same_Outside(image, Radio_Mem, mem::kBulkReadLast + 1, kMemRows - 1));
+    EXPECT_EQ(Adj_Work, adj);
+    EXPECT_EQ(msgs.texts(), std::vector<std::string>{"Complete reading data from the transceiver."});
+    platform::Port_Map_Reset();
+    sim.terminate();
+    EXPECT_TRUE(sim.waitForFinished(10000));
+}
+
 // The link it makes goes with it; one that was put in its place meanwhile
 // is not its own and stays.
 TEST(Radio_Sim_Program, RemovesOnlyItsOwnLinkOnExit) {
@@ -99,9 +168,8 @@ TEST(Radio_Sim_Program, RemovesOnlyItsOwnLinkOnExit) {
     const fs::path link = fs::path(dir.path().toStdString()) / "ttyUSB3";
     for (const bool replaced : {false, true}) {
         QProcess p;
-        p.start(RADIO_SIM_PATH, {"--link", QString::fromStdString(link.string())});
-        ASSERT_TRUE(p.waitForReadyRead(10000)) << p.readAllStandardError().toStdString();
-        const std::string device = p.readLine().trimmed().toStdString();
+        const std::string device = Start_Sim(p, {"--link", QString::fromStdString(link.string())});
+        ASSERT_FALSE(device.empty());
         ASSERT_TRUE(fs::is_symlink(link));
         EXPECT_EQ(fs::read_symlink(link), device);
         if (replaced) {
@@ -135,9 +203,8 @@ TEST(Radio_Sim_Program, AsRootItsLineOpensToTheDialoutGroup) {
     QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFile::ExeOther);
     const QString link = dir.path() + "/ttyUSB3";
     QProcess sim;
-    sim.start(RADIO_SIM_PATH, {"--link", link});
-    ASSERT_TRUE(sim.waitForReadyRead(10000)) << sim.readAllStandardError().toStdString();
-    const std::string device = sim.readLine().trimmed().toStdString();
+    const std::string device = Start_Sim(sim, {"--link", link});
+    ASSERT_FALSE(device.empty());
 
     struct stat st {};
     ASSERT_EQ(::stat(device.c_str(), &st), 0) << device;

@@ -103,6 +103,36 @@ TEST_F(Link_Windows_Test, ReadThenWriteBackWhileTheMenusOnlyBringTheRunningDialo
     EXPECT_EQ(msgs.last_text(), "Complete Written the data to transceiver.");
 }
 
+// Escape is each link dialog's Cancel: it closes an idle dialog, and while
+// the write runs it is refused as Cancel is, with Cancel's message.
+TEST_F(Link_Windows_Test, EscapeIsCancel) {
+    const auto escape = [](QWidget* dialog) {
+        dialog->activateWindow();
+        ASSERT_TRUE(In_Front(dialog));
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus && dialog->isAncestorOf(focus) ? focus : dialog, Qt::Key_Escape);
+    };
+    for (const char* name : {"Form_Comm_Read", "Form_Comm_Write", "Form_Write_PassWord"}) {
+        SCOPED_TRACE(name);
+        Reload_Form(name);
+        QWidget* dialog = Loaded_Form(name);
+        ASSERT_NE(dialog, nullptr);
+        escape(dialog);
+        EXPECT_EQ(Loaded_Form(name), nullptr);
+    }
+    win->Menu_Item("Prog_write")->trigger();
+    auto* write = Form<Form_Comm_Write>("Form_Comm_Write");
+    QTest::mouseClick(write->Command_Write, Qt::LeftButton);
+    clk->advance(300);
+    ASSERT_TRUE(write->Writing());
+    msgs.clear();
+    escape(write);
+    EXPECT_EQ(msgs.texts(), std::vector<std::string>{"Read-write operating，don't close the window. ,"});
+    EXPECT_EQ(Form<Form_Comm_Write>("Form_Comm_Write"), write);
+    Run(write->engine());
+    EXPECT_EQ(msgs.last_text(), "Complete Written the data to transceiver.");
+}
+
 // While the bulk write holds the port, every editor's own Read and Write
 // says the program is busy, not that the port is wrong, and opens nothing:
 // the write goes on, and the radio gets the image as it was at the press.

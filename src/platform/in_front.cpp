@@ -32,6 +32,8 @@ void Keep_In_Front(QWidget* window) {
 }
 
 void Bring_To_Front(QWidget* window) {
+    // The window manager gives a dialog a minimise button all the same.
+    if (window->isMinimized()) window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->raise();
     window->activateWindow();
 }

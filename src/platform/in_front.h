@@ -16,8 +16,8 @@ namespace platform {
 // Call before the window first shows: Qt writes the owner as it shows it.
 void Keep_In_Front(QWidget* window);
 
-// Raises a window that is already open above the program's others and gives
-// it the focus, as a click on it would.
+// Raises a window that is already open above the program's others, minimised
+// or not, and gives it the focus, as a click on it would.
 void Bring_To_Front(QWidget* window);
 
 }  // namespace platform

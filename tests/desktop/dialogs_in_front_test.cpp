@@ -109,6 +109,13 @@ TEST_F(Dialogs_In_Front, ADialogAskedForAgainComesToTheFront) {
     ASSERT_EQ(cover_open_dialog(), open);
     X_Click_Widget(tone5->Command_open);
     EXPECT_EQ(Shown_Dialog("Form_open_chann"), open);
+
+    // Minimised by its title bar's button, which the window manager gives
+    // it all the same.
+    test_support::X_Input({"windowminimize", QString::number(open->winId())});
+    ASSERT_TRUE(Eventually([open] { return open->isMinimized(); }));
+    X_Click_Widget(tone5->Command_open);
+    EXPECT_EQ(Shown_Dialog("Form_open_chann"), open);
 }
 
 }  // namespace

@@ -18,8 +18,11 @@ inline bool X_Input(const QStringList& args) {
     return QProcess::execute("xdotool", args) == 0;
 }
 
+// The X server takes one client's requests in order, so a click after this
+// lands there; --sync would wait for a motion that never comes when the
+// pointer is there already.
 inline QStringList X_Pointer_To(QPoint global) {
-    return {"mousemove", "--sync", QString::number(global.x()), QString::number(global.y())};
+    return {"mousemove", QString::number(global.x()), QString::number(global.y())};
 }
 
 inline bool X_Click(QPoint global) { return X_Input(X_Pointer_To(global) << "click" << "1"); }

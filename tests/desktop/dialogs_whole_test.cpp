@@ -63,18 +63,21 @@ TEST_F(Dialogs_Whole, ThePortDialogShowsItsButtonsAndTakesThem) {
 }
 
 TEST_F(Dialogs_Whole, TheReadAndWriteDialogsShowEveryControl) {
-    for (const char* item : {"Prog_read", "Prog_write"}) {
-        SCOPED_TRACE(item);
-        Menu(item);
-        const char* name = item == std::string("Prog_read") ? "Form_Comm_Read" : "Form_Comm_Write";
-        auto* dialog = qobject_cast<Transfer_Dialog*>(Shown_Dialog(name));
+    const struct {
+        const char* item;
+        const char* name;
+        QPushButton* Link_Window::*start;
+    } dialogs[] = {{"Prog_read", "Form_Comm_Read", &Link_Window::Command_read},
+                   {"Prog_write", "Form_Comm_Write", &Link_Window::Command_Write}};
+    for (const auto& d : dialogs) {
+        SCOPED_TRACE(d.item);
+        Menu(d.item);
+        auto* dialog = qobject_cast<Transfer_Dialog*>(Shown_Dialog(d.name));
         ASSERT_NE(dialog, nullptr);
-        QWidget* start = item == std::string("Prog_read") ? dialog->Command_read
-                                                          : dialog->Command_Write;
-        Shows_Every_Control(dialog, {dialog->ProgressBar1, start, dialog->Command_Cancel,
-                                     dialog->Command_Help});
+        Shows_Every_Control(dialog, {dialog->ProgressBar1, dialog->*d.start,
+                                     dialog->Command_Cancel, dialog->Command_Help});
         test_support::X_Click_Widget(dialog->Command_Cancel);
-        EXPECT_TRUE(Eventually([name] { return Loaded_Form(name) == nullptr; }));
+        EXPECT_TRUE(Eventually([&d] { return Loaded_Form(d.name) == nullptr; }));
     }
 }
 

@@ -196,7 +196,8 @@ void Open_Child(QWidget* form, Open_Form& opened) {
     const QPoint at = form->pos();
     // Title-bar hints the form asks for go to its frame.
     const Qt::WindowFlags hints = form->windowFlags() & ~Qt::WindowType_Mask;
-    QMdiSubWindow* sub = g_area->addSubWindow(form, hints ? Qt::SubWindow | hints : Qt::WindowFlags());
+    QMdiSubWindow* sub =
+        g_area->addSubWindow(form, hints ? Qt::SubWindow | hints : Qt::WindowFlags());
     if (placed) sub->move(at);
     form->installEventFilter(new Frame_Closer(sub));
     sub->show();

@@ -58,9 +58,7 @@ inline bool Shows(const QWidget* w, QPoint global) {
     return at && (at == w || w->isAncestorOf(at));
 }
 
-inline bool Shows_Centre(const QWidget* w) {
-    return Shows(w, w->mapToGlobal(w->rect().center()));
-}
+inline bool Shows_Centre(const QWidget* w) { return Shows(w, w->mapToGlobal(w->rect().center())); }
 
 // `w` is in view whole: its centre and the corners of its inside.
 inline bool Shown_Whole(const QWidget* w) {
@@ -109,7 +107,8 @@ class Desktop : public ::testing::Test {
         QMenuBar* bar = win->menuBar();
         for (QMenu* sub : win->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
             if (!sub->actions().contains(a)) continue;
-            test_support::X_Click(bar->mapToGlobal(bar->actionGeometry(sub->menuAction()).center()));
+            test_support::X_Click(
+                bar->mapToGlobal(bar->actionGeometry(sub->menuAction()).center()));
             ASSERT_TRUE(Eventually([sub] { return sub->isVisible() && Shows_Centre(sub); }))
                 << item;
             test_support::X_Click(sub->mapToGlobal(sub->actionGeometry(a).center()));

@@ -62,18 +62,17 @@ TEST_P(Exit_With_A_Dialog, ExitTakesItAlongUnlessItIsTheSaveDialog) {
     EXPECT_TRUE(Eventually([tone5] { return Shows_Centre(tone5); }));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Dialogs, Exit_With_A_Dialog,
-    ::testing::Values(Exit_Case{"File_Open", "Form_open_chann", false},
-                      Exit_Case{"File_saveas", "Form_save_chann", true},
-                      Exit_Case{"Prog_read", "Form_Comm_Read", false},
-                      Exit_Case{"Prog_write", "Form_Comm_Write", false},
-                      Exit_Case{"proc_setup", "Form_setup", false},
-                      // No menu item reaches these: loaded by their names.
-                      Exit_Case{nullptr, "Form_Write_PassWord", false},
-                      Exit_Case{nullptr, "frmAbout", false},
-                      Exit_Case{nullptr, "Form_type", false}),
-    [](const auto& info) { return std::string(info.param.dialog); });
+INSTANTIATE_TEST_SUITE_P(Dialogs, Exit_With_A_Dialog,
+                         ::testing::Values(Exit_Case{"File_Open", "Form_open_chann", false},
+                                           Exit_Case{"File_saveas", "Form_save_chann", true},
+                                           Exit_Case{"Prog_read", "Form_Comm_Read", false},
+                                           Exit_Case{"Prog_write", "Form_Comm_Write", false},
+                                           Exit_Case{"proc_setup", "Form_setup", false},
+                                           // No menu item reaches these: loaded by their names.
+                                           Exit_Case{nullptr, "Form_Write_PassWord", false},
+                                           Exit_Case{nullptr, "frmAbout", false},
+                                           Exit_Case{nullptr, "Form_type", false}),
+                         [](const auto& info) { return std::string(info.param.dialog); });
 
 using Dialogs_Go_With_Their_Window = Desktop;
 

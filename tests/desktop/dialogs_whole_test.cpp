@@ -74,8 +74,8 @@ TEST_F(Dialogs_Whole, TheReadAndWriteDialogsShowEveryControl) {
         Menu(d.item);
         auto* dialog = qobject_cast<Transfer_Dialog*>(Shown_Dialog(d.name));
         ASSERT_NE(dialog, nullptr);
-        Shows_Every_Control(dialog, {dialog->ProgressBar1, dialog->*d.start,
-                                     dialog->Command_Cancel, dialog->Command_Help});
+        Shows_Every_Control(dialog, {dialog->ProgressBar1, dialog->*d.start, dialog->Command_Cancel,
+                                     dialog->Command_Help});
         test_support::X_Click_Widget(dialog->Command_Cancel);
         EXPECT_TRUE(Eventually([&d] { return Loaded_Form(d.name) == nullptr; }));
     }

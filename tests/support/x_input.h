@@ -25,12 +25,13 @@ inline QStringList X_Pointer_To(QPoint global) {
     return {"mousemove", QString::number(global.x()), QString::number(global.y())};
 }
 
-inline bool X_Click(QPoint global) { return X_Input(X_Pointer_To(global) << "click" << "1"); }
+inline bool X_Click(QPoint global) {
+    return X_Input(X_Pointer_To(global) << "click"
+                                        << "1");
+}
 
 // A click on the middle of w: it reaches w only if nothing covers it there.
-inline bool X_Click_Widget(const QWidget* w) {
-    return X_Click(w->mapToGlobal(w->rect().center()));
-}
+inline bool X_Click_Widget(const QWidget* w) { return X_Click(w->mapToGlobal(w->rect().center())); }
 
 // Keys as xdotool names them ("Escape", "alt+F4"), to the window with the focus.
 inline bool X_Key(const QString& keys) { return X_Input({"key", keys}); }

@@ -26,14 +26,10 @@ inline QStringList X_Pointer_To(QPoint global) {
 }
 
 inline bool X_Click(QPoint global) {
-    return X_Input(X_Pointer_To(global) << "click"
-                                        << "1");
+    return X_Input(X_Pointer_To(global) + QStringList{"click", "1"});
 }
 
 // A click on the middle of w: it reaches w only if nothing covers it there.
 inline bool X_Click_Widget(const QWidget* w) { return X_Click(w->mapToGlobal(w->rect().center())); }
-
-// Keys as xdotool names them ("Escape", "alt+F4"), to the window with the focus.
-inline bool X_Key(const QString& keys) { return X_Input({"key", keys}); }
 
 }  // namespace test_support

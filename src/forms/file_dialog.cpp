@@ -31,11 +31,9 @@ constexpr std::string_view kForbidden = "/#*$\\";
 
 const std::vector<File_Dialog_Member>& File_Dialog_Members() {
     using A = File_Action;
-    using P = Form_Place;
     static const std::vector<File_Dialog_Member> members = {
         {"Form_open_chann",
          ".dat",
-         P::Child,
          false,
          {"打开文件", "Open File"},
          A::Image_Load,
@@ -44,7 +42,6 @@ const std::vector<File_Dialog_Member>& File_Dialog_Members() {
          {"无效的文件后缀名！", "Nullity file suffix name."}},
         {"Form_save_chann",
          ".dat",
-         P::Separate,
          true,
          {"保存文件", "Save File"},
          A::Image_Save,
@@ -53,7 +50,6 @@ const std::vector<File_Dialog_Member>& File_Dialog_Members() {
          kSaveSuffix},
         {"Form_open_adj",
          ".adj",
-         P::Separate,
          false,
          {"打开调整参数文件", "Open Adjust File"},
          A::Hand_Over,
@@ -62,7 +58,6 @@ const std::vector<File_Dialog_Member>& File_Dialog_Members() {
          {"无效的调整参数文件后缀名！", "Nullity file suffix name of adjust parameter."}},
         {"Form_save_adj",
          ".adj",
-         P::Separate,
          true,
          {"保存调整参数文件", "Save Adjust File"},
          A::Hand_Over,
@@ -72,7 +67,6 @@ const std::vector<File_Dialog_Member>& File_Dialog_Members() {
          kSaveSuffix},
         {"Form_open_sig",
          ".sig",
-         P::Separate,
          false,
          {"打开信令参数文件", "Open Signal File"},
          A::Hand_Over,
@@ -81,7 +75,6 @@ const std::vector<File_Dialog_Member>& File_Dialog_Members() {
          {"无效的信令参数文件后缀名！", "Nullity file suffix name of Signal parameter."}},
         {"Form_save_sig",
          ".sig",
-         P::Separate,
          true,
          {"保存信令参数文件", "Save Signal File "},
          A::Hand_Over,
@@ -91,7 +84,6 @@ const std::vector<File_Dialog_Member>& File_Dialog_Members() {
          kSaveSuffixDot},
         {"Form_open_menu",
          ".menu",
-         P::Separate,
          false,
          {"打开可选参数文件", "Open Optional File"},
          A::Hand_Over,
@@ -100,7 +92,6 @@ const std::vector<File_Dialog_Member>& File_Dialog_Members() {
          {"无效的系统参数文件后缀名！", "Nullity file suffix name of system parameter."}},
         {"Form_save_menu",
          ".menu",
-         P::Separate,
          true,
          {"保存可选参数文件", "Save Optional File "},
          A::Hand_Over,

@@ -18,7 +18,6 @@ enum class File_Action { Image_Load, Image_Save, Hand_Over };
 struct File_Dialog_Member {
     const char* name;  // the window's name, e.g. "Form_open_chann"
     const char* ext;   // lower-case extension; its upper-case form passes too
-    Form_Place place;
     bool save;  // a save member (caption of the name label)
     Text2 title;
     File_Action action;

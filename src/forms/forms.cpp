@@ -19,7 +19,6 @@ struct Open_Form {
     QPointer<QWidget> form;
     QPointer<QWidget> frame;  // the MDI sub-window of a child, else the form itself
     QPointer<QWidget> owner;  // a dialog's: the window it belongs to, if any
-    bool stays = false;       // a dialog that outlives its owner
 };
 
 // The program's own table, and the one in use (tests put stand-ins in it).
@@ -112,11 +111,16 @@ void Close_Anyway(QWidget* frame) {
     if (is_busy(frame) || !frame->close()) delete frame;
 }
 
+bool Stays(std::string_view name) {
+    const Form_Entry* e = entry(name);
+    return e && e->stays;
+}
+
 // The dialogs that belong to `owner` go with it, but those that stay.
 void Unload_Owned_By(const QWidget* owner) {
     std::vector<QPointer<QWidget>> going;
     for (const auto& [name, f] : open_forms())
-        if (f.owner == owner && !f.stays && is_open(f)) going.emplace_back(f.frame);
+        if (f.owner == owner && !Stays(name) && is_open(f)) going.emplace_back(f.frame);
     // A close may show a message, whose event loop may take another one away.
     for (const QPointer<QWidget>& frame : going)
         if (frame) Close_Anyway(frame);
@@ -216,7 +220,7 @@ void Load_Form(std::string_view name, QWidget* asker) {
     }
     if (!e) return;
     QWidget* main = main_window();
-    const bool child = e->place == Form_Place::Child && !e->dialog;
+    const bool child = e->place == Form_Place::Child;
     if (child && !main && !g_main_closed) return;  // no main window yet
     QWidget* form = e->create();
     if (!form) return;
@@ -227,7 +231,6 @@ void Load_Form(std::string_view name, QWidget* asker) {
         // inside the main window asks for the main window), else to the
         // main window.
         opened.owner = asker ? asker->window() : main;
-        opened.stays = e->stays;
     }
     if (child && main) {
         Open_Child(form, opened);

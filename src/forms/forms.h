@@ -18,10 +18,8 @@
 // window asks for the main window), else to the main window, and closes when
 // that window closes: Exit takes the main window's dialogs along.  The
 // whole-image save dialog, which serves the image rather than its window,
-// stays open instead (`stays`).  A dialog's `place` is where the program
-// first had it; it no longer decides where the dialog opens.  A window of its
-// own that has closed takes no more input, as the closed main window takes
-// none.
+// stays open instead (`stays`).  A window of its own that has closed takes no
+// more input, as the closed main window takes none.
 //
 // To add a window, add one line to the table in form_table.cpp:
 //     {"frm_option", Form_Place::Child, &Make_Form<frm_option>},

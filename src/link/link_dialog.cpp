@@ -13,7 +13,7 @@ Link_Window::Busy_Close Close_Rule(bool refused) {
 
 Link_Dialog::Link_Dialog(bool close_box_refused)
     : Link_Window(nullptr, Close_Rule(close_box_refused)) {
-    // No minimise or maximise box; the main window's frame takes these hints.
+    // No minimise or maximise box.
     setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     // Escape is Cancel, refused as Cancel is while a write runs.
     platform::On_Escape(this, [this] { Command_Cancel_Click(); });

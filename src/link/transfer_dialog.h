@@ -1,7 +1,7 @@
 #pragma once
 // What the bulk read and bulk write dialogs share: the progress bar and label
-// their engine drives, the start, Cancel and Help buttons, and the size and
-// place inside the main window.
+// their engine drives, the start, Cancel and Help buttons, and a size that
+// fits them.
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>

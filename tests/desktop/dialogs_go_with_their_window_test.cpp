@@ -45,7 +45,6 @@ TEST_P(Exit_With_A_Dialog, ExitTakesItAlongUnlessItIsTheSaveDialog) {
 
     Menu("Menu_Exit");
     ASSERT_TRUE(Eventually([this] { return !win->isVisible(); }));
-    QTest::qWait(100);
     if (!c.stays) {
         EXPECT_EQ(Loaded_Form(c.dialog), nullptr);
         EXPECT_TRUE(dialog.isNull() || !dialog->isVisible());

@@ -96,8 +96,7 @@ void Make_Window(QWidget* form, Qt::WindowType type) {
 void Belong_To(QWidget* form, QWidget* owner) {
     if (!owner->windowHandle()) return;  // a window never shown owns nothing
     Make_Window(form, Qt::Dialog);
-    form->winId();  // its window, to name the owner on before it shows
-    form->windowHandle()->setTransientParent(owner->windowHandle());
+    platform::Set_Owner(form, owner);
 }
 
 // The main window, while it is open.
@@ -184,7 +183,7 @@ void Open_Dialog(QWidget* form, QWidget* owner) {
     Make_Window(form, Qt::Dialog);
     if (owner) Place_On(form, owner);
     Fit_On_Screen(form);
-    platform::Keep_In_Front(form);
+    platform::Keep_In_Front(form, owner);
     form->show();
 }
 
@@ -220,7 +219,8 @@ void Load_Form(std::string_view name, QWidget* asker) {
     }
     if (!e) return;
     QWidget* main = main_window();
-    const bool child = e->place == Form_Place::Child;
+    // A dialog follows its own rule wherever its line would put it.
+    const bool child = !e->dialog && e->place == Form_Place::Child;
     if (child && !main && !g_main_closed) return;  // no main window yet
     QWidget* form = e->create();
     if (!form) return;
@@ -296,10 +296,13 @@ void Forms_Main_Closed() {
     Forms_Close_Children();
     if (g_area) Unload_Owned_By(g_area->window());
     // The windows of their own that stay open stand alone from now on: they
-    // no longer name as owner a window that is gone.
-    for (const auto& [name, f] : open_forms())
-        if (f.form && f.form->isWindow() && f.form->windowHandle())
-            f.form->windowHandle()->setTransientParent(nullptr);
+    // no longer name as owner a window that is gone.  (A dialog that stays
+    // moves onto the window in front by itself: platform/in_front.h.)
+    for (const auto& [name, f] : open_forms()) {
+        const Form_Entry* e = entry(name);
+        if (f.form && f.form->isWindow() && f.form->windowHandle() && !(e && e->dialog))
+            platform::Set_Owner(f.form, nullptr);
+    }
     g_area = nullptr;
     g_main_closed = true;
 }

@@ -92,8 +92,8 @@ TEST_F(Dialogs_In_Front, ADialogAskedForAgainComesToTheFront) {
     auto* tone5 = qobject_cast<frm_5tone*>(Open_Own(kOwnWindows[0]));
     ASSERT_NE(tone5, nullptr);
     const auto cover_open_dialog = [this]() -> QWidget* {
-        Menu("Prog_read");  // the read dialog opens over the middle of it
-        Shown_Dialog("Form_Comm_Read");
+        Menu("proc_setup");  // the port dialog opens over the middle of it
+        Shown_Dialog("Form_setup");
         QWidget* open = Loaded_Form("Form_open_chann");
         EXPECT_TRUE(Eventually([open] { return !Shows_Centre(open); }));
         return open;
@@ -107,13 +107,29 @@ TEST_F(Dialogs_In_Front, ADialogAskedForAgainComesToTheFront) {
     ASSERT_NE(open = Shown_Dialog("Form_open_chann"), nullptr);
 
     ASSERT_EQ(cover_open_dialog(), open);
+    // On a small screen the dialogs may stand over the 5-tone window's Open:
+    // a person moves one aside first.
+    for (int moved = 0; !Shows_Centre(tone5->Command_open) && moved < 2; ++moved) {
+        const QWidget* over = QApplication::widgetAt(
+            tone5->Command_open->mapToGlobal(tone5->Command_open->rect().center()));
+        ASSERT_NE(over, nullptr);
+        test_support::X_Input({"windowmove", QString::number(over->window()->winId()), "0", "0"});
+        Eventually([over] { return over->window()->frameGeometry().topLeft() == QPoint(0, 0); });
+    }
+    ASSERT_TRUE(Shows_Centre(tone5->Command_open));
     X_Click_Widget(tone5->Command_open);
     EXPECT_EQ(Shown_Dialog("Form_open_chann"), open);
 
-    // Minimised by its title bar's button, which the window manager gives
-    // it all the same.
+    // Minimised by its title bar's button, which some window managers give
+    // it all the same.  Some keep a dialog from minimising alone; some take
+    // the window it stands on along, which a person then brings back.
     test_support::X_Input({"windowminimize", QString::number(open->winId())});
-    ASSERT_TRUE(Eventually([open] { return open->isMinimized(); }));
+    Eventually([open] { return open->isMinimized(); });
+    if (tone5->isMinimized()) {
+        test_support::X_Input({"windowactivate", QString::number(tone5->winId())});
+        ASSERT_TRUE(Eventually([tone5] { return Shows_Centre(tone5) || !tone5->isMinimized(); }));
+        ASSERT_TRUE(Placed(tone5));
+    }
     X_Click_Widget(tone5->Command_open);
     EXPECT_EQ(Shown_Dialog("Form_open_chann"), open);
 }

@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
-# Fails when a folder of src/ includes a folder after it in LAYERS: each
-# folder builds only on the ones before it, and no editor includes another.
+# Fails when a folder includes a folder after it in LAYERS: each folder
+# builds only on the ones before it, and no editor includes another.  The
+# folders of src/ come first, then the simulator, which the application does
+# not link, and the benchmarks, which run the simulator.
 # Every form of include counts, in every C and C++ source and header, read
 # as the preprocessor reads it: lines joined at a backslash before their
 # end, comments gone, quotes or angle brackets, blanks anywhere around the
 # '#' (or its spelling %:), and a name relative to the including file.
-# Checks the project's src/, or the tree given as the argument.
+# Checks the project, or the project tree given as the argument.
 set -euo pipefail
-cd "${1:-$(dirname "$0")/../src}"
+cd "${1:-$(dirname "$0")/..}"
 
-LAYERS=(platform model forms link editors main app)
+LAYERS=(platform model forms link editors main app sim bench)
 # Every suffix the compiler takes as C or C++, and those of files made to
 # be included, in any letter case (.C, .H).
 SOURCES='.*\.(c|cc|cp|cpp|cxx|c\+\+|i|ii|h|hh|hp|hpp|hxx|h\+\+|tcc|inc|inl|ipp|tpp|ixx|cppm)'
@@ -17,11 +19,12 @@ declare -A RANK
 # Keyed by the folder and an underscore: an empty name is a key too.
 for i in "${!LAYERS[@]}"; do RANK[${LAYERS[$i]}_]=$i; done
 
-# The folder a path stands for, into the variable $1: editors/<name> for an
-# editor, else the top folder.
+# The folder a path from the project's top stands for, into the variable
+# $1: editors/<name> for an editor, else the top folder of src/ or the top.
 folder() {
-  local top=${2%%/*} rest=${2#*/}
-  if [ "$top" = editors ] && [[ $2 == */* ]]; then
+  local p=${2#src/}
+  local top=${p%%/*} rest=${p#*/}
+  if [ "$top" = editors ] && [[ $p == */* ]]; then
     printf -v "$1" '%s' "editors/${rest%%/*}"
   else
     printf -v "$1" '%s' "$top"
@@ -61,7 +64,9 @@ includes() { perl -0777 -ne "$INCLUDES_PL" "$1"; }
 # no /dev/fd.
 shopt -s lastpipe
 bad=0
-find . -type f -regextype posix-extended -iregex "$SOURCES" | sed 's|^\./||' | sort |
+trees=(src)  # the folders of src/ are layers, and so are sim/ and bench/
+for t in sim bench; do [ -d "$t" ] && trees+=("$t"); done
+find "${trees[@]}" -type f -regextype posix-extended -iregex "$SOURCES" | sort |
 while IFS= read -r file; do
   folder own "$file"
   own_rank=${RANK[${own%%/*}_]:--1}
@@ -72,10 +77,10 @@ while IFS= read -r file; do
   includes "$file" | while IFS= read -r inc; do
     inc=${inc%$'\r'}
     case "$inc" in
-      *..*) echo "$file includes $inc: name the folder from src/, not by .."; bad=1; continue ;;
+      *..*) echo "$file includes $inc: name the folder from src/ or the top, not by .."; bad=1; continue ;;
     esac
     # A name found beside the including file is that file, as the compiler
-    # finds it; any other is named from src/.
+    # finds it; any other is named from src/ or from the top (sim/, bench/).
     path=$inc
     [ -f "$dir/$inc" ] && path="$dir/$inc"
     [[ $path == /* ]] && path=${path#"$PWD"/}

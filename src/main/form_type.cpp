@@ -9,6 +9,7 @@
 #include "model/lang.h"
 #include "model/shared_state.h"
 #include "model/tone_tables.h"
+#include "platform/control_events.h"
 #include "platform/numbers.h"
 
 namespace {
@@ -56,6 +57,7 @@ Form_type::Form_type(QWidget* parent) : QWidget(parent) {
     connect(Combo_type->lineEdit(), &QLineEdit::textEdited, this, [this] { Combo_type_Change(); });
     connect(Command_enter, &QPushButton::clicked, this, [this] { Command_enter_Click(); });
     connect(Command_Cancel, &QPushButton::clicked, this, [this] { Command_Cancel_Click(); });
+    platform::On_Escape(this, [this] { Command_Cancel_Click(); });  // Escape is Cancel
     Form_Load();
 }
 

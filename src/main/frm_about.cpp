@@ -10,6 +10,7 @@
 
 #include "forms/forms.h"
 #include "model/lang_texts.h"
+#include "platform/control_events.h"
 #include "platform/message.h"
 #include "platform/registry.h"
 #include "platform/twips.h"
@@ -59,6 +60,7 @@ frmAbout::frmAbout(QWidget* parent) : QWidget(parent) {
 
     connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
     connect(cmdSysInfo, &QPushButton::clicked, this, [this] { cmdSysInfo_Click(); });
+    platform::On_Escape(this, [this] { cmdOk_Click(); });  // Escape closes, as in every dialog
     Form_Load();
 }
 

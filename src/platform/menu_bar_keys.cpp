@@ -60,6 +60,10 @@ void Menu_Bar_Keys::Open() {
 void Menu_Bar_Keys::Leave() {
     walking_ = false;
     Bar()->setActiveAction(nullptr);  // closes a menu still open
+    // The bar would still take itself for open, with no item lit, and open
+    // each menu the pointer passes over; its own Escape sets it at rest.
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(Bar(), &escape);
 }
 
 bool Menu_Bar_Keys::Bar_Key(const QKeyEvent* key) {
@@ -152,9 +156,8 @@ bool Menu_Bar_Keys::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::Wheel: {
             // The mouse takes over; a click away from the bar puts it out.
             alt_alone_ = false;
-            const bool lit = Bar_Lit();
+            if (Bar_Lit() && watched != Bar()) Leave();
             walking_ = false;
-            if (lit && watched != Bar()) Bar()->setActiveAction(nullptr);
             break;
         }
         case QEvent::WindowDeactivate:

@@ -9,14 +9,19 @@ trap 'rm -rf "$tree" "$dev"' EXIT
 # The tree afresh, so that a file planted before is gone.
 clean() {
   rm -rf "${tree:?}"/*
-  mkdir -p "$tree"/{platform,model,main,editors/option,editors/channel}
-  touch "$tree"/platform/clock.h "$tree"/model/codecs.h "$tree"/main/mdi_main.h \
-        "$tree"/editors/channel/frm_chann.h "$tree"/editors/option/option_area.h
-  printf '#include "model/codecs.h"\n#include <platform/clock.h>\n#include <vector>\n' > "$tree"/model/codecs.cpp
-  printf '#include "option_area.h"\n#include "model/codecs.h"\n' > "$tree"/editors/option/frm_option.cpp
+  mkdir -p "$tree"/src/{platform,model,main,app,editors/option,editors/channel} "$tree"/{sim,bench}
+  touch "$tree"/src/platform/clock.h "$tree"/src/model/codecs.h "$tree"/src/main/mdi_main.h \
+        "$tree"/src/editors/channel/frm_chann.h "$tree"/src/editors/option/option_area.h
+  printf '#include "model/codecs.h"\n#include <platform/clock.h>\n#include <vector>\n' > "$tree"/src/model/codecs.cpp
+  printf '#include "option_area.h"\n#include "model/codecs.h"\n' > "$tree"/src/editors/option/frm_option.cpp
+  printf '#include "main/mdi_main.h"\n' > "$tree"/src/app/main.cpp
+  # The simulator stands above src/, the benchmarks above the simulator.
+  printf '#include "main/mdi_main.h"\n#include "src/platform/clock.h"\n' > "$tree"/sim/radio_sim.h
+  printf '#include "sim/radio_sim.h"\n#include "radio_sim.h"\n' > "$tree"/sim/radio_sim.cpp
+  printf '#include "sim/radio_sim.h"\n#include "model/codecs.h"\n' > "$tree"/bench/transfer.cpp
   # A later folder named where the preprocessor sees no include, in a
   # comment or a quoted text, passes.
-  cat > "$tree"/model/quiet.hpp <<'END'
+  cat > "$tree"/src/model/quiet.hpp <<'END'
 // #include "main/mdi_main.h"
 /* #include "main/mdi_main.h"
 #include "main/mdi_main.h" */
@@ -49,45 +54,54 @@ fi
 
 # file|line planted at its end
 plants=(
-  'model/codecs.cpp|#include "main/mdi_main.h"'
-  'model/codecs.cpp|#include <main/mdi_main.h>'
-  'model/codecs.cpp|#include<main/mdi_main.h>'
-  'model/codecs.cpp|  #  include   <main/mdi_main.h>'
-  $'model/codecs.cpp|#\tinclude\t"main/mdi_main.h"'
-  $'model/codecs.cpp|#include "main/mdi_main.h"\r'
-  'model/codecs.cpp|#include "./main//mdi_main.h"'
-  'model/codecs.cpp|#include "../main/mdi_main.h"'
-  'model/codecs.cpp|#include_next <main/mdi_main.h>'
-  "model/codecs.cpp|#include \"$tree/main/mdi_main.h\""
+  'src/model/codecs.cpp|#include "main/mdi_main.h"'
+  'src/model/codecs.cpp|#include <main/mdi_main.h>'
+  'src/model/codecs.cpp|#include<main/mdi_main.h>'
+  'src/model/codecs.cpp|  #  include   <main/mdi_main.h>'
+  $'src/model/codecs.cpp|#\tinclude\t"main/mdi_main.h"'
+  $'src/model/codecs.cpp|#include "main/mdi_main.h"\r'
+  'src/model/codecs.cpp|#include "./main//mdi_main.h"'
+  'src/model/codecs.cpp|#include "../main/mdi_main.h"'
+  'src/model/codecs.cpp|#include_next <main/mdi_main.h>'
+  "src/model/codecs.cpp|#include \"$tree/src/main/mdi_main.h\""
   # Every source and header suffix, in any letter case.
-  'model/extra.hpp|#include "main/mdi_main.h"'
-  'model/extra.hh|#include "main/mdi_main.h"'
-  'model/extra.hxx|#include "main/mdi_main.h"'
-  'model/extra.h++|#include "main/mdi_main.h"'
-  'model/extra.H|#include "main/mdi_main.h"'
-  'model/extra.cc|#include "main/mdi_main.h"'
-  'model/extra.cxx|#include "main/mdi_main.h"'
-  'model/extra.C|#include "main/mdi_main.h"'
-  'model/extra.c|#include "main/mdi_main.h"'
-  'model/extra.ipp|#include "main/mdi_main.h"'
-  'model/extra.inl|#include "main/mdi_main.h"'
-  'model/extra.tcc|#include "main/mdi_main.h"'
+  'src/model/extra.hpp|#include "main/mdi_main.h"'
+  'src/model/extra.hh|#include "main/mdi_main.h"'
+  'src/model/extra.hxx|#include "main/mdi_main.h"'
+  'src/model/extra.h++|#include "main/mdi_main.h"'
+  'src/model/extra.H|#include "main/mdi_main.h"'
+  'src/model/extra.cc|#include "main/mdi_main.h"'
+  'src/model/extra.cxx|#include "main/mdi_main.h"'
+  'src/model/extra.C|#include "main/mdi_main.h"'
+  'src/model/extra.c|#include "main/mdi_main.h"'
+  'src/model/extra.ipp|#include "main/mdi_main.h"'
+  'src/model/extra.inl|#include "main/mdi_main.h"'
+  'src/model/extra.tcc|#include "main/mdi_main.h"'
   # Lines joined at a backslash before their end.
-  $'model/codecs.cpp|#include \\\n"main/mdi_main.h"'
-  $'model/codecs.cpp|#inc\\\nlude "main/mdi_main.h"'
-  $'model/codecs.cpp|#include "main/mdi_\\\nmain.h"'
-  $'model/codecs.cpp|#include \\\r\n<main/mdi_main.h>'
+  $'src/model/codecs.cpp|#include \\\n"main/mdi_main.h"'
+  $'src/model/codecs.cpp|#inc\\\nlude "main/mdi_main.h"'
+  $'src/model/codecs.cpp|#include "main/mdi_\\\nmain.h"'
+  $'src/model/codecs.cpp|#include \\\r\n<main/mdi_main.h>'
   # Comments, where a blank may stand and over several lines.
-  'model/codecs.cpp|#include /* x */ "main/mdi_main.h"'
-  'model/codecs.cpp|/* x */ #include "main/mdi_main.h"'
-  'model/codecs.cpp|#/* x */include <main/mdi_main.h>'
-  'model/codecs.cpp|#include/**/<main/mdi_main.h>'
-  $'model/codecs.cpp|#include /* x\n y */ "main/mdi_main.h"'
-  $'model/codecs.cpp|/* x\n */ #include "main/mdi_main.h"'
+  'src/model/codecs.cpp|#include /* x */ "main/mdi_main.h"'
+  'src/model/codecs.cpp|/* x */ #include "main/mdi_main.h"'
+  'src/model/codecs.cpp|#/* x */include <main/mdi_main.h>'
+  'src/model/codecs.cpp|#include/**/<main/mdi_main.h>'
+  $'src/model/codecs.cpp|#include /* x\n y */ "main/mdi_main.h"'
+  $'src/model/codecs.cpp|/* x\n */ #include "main/mdi_main.h"'
   # The other spelling of the '#'.
-  'model/codecs.cpp|%:include "main/mdi_main.h"'
-  'editors/option/frm_option.cpp|#include <editors/channel/frm_chann.h>'
-  'editors/option/frm_option.cpp|#include "../channel/frm_chann.h"'
+  'src/model/codecs.cpp|%:include "main/mdi_main.h"'
+  'src/editors/option/frm_option.cpp|#include <editors/channel/frm_chann.h>'
+  'src/editors/option/frm_option.cpp|#include "../channel/frm_chann.h"'
+  # Nothing of src/ includes the simulator or the benchmarks, and the
+  # simulator includes no benchmark.
+  'src/model/codecs.cpp|#include "sim/radio_sim.h"'
+  'src/main/mdi_main.h|#include <sim/radio_sim.h>'
+  'src/app/main.cpp|#include "sim/radio_sim.h"'
+  'src/main/mdi_main.h|#include "bench/transfer.h"'
+  'sim/radio_sim.h|#include "bench/transfer.h"'
+  # A folder of src/ named from the top.
+  'src/model/codecs.cpp|#include "src/main/mdi_main.h"'
 )
 for plant in "${plants[@]}"; do
   clean

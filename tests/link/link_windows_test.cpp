@@ -20,7 +20,7 @@
 namespace {
 
 class Link_Windows_Test : public Link_Test {
-protected:
+  protected:
     Link_Windows_Test() {
         Forms_Reset_Table();
         win = std::make_unique<MDImain>();
@@ -50,7 +50,7 @@ TEST_F(Link_Windows_Test, MenusAndToolbarOpenTheLinkDialogsInFront) {
         bool tool;
         const char* window;
     } cases[] = {
-        {"Prog_read", false, "Form_Comm_Read"}, {"read", true, "Form_Comm_Read"},
+        {"Prog_read", false, "Form_Comm_Read"},   {"read", true, "Form_Comm_Read"},
         {"Prog_write", false, "Form_Comm_Write"}, {"write", true, "Form_Comm_Write"},
         {"proc_setup", false, "Form_setup"},
     };
@@ -95,7 +95,8 @@ TEST_F(Link_Windows_Test, ReadThenWriteBackWhileTheMenusOnlyBringTheRunningDialo
     EXPECT_TRUE(msgs.messages().empty());
     EXPECT_EQ(Form<Form_Comm_Write>("Form_Comm_Write"), write);
     EXPECT_FALSE(write->close());  // the close box
-    EXPECT_EQ(msgs.texts(), std::vector<std::string>{"Read-write operating，don't close the window. ,"});
+    EXPECT_EQ(msgs.texts(),
+              std::vector<std::string>{"Read-write operating，don't close the window. ,"});
     Run(write->engine());
     for (int a = 0; a < 16 * (mem::kBulkWriteLast + 1); ++a)
         ASSERT_EQ(radio.memory[a], Radio_Mem[a / 16][a % 16]) << a;
@@ -103,8 +104,8 @@ TEST_F(Link_Windows_Test, ReadThenWriteBackWhileTheMenusOnlyBringTheRunningDialo
     EXPECT_EQ(msgs.last_text(), "Complete Written the data to transceiver.");
 }
 
-// Escape is each link dialog's Cancel: it closes an idle dialog, and while
-// the write runs it is refused as Cancel is, with Cancel's message.
+// Escape is each dialog's Cancel: it closes an idle dialog, and while the
+// write runs it is refused as Cancel is, with Cancel's message.
 TEST_F(Link_Windows_Test, EscapeIsCancel) {
     const auto escape = [](QWidget* dialog) {
         dialog->activateWindow();
@@ -112,7 +113,8 @@ TEST_F(Link_Windows_Test, EscapeIsCancel) {
         QWidget* focus = QApplication::focusWidget();
         QTest::keyClick(focus && dialog->isAncestorOf(focus) ? focus : dialog, Qt::Key_Escape);
     };
-    for (const char* name : {"Form_Comm_Read", "Form_Comm_Write", "Form_Write_PassWord"}) {
+    for (const char* name :
+         {"Form_Comm_Read", "Form_Comm_Write", "Form_Write_PassWord", "frmAbout", "Form_type"}) {
         SCOPED_TRACE(name);
         Reload_Form(name);
         QWidget* dialog = Loaded_Form(name);
@@ -127,7 +129,8 @@ TEST_F(Link_Windows_Test, EscapeIsCancel) {
     ASSERT_TRUE(write->Writing());
     msgs.clear();
     escape(write);
-    EXPECT_EQ(msgs.texts(), std::vector<std::string>{"Read-write operating，don't close the window. ,"});
+    EXPECT_EQ(msgs.texts(),
+              std::vector<std::string>{"Read-write operating，don't close the window. ,"});
     EXPECT_EQ(Form<Form_Comm_Write>("Form_Comm_Write"), write);
     Run(write->engine());
     EXPECT_EQ(msgs.last_text(), "Complete Written the data to transceiver.");

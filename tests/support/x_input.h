@@ -32,4 +32,7 @@ inline bool X_Click(QPoint global) {
 // A click on the middle of w: it reaches w only if nothing covers it there.
 inline bool X_Click_Widget(const QWidget* w) { return X_Click(w->mapToGlobal(w->rect().center())); }
 
+// Keys as xdotool names them ("Escape", "F10"), to the window with the focus.
+inline bool X_Key(const QString& keys) { return X_Input({"key", keys}); }
+
 }  // namespace test_support

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Installs with apt what the build and the tests need and is missing: as
+# root, or else through sudo.
+set -euo pipefail
+
+# fonts-wqy-microhei: the program's texts end in the full-width "！" and its
+# Chinese texts need CJK characters, which no font of a fresh system has.
+# xvfb and openbox: the tests of what stands on top run on an X server of
+# their own with a window manager.
+# libxcb1-dev: the program marks its dialogs to stay in front on X11, which
+# Qt offers no call for.  xdotool: those tests click and type through the X
+# server, as a person does.
+# libxkbcommon-dev: Qt's CMake files look for the keymap library's headers,
+# and say at every configure that they are missing without it.
+PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-serialport-dev libgl-dev libxcb1-dev
+          libxkbcommon-dev libgtest-dev fonts-wqy-microhei xvfb openbox xdotool)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+echo "Installing: ${missing[*]}"
+# sudo passes none of the caller's variables on, so the one that keeps
+# apt's questions away goes on the command line.
+as_root=(env DEBIAN_FRONTEND=noninteractive)
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null; then
+    cat >&2 <<END
+Installing these needs root, and this system has no sudo. Install them as
+root (su asks for root's password), then run ./test or ./run again:
+  su -c 'apt-get update && apt-get install -y --no-install-recommends ${missing[*]}'
+END
+    exit 1
+  fi
+  as_root=(sudo "${as_root[@]}")
+fi
+"${as_root[@]}" apt-get update
+"${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"

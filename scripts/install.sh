@@ -12,8 +12,14 @@ set -euo pipefail
 # server, as a person does.
 # libxkbcommon-dev: Qt's CMake files look for the keymap library's headers,
 # and say at every configure that they are missing without it.
+# icewm and fluxbox: each window manager decides differently what stands on
+# top, and those tests run under several (CI adds the desktops' own).
+# x11-utils: xprop tells when a window manager is up, and xmessage is the
+# other program's window among the program's.  dbus-daemon: its
+# dbus-run-session gives the desktops' window managers a session bus.
 PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-serialport-dev libgl-dev libxcb1-dev
-          libxkbcommon-dev libgtest-dev fonts-wqy-microhei xvfb openbox xdotool)
+          libxkbcommon-dev libgtest-dev fonts-wqy-microhei xvfb openbox xdotool icewm fluxbox
+          x11-utils dbus-daemon)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

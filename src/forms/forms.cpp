@@ -295,12 +295,14 @@ void Forms_Close_Children() {
 void Forms_Main_Closed() {
     Forms_Close_Children();
     if (g_area) Unload_Owned_By(g_area->window());
-    // The windows of their own that stay open stand alone from now on: they
-    // no longer name as owner a window that is gone.  (A dialog that stays
-    // moves onto the window in front by itself: platform/in_front.h.)
+    // The windows of their own that stood on the main window stand alone
+    // from now on: they no longer name as owner a window that is gone.  (A
+    // dialog that stays moves onto another by itself: platform/in_front.h.)
+    const QWindow* main = g_area ? g_area->window()->windowHandle() : nullptr;
     for (const auto& [name, f] : open_forms()) {
         const Form_Entry* e = entry(name);
-        if (f.form && f.form->isWindow() && f.form->windowHandle() && !(e && e->dialog))
+        if (f.form && f.form->isWindow() && f.form->windowHandle() && !(e && e->dialog) &&
+            f.form->windowHandle()->transientParent() == main)
             platform::Set_Owner(f.form, nullptr);
     }
     g_area = nullptr;

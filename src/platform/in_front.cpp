@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QMenuBar>
 #include <QPointer>
 #include <QProgressBar>
 #include <QThread>
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <vector>
 
 #include "platform/keep_clear.h"
@@ -56,8 +58,12 @@ xcb_window_t Leader(xcb_connection_t* c, xcb_window_t id) {
 
 // Takes a window that is on the screen off it and maps it again, so that the
 // window manager manages it afresh (withdrawn as the conventions say: unmapped,
-// and the root told so), with what it has no focus from.
-void Map_Again(xcb_connection_t* c, xcb_window_t id) {
+// and the root told so), and puts it back where it stood.
+void Map_Again(QWindow* window) {
+    xcb_connection_t* c = X_Connection();
+    if (!c) return;
+    const xcb_window_t id = window->winId();
+    const QPoint at = window->framePosition();
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     xcb_unmap_window(c, id);
     xcb_unmap_notify_event_t unmap{};
@@ -68,8 +74,9 @@ void Map_Again(xcb_connection_t* c, xcb_window_t id) {
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&unmap));
     // The window manager lets it go by putting it back on the root window; a
-    // map before that would only show it inside its old frame.
-    const QDeadlineTimer deadline(1000);
+    // map before that would only show it inside its old frame.  A busy
+    // machine may keep the window manager a while.
+    const QDeadlineTimer deadline(5000);
     while (!deadline.hasExpired()) {
         xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, id), nullptr);
         const bool let_go = !tree || tree->parent == root;
@@ -78,6 +85,9 @@ void Map_Again(xcb_connection_t* c, xcb_window_t id) {
         QThread::msleep(5);
     }
     xcb_map_window(c, id);
+    // Some window managers place a window anew as they map it; this comes
+    // to them after the map.
+    window->setFramePosition(at);
     xcb_flush(c);
 }
 
@@ -98,16 +108,21 @@ QWidget* Owner_Of(const QWidget* w) {
     return owner ? Widget_Of(owner) : nullptr;
 }
 
+// A dialog whose transfer runs says so in its "busy" property.
+bool Busy(const QWidget* w) { return w->property("busy").toBool(); }
+
 // What of a dialog stays in sight, its frame at `frame` and its inside
-// `inset` from the frame's corner: its title bar and its progress bars.  A
-// few pixels more: a frame a little off still clears them.
+// `inset` from the frame's corner: its title bar and, while its transfer
+// runs, its progress bars.  A few pixels more: a frame a little off still
+// clears them.
 Standing Standing_Of(const QWidget* w, QRect frame, QPoint inset) {
-    Standing s{frame, {QRect(frame.left(), frame.top(), frame.width(), inset.y())}};
+    Standing s{frame, {QRect(frame.left(), frame.top(), frame.width(), inset.y())}, {}};
     for (const QProgressBar* bar : w->findChildren<QProgressBar*>())
-        if (bar->isVisibleTo(w))
-            s.keep.push_back(
+        if (Busy(w) && bar->isVisibleTo(w))
+            s.bars.push_back(
                 QRect(frame.topLeft() + inset + bar->mapTo(w, QPoint(0, 0)), bar->size()));
-    for (QRect& k : s.keep) k.adjust(-4, -4, 4, 4);
+    for (QRect& k : s.titles) k.adjust(-4, -4, 4, 4);
+    for (QRect& k : s.bars) k.adjust(-4, -4, 4, 4);
     return s;
 }
 
@@ -237,42 +252,109 @@ class Stacking : public QObject {
     void Relink() {
         pending_ = false;
         Prune();
+        bool again = false;  // a window was mapped again: all above it must be too
         QWidget* before = nullptr;
         for (QWidget* w : chain_) {
-            if (Chained(w) && Owner_Of(w) != before) Set_Owner(w, before);
+            if (Chained(w)) again = Stand_On(w, before, again);
             before = w;
         }
         for (const QPointer<QWidget>& w : std::vector(order_)) {
             if (!w) continue;
             QWidget* owner = Owner_Of(w);
             QWidget* under = Under(Layer_Of(w));
-            if (owner == under) continue;
-            // One minimised with the window it stands on goes with it.
-            if (owner && owner->isVisible() && owner->isMinimized()) continue;
-            if (!under && owner && owner->isVisible()) continue;
-            Set_Owner(w, under);
+            // One minimised with the window it stands on goes with it; with
+            // no window on the screen one stays where it is.
+            const bool stays = owner && owner->isVisible() && (owner->isMinimized() || !under);
+            if (owner != under && stays) continue;
+            again = Stand_On(w, under, again);
         }
     }
+
+    // Puts w on `owner`; true when w was mapped again, or `again` says a
+    // window under it was, so that w comes back above it.
+    static bool Stand_On(QWidget* w, QWidget* owner, bool again) {
+        if (Owner_Of(w) != owner) {
+            Set_Owner(w, owner);
+            return again || owner;
+        }
+        if (again && w->isVisible() && !w->isMinimized()) Map_Again(w->windowHandle());
+        return again;
+    }
+
     // Moves a dialog or message that is about to show clear of those open.
     void Place(QWidget* w) {
         const QRect room = Screen_Rect(w);
-        std::vector<Standing> open;
-        const QWidget* framed = nullptr;
-        for (const QPointer<QWidget>& o : order_)
-            if (o != w && On_Screen_Now(o)) {
-                const QMargins m = Frame_Margins(o);
-                open.push_back(Standing_Of(o, o->frameGeometry(), {m.left(), m.top()}));
-                framed = o;
-            }
-        if (open.empty() || room.isEmpty()) return;
-        // Not yet shown, it has no frame: one that is open tells it.
-        const QMargins m = Frame_Margins(framed);
-        // Its own title bar it keeps in sight by opening on top.
-        Standing wanted =
-            Standing_Of(w, QRect(w->pos(), w->size().grownBy(m)), {m.left(), m.top()});
-        wanted.keep.erase(wanted.keep.begin());
-        const QPoint at = Clear_Place(wanted, open, room);
-        if (at != w->pos()) w->move(at);
+        if (room.isEmpty()) return;
+        std::map<const QWidget*, QRect> moved;  // frames on their way (Bars_Up)
+        const auto open_now = [&] {
+            std::vector<Standing> open;
+            for (const QPointer<QWidget>& o : order_)
+                if (o != w && On_Screen_Now(o)) {
+                    const QMargins m = Frame_Margins(o);
+                    const auto to = moved.find(o);
+                    open.push_back(Standing_Of(o,
+                                               to != moved.end() ? to->second : o->frameGeometry(),
+                                               {m.left(), m.top()}));
+                }
+            // The menus stay in reach too.
+            for (const QPointer<QWidget>& o : chain_)
+                for (const QMenuBar* bar : o ? o->findChildren<QMenuBar*>() : QList<QMenuBar*>())
+                    if (On_Screen_Now(o) && bar->isVisible())
+                        open.push_back({{}, {QRect(bar->mapToGlobal(QPoint()), bar->size())}, {}});
+            return open;
+        };
+        std::vector<Standing> open = open_now();
+        if (std::all_of(open.begin(), open.end(),
+                        [](const Standing& o) { return o.frame.isEmpty(); }))
+            return;  // no other dialog to keep clear of
+        // Not yet shown, it has no frame: one that is open tells it.  A
+        // window not yet shown stands where its inside is to be, and the
+        // window manager puts the frame round it.
+        const QMargins m = Frame_Margins(order_.back() != w ? order_.back() : order_.front());
+        const QPoint inset(m.left(), m.top());
+        const Standing wanted =
+            Standing_Of(w, QRect(w->pos() - inset, w->size().grownBy(m)), inset);
+        platform::Place place = Clear_Place(wanted, open, room);
+        if (!place.bars_clear && Bars_Up(room, wanted.frame.height(), moved))
+            place = Clear_Place(wanted, open_now(), room);
+        // The frame's corner there, whatever Qt knows yet of the frame.
+        if (place.at != wanted.frame.topLeft()) w->windowHandle()->setFramePosition(place.at);
+    }
+
+    // No room beside a transfer's progress bar (a small screen): the dialogs
+    // with one go up as far as it takes to leave room below their bars for
+    // a dialog `height` high, at most to the top of the screen.  True when
+    // one moved.
+    bool Bars_Up(const QRect& room, int height, std::map<const QWidget*, QRect>& moved) {
+        for (const QPointer<QWidget>& o : order_) {
+            if (!On_Screen_Now(o) || !Busy(o)) continue;
+            const QMargins m = Frame_Margins(o);
+            const QRect frame = o->frameGeometry();
+            const std::vector<QRect> bars = Standing_Of(o, frame, {m.left(), m.top()}).bars;
+            int below = 0;  // the bars' bottom, from the frame's top
+            for (const QRect& bar : bars) below = std::max(below, bar.bottom() + 1 - frame.top());
+            const int top = std::max(room.top(), room.bottom() + 1 - height - below);
+            if (top >= frame.top()) continue;
+            // Not under another dialog there, nor over its title bar.
+            const auto in_the_way = [&](const QPointer<QWidget>& other) {
+                if (other == o || !On_Screen_Now(other)) return false;
+                const QMargins om = Frame_Margins(other);
+                const Standing s =
+                    Standing_Of(other, other->frameGeometry(), {om.left(), om.top()});
+                const QRect there = frame.translated(0, top - frame.top());
+                return std::any_of(
+                           bars.begin(), bars.end(),
+                           [&](const QRect& b) {
+                               return b.translated(0, top - frame.top()).intersects(s.frame);
+                           }) ||
+                       there.intersects(s.titles.front());
+            };
+            if (std::any_of(order_.begin(), order_.end(), in_the_way)) continue;
+            // Qt takes the new place at once; the window manager follows.
+            o->windowHandle()->setFramePosition({frame.left(), top});
+            moved[o] = frame.translated(0, top - frame.top());
+        }
+        return !moved.empty();
     }
 
     std::vector<QPointer<QWidget>> chain_;  // the main window and the windows of their own
@@ -324,7 +406,7 @@ void Set_Owner(QWidget* window, QWidget* owner) {
                         32, 1, &to);
     // Some window managers stack a window by its owner only as they map it:
     // it goes off the screen and comes back, as the owner's.
-    Map_Again(c, id);
+    Map_Again(w);
 }
 
 }  // namespace platform

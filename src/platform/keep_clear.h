@@ -2,9 +2,9 @@
 // Where a dialog opens among those already open: as near as it can to where
 // it was meant to open, but never over what another must keep in sight (its
 // title bar, by which a person brings it up again, and a running transfer's
-// progress bar), nor with its own progress bar under another.  So no dialog
-// hides another wholly, and a progress bar stays whole in sight whichever of
-// them a person brings to the front.
+// progress bar).  So no dialog hides another wholly, and a running
+// transfer's progress bar stays whole in sight whichever of them a person
+// brings to the front.
 #include <QPoint>
 #include <QRect>
 #include <vector>
@@ -14,12 +14,19 @@ namespace platform {
 // A dialog on the screen, frame included, and what of it stays in sight.
 struct Standing {
     QRect frame;
-    std::vector<QRect> keep;
+    std::vector<QRect> titles;  // for the others to leave in sight
+    std::vector<QRect> bars;    // running transfers' progress bars: in sight above all else
 };
 
-// The top left corner for the new dialog's frame: `wanted` is where it was
-// meant to stand, `open` the dialogs already there, `room` the screen's free
-// area.  Where no place leaves everything clear, the one that hides least.
-QPoint Clear_Place(const Standing& wanted, const std::vector<Standing>& open, const QRect& room);
+struct Place {
+    QPoint at;        // the top left corner of the frame
+    bool bars_clear;  // no progress bar hidden
+};
+
+// The place for the new dialog: `wanted` is where it was meant to stand,
+// `open` the dialogs already there, `room` the screen's free area.  Where no
+// place leaves everything clear, the one that hides least, a progress bar
+// counting far above a title bar.
+Place Clear_Place(const Standing& wanted, const std::vector<Standing>& open, const QRect& room);
 
 }  // namespace platform

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "forms/forms.h"
@@ -85,12 +86,29 @@ inline bool Placed(QWidget* w) {
            });
 }
 
+// A point of w, in view, where a click does nothing but bring w up: on
+// nothing a click works (a label, a page), not under any other window.
+inline std::optional<QPoint> Quiet_Point(const QWidget* w) {
+    const QRect r = w->rect().adjusted(4, 4, -4, -4);
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 12; ++x) {
+            const QPoint p =
+                w->mapToGlobal(r.topLeft() + QPoint(r.width() * x / 11, r.height() * y / 11));
+            const QWidget* at = QApplication::widgetAt(p);
+            if (at && (at == w || w->isAncestorOf(at)) && at->focusPolicy() == Qt::NoFocus &&
+                !at->inherits("QAbstractButton") && !at->inherits("QTabBar"))
+                return p;
+        }
+    return std::nullopt;
+}
+
 class Desktop : public ::testing::Test {
   protected:
     void SetUp() override {
         test_support::Program_Reset();
         win = std::make_unique<MDImain>();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(win.get()));
+        // A busy machine may take a while to show the first window.
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(win.get(), 30000));
         ASSERT_TRUE(Placed(win.get()));
     }
     void TearDown() override {
@@ -138,6 +156,14 @@ class Desktop : public ::testing::Test {
         })) << name
             << " is covered by " << (dialog ? Shown_At_Centre(dialog) : "(not open)");
         return dialog;
+    }
+
+    // A person's click on a quiet point of w (see Quiet_Point).
+    static void Click_Quietly(const QWidget* w) {
+        const std::optional<QPoint> at = Quiet_Point(w);
+        ASSERT_TRUE(at.has_value())
+            << w->objectName().toStdString() << " has no quiet point in view";
+        test_support::X_Click(*at);
     }
 
     // The dialog is still in front once the window system has handled what

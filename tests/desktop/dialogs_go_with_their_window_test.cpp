@@ -3,11 +3,17 @@
 // whole-image save dialog, which stays and works; a window of its own takes
 // its dialogs along; and a window that has closed takes no input still
 // queued for it.
+#include <QMouseEvent>
 #include <QPointer>
+#include <QWindow>
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "desktop/desktop_fixture.h"
 #include "editors/signalling/frm_5tone.h"
 #include "forms/file_dialog.h"
+#include "support/x_windows.h"
 
 namespace desktop {
 namespace {
@@ -109,6 +115,51 @@ TEST_F(Dialogs_Go_With_Their_Window, ADialogOfAWindowOfItsOwnOpensOnItAndGoesWit
     EXPECT_EQ(Shown_Dialog("Form_save_chann"), save);
 }
 
+// Holds back the window manager's close of a window and a click on it at
+// one point, to hand them to the window together later, the close first: as
+// on a busy machine, where both wait in the queue, whichever of them the
+// window manager passed on first.  (Qt takes the close for user input: it
+// would not come while the program handled all but user input.)
+class Held_Close_And_Click : public QObject {
+  public:
+    Held_Close_And_Click(QWindow* window, QPoint global) : window_(window), at_(global) {
+        qApp->installEventFilter(this);
+    }
+    bool Holds(QEvent::Type type) const {
+        return std::any_of(held_.begin(), held_.end(),
+                           [type](const auto& e) { return e->type() == type; });
+    }
+    void Hand_Over() {
+        qApp->removeEventFilter(this);
+        std::stable_partition(held_.begin(), held_.end(),
+                              [](const auto& e) { return e->type() == QEvent::Close; });
+        for (const auto& e : held_)
+            if (window_) QCoreApplication::sendEvent(window_, e.get());
+    }
+
+  protected:
+    bool eventFilter(QObject* receiver, QEvent* e) override {
+        if (receiver != window_) return false;
+        const auto* mouse = static_cast<const QMouseEvent*>(e);
+        switch (e->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+                if (mouse->globalPosition().toPoint() != at_) return false;
+                [[fallthrough]];
+            case QEvent::Close:
+                held_.emplace_back(e->clone());
+                return true;
+            default:
+                return false;
+        }
+    }
+
+  private:
+    QPointer<QWindow> window_;
+    QPoint at_;
+    std::vector<std::unique_ptr<QEvent>> held_;
+};
+
 // Alt+F4 on the last window and a click on its Open button, queued together:
 // the window goes, and the click it can no longer take opens nothing.
 TEST_F(Dialogs_Go_With_Their_Window, AClosedWindowOfItsOwnTakesNoQueuedClick) {
@@ -116,14 +167,27 @@ TEST_F(Dialogs_Go_With_Their_Window, AClosedWindowOfItsOwnTakesNoQueuedClick) {
     ASSERT_NE(tone5, nullptr);
     Menu("Menu_Exit");
     ASSERT_TRUE(Eventually([this] { return !win->isVisible(); }));
-    // A click on its title bar gives it the focus that Alt+F4 acts on.
-    X_Click(QPoint(tone5->frameGeometry().center().x(), tone5->frameGeometry().top() + 5));
-    ASSERT_TRUE(Eventually([tone5] { return QApplication::activeWindow() == tone5; }));
+    // A click on a bare spot of it gives it the focus that Alt+F4 acts on.
+    X_Click(tone5->mapToGlobal(QPoint(8, tone5->height() - 8)));
+    // The window manager takes the keys it acts on for a window once it has
+    // made it active, which may be after the program saw it get the focus.
+    ASSERT_TRUE(Eventually([tone5] {
+        return QApplication::activeWindow() == tone5 &&
+               test_support::X_Active_Window() == tone5->winId();
+    }));
     const QPoint open = tone5->Command_open->mapToGlobal(tone5->Command_open->rect().center());
+    Held_Close_And_Click held(tone5->windowHandle(), open);
     test_support::X_Input(QStringList{"key", "alt+F4"} + test_support::X_Pointer_To(open) +
                           QStringList{"click", "1"});
-    EXPECT_TRUE(Eventually([] { return Loaded_Form("frm_5tone") == nullptr; }));
-    QTest::qWait(300);
+    const auto all_came = [&held] {
+        return held.Holds(QEvent::Close) && held.Holds(QEvent::MouseButtonPress) &&
+               held.Holds(QEvent::MouseButtonRelease);
+    };
+    ASSERT_TRUE(Eventually(all_came)) << "the window manager's close: " << held.Holds(QEvent::Close)
+                                      << ", the click: " << held.Holds(QEvent::MouseButtonRelease);
+    held.Hand_Over();
+    EXPECT_EQ(Loaded_Form("frm_5tone"), nullptr);
+    QCoreApplication::processEvents();  // what the click may have queued
     EXPECT_EQ(Loaded_Form("Form_open_chann"), nullptr);
 }
 

@@ -92,9 +92,13 @@ TEST_F(Dialogs_In_Front, ADialogAskedForAgainComesToTheFront) {
     auto* tone5 = qobject_cast<frm_5tone*>(Open_Own(kOwnWindows[0]));
     ASSERT_NE(tone5, nullptr);
     const auto cover_open_dialog = [this]() -> QWidget* {
-        Menu("proc_setup");  // the port dialog opens over the middle of it
-        Shown_Dialog("Form_setup");
+        Menu("proc_setup");
+        QWidget* port = Shown_Dialog("Form_setup");
         QWidget* open = Loaded_Form("Form_open_chann");
+        // Dragged over the middle of it.
+        const QPoint over = open->frameGeometry().center() - port->rect().center();
+        test_support::X_Input({"windowmove", QString::number(port->winId()),
+                               QString::number(over.x()), QString::number(over.y())});
         EXPECT_TRUE(Eventually([open] { return !Shows_Centre(open); }));
         return open;
     };

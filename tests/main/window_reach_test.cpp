@@ -18,6 +18,7 @@
 #include <QWindow>
 #include <optional>
 
+#include "editors/signalling/frm_5tone.h"
 #include "forms/file_dialog.h"
 #include "forms/forms.h"
 #include "model/image_file.h"
@@ -40,8 +41,8 @@ struct Own_Window {
     bool dialog;  // in front of every window (tests/desktop), not only the main one
 };
 constexpr Own_Window kOwnWindows[] = {
-    {"frm_5tone", "Sig_5tone", false, false},   {"frm_Adj_Txp", "frm_adj", false, false},
-    {"frm_FM", nullptr, false, false},          {"Form_save_chann", "File_saveas", true, true},
+    {"frm_5tone", "Sig_5tone", false, false}, {"frm_Adj_Txp", "frm_adj", false, false},
+    {"frm_FM", nullptr, false, false},        {"Form_save_chann", "File_saveas", true, true},
     {"Form_type", nullptr, false, true},
 };
 
@@ -351,6 +352,24 @@ TEST_F(Window_Reach, AWindowOfItsOwnWithRoomScrollsNothing) {
         Unload_Form(o.name);
         Settle();
     }
+}
+
+// Without X11 (offscreen here; a Wayland session with Qt's Wayland plugin) a
+// dialog is transient for the window it belongs to: the window of its own
+// whose command asked for it, else the main window.
+TEST_F(Window_Reach, OffX11ADialogIsTransientForTheWindowItBelongsTo) {
+    auto* tone5 = qobject_cast<frm_5tone*>(Open(kOwnWindows[0]));
+    ASSERT_NE(tone5, nullptr);
+    Click_Widget(tone5->Command_open);
+    Settle();
+    QWidget* open = Loaded_Form("Form_open_chann");
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->windowHandle()->transientParent(), tone5->windowHandle());
+    Unload_Form("Form_open_chann");
+    Tool("open");
+    Settle();
+    ASSERT_NE(open = Loaded_Form("Form_open_chann"), nullptr);
+    EXPECT_EQ(open->windowHandle()->transientParent(), win->windowHandle());
 }
 
 // Exit leaves a window of its own open, and it keeps the program running:

@@ -4,7 +4,10 @@
 // window manager sees them too and raises, focuses and closes windows as it
 // does for a person.  Input that Qt makes up itself never reaches the window
 // manager.  The program handles none of its events while the input goes in,
-// so what one call sends arrives together, queued.
+// so what one call sends arrives together, queued.  Input that could not be
+// sent fails the test: what it was to show was never tried.
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
 #include <QPoint>
 #include <QProcess>
@@ -15,7 +18,20 @@ namespace test_support {
 
 inline bool X_Input(const QStringList& args) {
     QCoreApplication::processEvents();  // moves and shows the program asked for go out first
-    return QProcess::execute("xdotool", args) == 0;
+    QProcess xdotool;
+    xdotool.start("xdotool", args);
+    // Ample on a busy machine; a call that hangs still fails the test.
+    const bool exited =
+        xdotool.waitForFinished(30000) && xdotool.exitStatus() == QProcess::NormalExit;
+    if (exited && xdotool.exitCode() == 0) return true;
+    xdotool.kill();
+    xdotool.waitForFinished();
+    ADD_FAILURE() << "xdotool " << args.join(' ').toStdString() << ": "
+                  << (exited ? "exit status " + std::to_string(xdotool.exitCode())
+                             : xdotool.errorString().toStdString())
+                  << "\n"
+                  << xdotool.readAllStandardError().toStdString();
+    return false;
 }
 
 // The X server takes one client's requests in order, so a click after this
@@ -34,5 +50,9 @@ inline bool X_Click_Widget(const QWidget* w) { return X_Click(w->mapToGlobal(w->
 
 // Keys as xdotool names them ("Escape", "F10"), to the window with the focus.
 inline bool X_Key(const QString& keys) { return X_Input({"key", keys}); }
+
+// Asks the window manager to minimise the window, as its title bar's button
+// does (the ICCCM request to go iconic).
+inline bool X_Minimise(WId window) { return X_Input({"windowminimize", QString::number(window)}); }
 
 }  // namespace test_support

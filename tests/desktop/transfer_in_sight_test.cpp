@@ -1,0 +1,148 @@
+// A running write stays in sight: its progress bar stays whole in view
+// whatever opens or is clicked meanwhile; a dialog that opens meanwhile can
+// be used and leaves some of every other dialog in sight; a message box
+// stands in front of the dialogs, and clear of the bar.
+#include <QMessageBox>
+#include <QPointer>
+#include <optional>
+
+#include "desktop/desktop_fixture.h"
+#include "link/form_comm_write.h"
+#include "link/link_window.h"
+#include "support/modal_boxes.h"
+#include "support/sim_radio.h"
+#include "support/x_windows.h"
+
+namespace desktop {
+namespace {
+
+class Transfer_In_Sight : public Desktop {
+  protected:
+    void SetUp() override {
+        Desktop::SetUp();
+        sim.emplace();  // a radio behind the port from here on
+        Menu("Prog_write");
+        write = qobject_cast<Form_Comm_Write*>(Shown_Dialog("Form_Comm_Write"));
+        ASSERT_FALSE(write.isNull());
+        test_support::X_Click_Widget(write->Command_Write);
+        ASSERT_TRUE(Eventually([this] { return write->Busy(); }));
+        sim->clk->advance(3000);  // well into the rows
+        ASSERT_TRUE(write->Busy());
+    }
+    void TearDown() override {
+        if (write) sim->Run([this] { return write && write->Busy(); });
+        Desktop::TearDown();
+        sim.reset();
+    }
+
+    void Progress_In_Sight(const std::string& after) {
+        ASSERT_TRUE(write->Busy());
+        EXPECT_TRUE(Eventually([this] { return Shown_Whole(write->ProgressBar1); }))
+            << "after " << after << " the write's progress bar is covered by "
+            << Shown_At_Centre(write->ProgressBar1) << Frames(Dialogs());
+    }
+
+    // A point of the dialog in view where a click only brings it up: on a
+    // quiet part of it (see Quiet_Point), else on the middle of its title
+    // bar; none when it is hidden wholly.
+    static std::optional<QPoint> Point_In_Sight(const QWidget* dialog) {
+        const QRect frame = dialog->frameGeometry();
+        const xcb_window_t own = test_support::X_Top_Window_Of(dialog->winId());
+        const auto shown = [own](QPoint p) { return test_support::X_Top_Window_At(p) == own; };
+        for (int y = dialog->geometry().top() + 2; y < frame.bottom(); y += 6)
+            for (int x = frame.left() + 2; x < frame.right(); x += 6) {
+                const QWidget* at = QApplication::widgetAt(x, y);
+                if (at && at->window() == dialog && at->focusPolicy() == Qt::NoFocus &&
+                    !at->inherits("QAbstractButton") && shown({x, y}))
+                    return QPoint(x, y);
+            }
+        for (int y = frame.top() + 2; y < dialog->geometry().top(); y += 4)
+            for (int x = frame.left() + frame.width() / 3; x < frame.right() - frame.width() / 3;
+                 x += 6)
+                if (shown({x, y})) return QPoint(x, y);
+        return std::nullopt;
+    }
+
+    static std::vector<QWidget*> Dialogs() {
+        std::vector<QWidget*> open;
+        for (const Menu_Dialog& d : kMenuDialogs)
+            if (QWidget* w = Loaded_Form(d.dialog)) open.push_back(w);
+        return open;
+    }
+
+    // Where the dialogs stand, for a failure's message.
+    static std::string Frames(const std::vector<QWidget*>& dialogs) {
+        std::string out;
+        for (const QWidget* d : dialogs) {
+            const QRect f = d->frameGeometry();
+            out += "\n  " + d->objectName().toStdString() + " at " + std::to_string(f.x()) + "," +
+                   std::to_string(f.y()) + " " + std::to_string(f.width()) + "x" +
+                   std::to_string(f.height());
+        }
+        return out;
+    }
+
+    std::optional<test_support::Sim_Radio> sim;
+    QPointer<Form_Comm_Write> write;
+};
+
+TEST_F(Transfer_In_Sight, WhateverOpensOrIsClickedTheProgressStaysWhole) {
+    // Dialogs a person opens meanwhile: each opens usable, in front, and
+    // leaves some of each of those open before it in sight.
+    std::vector<QWidget*> open{write};
+    for (const Menu_Dialog& d : kMenuDialogs) {
+        if (std::string_view(d.dialog) == "Form_Comm_Write") continue;
+        SCOPED_TRACE(d.item);
+        Menu(d.item);
+        QWidget* dialog = Shown_Dialog(d.dialog);
+        ASSERT_NE(dialog, nullptr);
+        for (const QWidget* other : open)
+            EXPECT_TRUE(Eventually([other] { return Point_In_Sight(other).has_value(); }))
+                << other->objectName().toStdString() << " is hidden wholly:" << Frames(open);
+        open.push_back(dialog);
+    }
+    // A window of its own opens, and a person clicks it, the main window,
+    // and each dialog where it is in view.
+    for (const Own_Window& o : kOwnWindows) {
+        QWidget* own = Open_Own(o);
+        ASSERT_NE(own, nullptr);
+        Progress_In_Sight(std::string(o.name) + " opened");
+        Click_Quietly(own);
+        Progress_In_Sight(std::string("a click on ") + o.name);
+    }
+    Click_Quietly(win.get());
+    Progress_In_Sight("a click on the main window");
+    // Newest first: each was opened to leave some of those before it in sight.
+    for (auto it = open.rbegin(); it != open.rend(); ++it) {
+        const QWidget* dialog = *it;
+        const std::optional<QPoint> at = Point_In_Sight(dialog);
+        ASSERT_TRUE(at.has_value())
+            << dialog->objectName().toStdString() << " is hidden wholly:" << Frames(open);
+        test_support::X_Click(*at);
+        Progress_In_Sight("a click on " + dialog->objectName().toStdString());
+    }
+}
+
+// The read dialog's Read during the write: the busy message, a real box,
+// stands in front of the dialogs, whole, and the write's bar stays whole.
+TEST_F(Transfer_In_Sight, AMessageBoxStandsInFrontAndClearOfTheProgress) {
+    Menu("Prog_read");
+    auto* read = qobject_cast<Link_Window*>(Shown_Dialog("Form_Comm_Read"));
+    ASSERT_NE(read, nullptr);
+    test_support::Modal_Boxes boxes;
+    bool checked = false;
+    boxes.While_Up([&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(Eventually([box] { return Shown_Whole(box); }))
+            << "the message box is covered by " << Shown_At_Centre(box);
+        Progress_In_Sight("the message box opened");
+        checked = true;
+    });
+    test_support::X_Click_Widget(read->Command_read);
+    EXPECT_TRUE(Eventually([&] { return checked && !QApplication::activeModalWidget(); }));
+    EXPECT_EQ(boxes.texts().size(), 1u);
+}
+
+}  // namespace
+}  // namespace desktop

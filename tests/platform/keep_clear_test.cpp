@@ -1,0 +1,57 @@
+// Where a dialog opens among others: where it was meant to when that hides
+// nothing; else the nearest place that hides nothing; else the one that
+// hides least, a running transfer's progress bar above all.
+#include "platform/keep_clear.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::Clear_Place;
+using platform::Standing;
+
+const QRect kScreen(0, 0, 800, 600);
+
+// A dialog at `frame` with a 20-pixel title bar and, if `bar`, a running
+// transfer's progress bar 30 pixels below its top.
+Standing Dialog(QRect frame, bool bar = false) {
+    Standing s{frame, {QRect(frame.topLeft(), QSize(frame.width(), 20))}, {}};
+    if (bar)
+        s.bars.push_back(QRect(frame.topLeft() + QPoint(10, 30), QSize(frame.width() - 20, 20)));
+    return s;
+}
+
+TEST(Clear_Place, StaysWhereItHidesNothing) {
+    const auto p =
+        Clear_Place(Dialog({100, 300, 200, 100}), {Dialog({100, 100, 200, 100})}, kScreen);
+    EXPECT_EQ(p.at, QPoint(100, 300));
+    EXPECT_TRUE(p.bars_clear);
+}
+
+TEST(Clear_Place, MovesTheLeastWayOffAnotherTitleBarAndKeepsItsOwnClear) {
+    // Meant to open 10 pixels below the other's top: over its title bar.
+    const Standing other = Dialog({100, 100, 200, 100});
+    const auto p = Clear_Place(Dialog({100, 110, 200, 100}), {other}, kScreen);
+    const QRect frame(p.at, QSize(200, 100));
+    EXPECT_FALSE(frame.intersects(other.titles.front()));
+    EXPECT_FALSE(QRect(p.at, QSize(200, 20)).intersects(other.frame));
+    EXPECT_LE((p.at - QPoint(100, 110)).manhattanLength(), 120);
+}
+
+TEST(Clear_Place, WithNoRoomAProgressBarStaysClearBeforeATitleBar) {
+    // A screen no taller than two dialogs: either the bar or a title goes.
+    const Standing transfer = Dialog({0, 0, 400, 100}, true);
+    const Standing title_only = Dialog({0, 100, 400, 100});
+    const auto p =
+        Clear_Place(Dialog({0, 40, 400, 100}), {transfer, title_only}, QRect(0, 0, 400, 200));
+    EXPECT_TRUE(p.bars_clear);
+    EXPECT_FALSE(QRect(p.at, QSize(400, 100)).intersects(transfer.bars.front()));
+}
+
+TEST(Clear_Place, SaysWhenNoPlaceLeavesTheBarClear) {
+    const Standing transfer = Dialog({0, 0, 400, 200}, true);
+    const auto p = Clear_Place(Dialog({0, 0, 400, 200}), {transfer}, QRect(0, 0, 400, 200));
+    EXPECT_FALSE(p.bars_clear);
+}
+
+}  // namespace

@@ -1,0 +1,93 @@
+#pragma once
+// Another program's window on the test's display, so that a test tells "in
+// front of the program's windows" from "in front of everything": xmessage,
+// a separate X client, showing a text and no button a click could end it
+// by.  It starts with the object, which waits until the window manager
+// shows it (check Shown()), and ends with it.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QTest>
+
+#include "support/x_input.h"
+#include "support/x_windows.h"
+
+namespace test_support {
+
+class Other_App {
+  public:
+    Other_App() : name_("rp_other_app_" + QString::number(++count())) {
+        process_.setStandardOutputFile(QProcess::nullDevice());
+        process_.setStandardErrorFile(QProcess::nullDevice());
+        process_.start("xmessage",
+                       {"-name", name_, "-buttons", "", "-geometry", "300x200", "another program"});
+        // A program starting on a busy machine gets ample time.
+        const bool shown = QTest::qWaitFor(
+            [this] {
+                window_ = Managed_Window();
+                return window_ != 0 || process_.state() == QProcess::NotRunning;
+            },
+            10000);
+        if (!shown || !window_)
+            ADD_FAILURE() << "xmessage was not shown: " << process_.errorString().toStdString();
+    }
+    ~Other_App() {
+        process_.kill();
+        process_.waitForFinished();
+    }
+    Other_App(const Other_App&) = delete;
+    Other_App& operator=(const Other_App&) = delete;
+
+    bool Shown() const { return window_ != 0; }
+    xcb_window_t Window() const { return window_; }
+    QRect Frame() const { return X_Frame(window_); }
+
+    // A person's click on its middle, which reaches it where nothing covers
+    // it there: the window manager raises it.
+    bool Click() const { return X_Click(Frame().center()); }
+
+    // Moves and sizes it so that its frame is `frame`, through the window
+    // manager, which puts the frame's corner where a window asks to go.
+    bool Move_Over(const QRect& frame) const {
+        const std::vector<std::uint32_t> e = X_Numbers(window_, "_NET_FRAME_EXTENTS");
+        if (e.size() != 4) {
+            ADD_FAILURE() << "the other program's window is not shown";
+            return false;
+        }
+        const QString id = QString::number(window_);
+        const QSize inside = frame.size() - QSize(e[0] + e[1], e[2] + e[3]);
+        if (!X_Input({"windowmove", id, QString::number(frame.x()), QString::number(frame.y()),
+                      "windowsize", id, QString::number(inside.width()),
+                      QString::number(inside.height())}))
+            return false;
+        if (QTest::qWaitFor([&] { return Frame() == frame; }, 5000)) return true;
+        ADD_FAILURE() << "the other program's frame stays at " << Frame().x() << "," << Frame().y()
+                      << " " << Frame().width() << "x" << Frame().height();
+        return false;
+    }
+
+  private:
+    static int& count() {
+        static int n = 0;
+        return n;
+    }
+
+    // Its window, once the window manager manages it (lists it, has framed
+    // it) and shows it; 0 until then.
+    xcb_window_t Managed_Window() const {
+        for (const std::uint32_t w : X_Numbers(X_Root(), "_NET_CLIENT_LIST")) {
+            if (!X_Property(w, "WM_CLASS").startsWith(name_.toLatin1() + '\0')) continue;
+            const std::vector<std::uint32_t> state = X_Numbers(w, "WM_STATE");
+            constexpr std::uint32_t kNormalState = 1;
+            const bool shown = !state.empty() && state[0] == kNormalState;
+            return shown && X_Numbers(w, "_NET_FRAME_EXTENTS").size() == 4 ? w : 0;
+        }
+        return 0;
+    }
+
+    QString name_;
+    QProcess process_;
+    xcb_window_t window_ = 0;
+};
+
+}  // namespace test_support

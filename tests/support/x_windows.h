@@ -1,0 +1,108 @@
+#pragma once
+// What the X server holds of a window, asked on the connection Qt opened:
+// what the window manager made of it, which Qt's own flags do not always
+// show (a compositing window manager keeps a minimised window mapped).
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QRect>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace test_support {
+
+struct X_Free {
+    void operator()(void* reply) const { std::free(reply); }
+};
+template <class Reply>
+using X_Reply = std::unique_ptr<Reply, X_Free>;
+
+inline xcb_connection_t* X_Connection() {
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+inline xcb_window_t X_Root() {
+    return xcb_setup_roots_iterator(xcb_get_setup(X_Connection())).data->root;
+}
+
+// A property's value as the X server holds it; empty where there is none.
+inline QByteArray X_Property(xcb_window_t window, const char* name) {
+    xcb_connection_t* c = X_Connection();
+    const X_Reply<xcb_intern_atom_reply_t> atom(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, false, std::strlen(name), name), nullptr));
+    if (!atom) return {};
+    const X_Reply<xcb_get_property_reply_t> value(xcb_get_property_reply(
+        c, xcb_get_property(c, false, window, atom->atom, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
+        nullptr));
+    if (!value) return {};
+    return QByteArray(static_cast<const char*>(xcb_get_property_value(value.get())),
+                      xcb_get_property_value_length(value.get()));
+}
+
+// A property of 32-bit items: numbers, windows, atoms.
+inline std::vector<std::uint32_t> X_Numbers(xcb_window_t window, const char* name) {
+    const QByteArray bytes = X_Property(window, name);
+    std::vector<std::uint32_t> numbers(bytes.size() / sizeof(std::uint32_t));
+    std::memcpy(numbers.data(), bytes.data(), numbers.size() * sizeof(std::uint32_t));
+    return numbers;
+}
+
+// The window the window manager has made active, 0 if none: it takes the
+// keys it acts on (Alt+F4) from then on, which may be after the program
+// got the focus.
+inline xcb_window_t X_Active_Window() {
+    const std::vector<std::uint32_t> active = X_Numbers(X_Root(), "_NET_ACTIVE_WINDOW");
+    return active.empty() ? 0 : active[0];
+}
+
+// The window manager holds the window minimised (iconic), whether it keeps
+// it mapped or not.
+inline bool X_Is_Minimised(xcb_window_t window) {
+    constexpr std::uint32_t kIconicState = 3;
+    const std::vector<std::uint32_t> state = X_Numbers(window, "WM_STATE");
+    return !state.empty() && state[0] == kIconicState;
+}
+
+// The window with the frame its window manager drew round it, on the
+// screen; empty if it is gone.
+inline QRect X_Frame(xcb_window_t window) {
+    xcb_connection_t* c = X_Connection();
+    const X_Reply<xcb_get_geometry_reply_t> size(
+        xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr));
+    const X_Reply<xcb_translate_coordinates_reply_t> at(xcb_translate_coordinates_reply(
+        c, xcb_translate_coordinates(c, window, X_Root(), 0, 0), nullptr));
+    if (!size || !at) return {};
+    const QRect inside(at->dst_x, at->dst_y, size->width, size->height);
+    const std::vector<std::uint32_t> e = X_Numbers(window, "_NET_FRAME_EXTENTS");
+    if (e.size() != 4) return inside;
+    return inside.adjusted(-int(e[0]), -int(e[2]), int(e[1]), int(e[3]));  // left right top bottom
+}
+
+// The window manager's frame of a window: its ancestor that is a child of
+// the root window (the window itself where it has no frame).
+inline xcb_window_t X_Top_Window_Of(xcb_window_t window) {
+    xcb_connection_t* c = X_Connection();
+    for (;;) {
+        const X_Reply<xcb_query_tree_reply_t> tree(
+            xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr));
+        if (!tree || tree->parent == tree->root || tree->parent == XCB_WINDOW_NONE) return window;
+        window = tree->parent;
+    }
+}
+
+// The child of the root window that the X server shows at a point of the
+// screen: the frame in front there, title bar included.
+inline xcb_window_t X_Top_Window_At(QPoint at) {
+    xcb_connection_t* c = X_Connection();
+    const X_Reply<xcb_translate_coordinates_reply_t> r(xcb_translate_coordinates_reply(
+        c, xcb_translate_coordinates(c, X_Root(), X_Root(), at.x(), at.y()), nullptr));
+    return r ? r->child : xcb_window_t(XCB_WINDOW_NONE);
+}
+
+}  // namespace test_support

@@ -44,8 +44,9 @@ for program in "${wm_command[@]}"; do
     fi
 done
 
-# Both must be up within this many seconds from the start: ample on a busy
-# machine, and a server that hangs still fails long before CTest's timeout.
+# The server and the window manager must be up within this many seconds from
+# the start: ample on a busy machine, and one that hangs still fails long
+# before CTest's timeout.
 START_LIMIT=60
 
 work="$(mktemp -d)"
@@ -161,13 +162,13 @@ probe_closed() {
         # One that asked to be shown while the window manager was starting
         # may be lost: another one is.
         if [ $((SECONDS - probe_started)) -ge 3 ]; then
-            kill "$probe"
+            kill "$probe" 2>/dev/null || true
             probe=""
         fi
         return 1
     fi
-    # A busy window manager may leave a new window without the focus, as a
-    # click on it would not.
+    # A busy window manager may not give a new window the focus; a click on
+    # it does.
     if ! active_is_probe; then
         xdotool mousemove --window "$probe_window" 10 10 click 1
         within_half_a_second active_is_probe || return 1

@@ -25,7 +25,7 @@ namespace {
 
 // The layers, bottom up: the program's other windows, its dialogs, its
 // messages.  A window's layer is kept on it; the others have none.
-enum Layer { kBase, kDialog, kMessage, kLayers };
+enum Layer { kBase, kDialog, kMessage };
 const char* const kLayerProperty = "in_front_layer";
 
 int Layer_Of(const QWidget* w) { return w->property(kLayerProperty).toInt(); }

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "platform/keep_clear.h"
@@ -89,6 +90,13 @@ void Map_Again(QWindow* window) {
     // to them after the map.
     window->setFramePosition(at);
     xcb_flush(c);
+}
+
+// Names the owner on the Qt side only: Qt writes it as it maps the window.
+void Name_Owner(QWidget* window, QWidget* owner) {
+    window->winId();  // its window, to name the owner on
+    if (owner) owner->winId();
+    window->windowHandle()->setTransientParent(owner ? owner->windowHandle() : nullptr);
 }
 
 // A window of the program that stands among the others: not a menu, tool
@@ -187,7 +195,7 @@ class Stacking : public QObject {
         Prune();
         if (Layer_Of(w) == kBase) {
             if (std::find(chain_.begin(), chain_.end(), w) != chain_.end()) return;
-            if (X_Connection() && Chained(w)) Set_Owner(w, Tail());
+            if (X_Connection() && Chained(w)) Name_Owner(w, Tail());
             chain_.push_back(w);
             // What stands on the chain moves onto it once it is on the
             // screen: the window manager stacks a window as it maps it.
@@ -196,11 +204,20 @@ class Stacking : public QObject {
         }
         Place(w);
         std::erase(order_, w);
-        if (X_Connection()) Set_Owner(w, Under(Layer_Of(w)));
+        if (X_Connection()) Name_Owner(w, Under(Layer_Of(w)));
         order_.push_back(w);
     }
 
     void On_Screen(const QObject* window) {
+        // Some window managers place a dialog themselves as they map it:
+        // once on the screen, it goes where it was placed.
+        const auto placed = std::find_if(placed_.begin(), placed_.end(), [window](const auto& p) {
+            return p.first && p.first->windowHandle() == window;
+        });
+        if (placed != placed_.end()) {
+            placed->first->windowHandle()->setFramePosition(placed->second);
+            placed_.erase(placed);
+        }
         const auto it = std::find_if(fresh_.begin(), fresh_.end(), [window](const auto& w) {
             return w && w->windowHandle() == window;
         });
@@ -245,6 +262,7 @@ class Stacking : public QObject {
         std::erase_if(chain_, gone);
         std::erase_if(order_, gone);
         std::erase_if(fresh_, gone);
+        std::erase_if(placed_, [](const auto& p) { return !p.first; });
     }
 
     // Puts every window back on the one it stands on, after one opened,
@@ -318,7 +336,9 @@ class Stacking : public QObject {
         if (!place.bars_clear && Bars_Up(room, wanted.frame.height(), moved))
             place = Clear_Place(wanted, open_now(), room);
         // The frame's corner there, whatever Qt knows yet of the frame.
-        if (place.at != wanted.frame.topLeft()) w->windowHandle()->setFramePosition(place.at);
+        if (place.at == wanted.frame.topLeft()) return;
+        w->windowHandle()->setFramePosition(place.at);
+        placed_.emplace_back(w, place.at);
     }
 
     // No room beside a transfer's progress bar (a small screen): the dialogs
@@ -360,6 +380,8 @@ class Stacking : public QObject {
     std::vector<QPointer<QWidget>> chain_;  // the main window and the windows of their own
     std::vector<QPointer<QWidget>> order_;  // dialogs and messages, the one in front last
     std::vector<QPointer<QWidget>> fresh_;  // shown, not yet on the screen
+    std::vector<std::pair<QPointer<QWidget>, QPoint>>
+        placed_;  // moved clear, not yet on the screen
     bool pending_ = false;
 };
 
@@ -382,10 +404,9 @@ void Bring_To_Front(QWidget* window) {
 
 void Set_Owner(QWidget* window, QWidget* owner) {
     Stacking::Get();
-    window->winId();  // its window, to name the owner on
+    Name_Owner(window, owner);
     QWindow* w = window->windowHandle();
-    QWindow* o = owner ? (owner->winId(), owner->windowHandle()) : nullptr;
-    w->setTransientParent(o);
+    const QWindow* o = owner ? owner->windowHandle() : nullptr;
     xcb_connection_t* c = X_Connection();
     if (!c || !w->isVisible()) return;  // Qt names it as it maps the window
     const xcb_window_t id = w->winId();

@@ -86,18 +86,22 @@ inline bool Placed(QWidget* w) {
            });
 }
 
-// A point of w, in view, where a click does nothing but bring w up: on
-// nothing a click works (a label, a page), not under any other window.
+// The X server shows w at that point of the screen, on nothing a click
+// works (a label, a page): a click there does nothing but bring w up.
+inline bool Quiet(const QWidget* w, QPoint global) {
+    const QWidget* at = QApplication::widgetAt(global);
+    return at && (at == w || w->isAncestorOf(at)) && at->focusPolicy() == Qt::NoFocus &&
+           !at->inherits("QAbstractButton") && !at->inherits("QTabBar");
+}
+
+// A quiet point of w in view (see Quiet).
 inline std::optional<QPoint> Quiet_Point(const QWidget* w) {
     const QRect r = w->rect().adjusted(4, 4, -4, -4);
     for (int y = 0; y < 12; ++y)
         for (int x = 0; x < 12; ++x) {
             const QPoint p =
                 w->mapToGlobal(r.topLeft() + QPoint(r.width() * x / 11, r.height() * y / 11));
-            const QWidget* at = QApplication::widgetAt(p);
-            if (at && (at == w || w->isAncestorOf(at)) && at->focusPolicy() == Qt::NoFocus &&
-                !at->inherits("QAbstractButton") && !at->inherits("QTabBar"))
-                return p;
+            if (Quiet(w, p)) return p;
         }
     return std::nullopt;
 }

@@ -43,19 +43,15 @@ class Transfer_In_Sight : public Desktop {
     }
 
     // A point of the dialog in view where a click only brings it up: on a
-    // quiet part of it (see Quiet_Point), else on the middle of its title
-    // bar; none when it is hidden wholly.
+    // quiet part of it (see Quiet), else on the middle of its title bar;
+    // none when it is hidden wholly.
     static std::optional<QPoint> Point_In_Sight(const QWidget* dialog) {
         const QRect frame = dialog->frameGeometry();
         const xcb_window_t own = test_support::X_Top_Window_Of(dialog->winId());
         const auto shown = [own](QPoint p) { return test_support::X_Top_Window_At(p) == own; };
         for (int y = dialog->geometry().top() + 2; y < frame.bottom(); y += 6)
-            for (int x = frame.left() + 2; x < frame.right(); x += 6) {
-                const QWidget* at = QApplication::widgetAt(x, y);
-                if (at && at->window() == dialog && at->focusPolicy() == Qt::NoFocus &&
-                    !at->inherits("QAbstractButton") && shown({x, y}))
-                    return QPoint(x, y);
-            }
+            for (int x = frame.left() + 2; x < frame.right(); x += 6)
+                if (Quiet(dialog, {x, y}) && shown({x, y})) return QPoint(x, y);
         for (int y = frame.top() + 2; y < dialog->geometry().top(); y += 4)
             for (int x = frame.left() + frame.width() / 3; x < frame.right() - frame.width() / 3;
                  x += 6)
@@ -135,7 +131,7 @@ TEST_F(Transfer_In_Sight, AMessageBoxStandsInFrontAndClearOfTheProgress) {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
         EXPECT_TRUE(Eventually([box] { return Shown_Whole(box); }))
-            << "the message box is covered by " << Shown_At_Centre(box);
+            << "the message box is covered by " << Shown_At_Centre(box) << Frames({box, write, read});
         Progress_In_Sight("the message box opened");
         checked = true;
     });

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The install step against stand-ins for the system's commands, on a system
 # where every package is missing: apt-get asks no question however it is
-# reached, as root or through sudo, and a user who has no sudo is told how
-# to install as root.
+# reached, as root or through sudo, and a user who has no sudo, or whom sudo
+# refuses, is told how to install as root without being asked for a password.
 set -uo pipefail
 install="${1:-$(cd "$(dirname "$0")/../.." && pwd)/scripts/install.sh}"
 bin=$(mktemp -d)
@@ -15,33 +15,56 @@ stand_in() {  # name, body
 stand_in dpkg-query 'exit 1'  # knows no package
 stand_in id 'echo "$TEST_UID"'
 stand_in apt-get "echo \"apt-get \$1 \${DEBIAN_FRONTEND:-asks}\" >> $bin/log"
-# As sudo is set up by default: none of the caller's variables go through.
-stand_in sudo "echo sudo >> $bin/log; exec env -i PATH=\"\$PATH\" \"\$@\""
+# sudo as it answers a user it lets in without a password (TEST_SUDO
+# nopasswd), one it lets in after a password (password), and one it refuses
+# (refuses), whom it asks for the password first; with -n it asks none.  As
+# set up by default, it passes none of the caller's variables on.
+cat > "$bin/sudo.there" <<'END'
+#!/bin/sh
+log="${0%/*}/log"
+n=; [ "$1" = -n ] && { n=1; shift; }
+case $TEST_SUDO in
+  password) [ -n "$n" ] && { echo 'sudo: a password is required' >&2; exit 1; } ;;
+  refuses)
+    if [ -z "$n" ]; then echo 'sudo asks for a password' >> "$log"; echo 'u is not in the sudoers file.' >&2
+    elif [ "$1" = -v ]; then echo 'Sorry, user u may not run sudo on host.' >&2
+    else echo 'sudo: a password is required' >&2
+    fi
+    exit 1 ;;
+esac
+case $1 in -v | -l) exit 0 ;; esac
+echo sudo >> "$log"
+exec env -i PATH="$PATH" "$@"
+END
+chmod +x "$bin/sudo.there"
 
 failed=0
-# uid|sudo there|what was run, a line each
+# uid|sudo: none, nopasswd, password or refuses|what was run, a line each
+sudo_ran='sudo;apt-get update noninteractive;sudo;apt-get install noninteractive'
 cases=(
-  '0|yes|apt-get update noninteractive;apt-get install noninteractive'
-  '1000|yes|sudo;apt-get update noninteractive;sudo;apt-get install noninteractive'
-  '1000|no|'
+  '0|password|apt-get update noninteractive;apt-get install noninteractive'
+  "1000|nopasswd|$sudo_ran"
+  "1000|password|$sudo_ran"
+  '1000|refuses|'
+  '1000|none|'
 )
 for c in "${cases[@]}"; do
   IFS='|' read -r uid sudo want <<< "$c"
-  rm -f "$bin/log"
-  [ "$sudo" = yes ] && chmod +x "$bin/sudo" || rm -f "$bin/sudo"
-  out=$(env -u DEBIAN_FRONTEND PATH="$bin" TEST_UID="$uid" "$install" 2>&1)
+  rm -f "$bin/log" "$bin/sudo"
+  [ "$sudo" = none ] || ln -s sudo.there "$bin/sudo"
+  out=$(env -u DEBIAN_FRONTEND PATH="$bin" TEST_UID="$uid" TEST_SUDO="$sudo" "$install" 2>&1)
   rc=$?
   ran=$(cat "$bin/log" 2>/dev/null | paste -sd';')
   if [ "$ran" != "$want" ]; then
     echo "uid $uid, sudo $sudo: ran '$ran', not '$want'"; failed=1
   fi
-  if [ "$sudo" = no ]; then
+  if [ "$sudo" = none ] || [ "$sudo" = refuses ]; then
     if [ "$rc" -eq 0 ] || ! grep -q "su -c 'apt-get update && apt-get install .*g++" <<< "$out"; then
-      echo "without sudo: exit $rc, and no word of how to install as root: $out"; failed=1
+      echo "sudo $sudo: exit $rc, and no word of how to install as root: $out"; failed=1
     fi
   elif [ "$rc" -ne 0 ]; then
     echo "uid $uid, sudo $sudo: exit $rc: $out"; failed=1
   fi
 done
-[ "$failed" -eq 0 ] && echo "apt-get asks nothing, and without sudo the user is told what to do"
+[ "$failed" -eq 0 ] && echo "apt-get asks nothing, and a user sudo cannot help is told what to do"
 exit "$failed"

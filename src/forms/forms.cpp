@@ -1,9 +1,12 @@
 #include "forms/forms.h"
 
 #include <QEvent>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QPointer>
+#include <QProgressBar>
 #include <QTimer>
 #include <QWindow>
 #include <map>
@@ -40,6 +43,9 @@ QPointer<QMdiArea> g_area;
 // The main window has closed while windows of its own stay open: a child
 // they load (an Open dialog) opens on its own rather than nowhere.
 bool g_main_closed = false;
+// The windows of their own are shown again as plain windows: hidden for it,
+// they have not closed.
+bool g_standing_alone = false;
 
 const Form_Entry* entry(std::string_view name) {
     for (const Form_Entry& e : table())
@@ -96,7 +102,7 @@ void Make_Window(QWidget* form, Qt::WindowType type) {
 void Belong_To(QWidget* form, QWidget* owner) {
     if (!owner->windowHandle()) return;  // a window never shown owns nothing
     Make_Window(form, Qt::Dialog);
-    platform::Set_Owner(form, owner);
+    platform::Stand_As(form, platform::Stand::Own, owner);
 }
 
 // The main window, while it is open.
@@ -136,7 +142,7 @@ class Closed_Watch : public QObject {
     bool eventFilter(QObject*, QEvent* e) override {
         // Closed, not minimised: a minimised window is hidden by the window
         // system only.
-        if (e->type() == QEvent::Hide && form_->isHidden()) {
+        if (e->type() == QEvent::Hide && form_->isHidden() && !g_standing_alone) {
             form_->setEnabled(false);
             Unload_Owned_By(form_);
         }
@@ -183,12 +189,19 @@ void Open_Dialog(QWidget* form, QWidget* owner) {
     Make_Window(form, Qt::Dialog);
     if (owner) Place_On(form, owner);
     Fit_On_Screen(form);
-    platform::Keep_In_Front(form, owner);
+    platform::Stand_As(form, platform::Stand::Dialog, owner);
+    // A running transfer's progress stays in sight of the dialogs opened later.
+    for (QWidget* bar : form->findChildren<QProgressBar*>())
+        platform::Keep_In_Sight(form, bar,
+                                [form = QPointer<QWidget>(form)] { return is_busy(form); });
     form->show();
 }
 
 void Open_Own_Window(QWidget* form, QWidget* main) {
-    if (main) Belong_To(form, main);
+    if (main)
+        Belong_To(form, main);
+    else
+        platform::Stand_As(form, platform::Stand::Alone);
     Fit_On_Screen(form);
     form->show();
 }
@@ -277,6 +290,11 @@ void Reload_Form(std::string_view name, QWidget* asker) {
 void Forms_Set_Area(QMdiArea* area) {
     g_area = area;
     g_main_closed = false;
+    // The main window stands alone, and its menus stay in reach of dialogs.
+    if (auto* main = area ? qobject_cast<QMainWindow*>(area->window()) : nullptr) {
+        platform::Stand_As(main, platform::Stand::Alone);
+        platform::Keep_In_Sight(main, main->menuBar());
+    }
 }
 QMdiArea* Forms_Area() { return g_area; }
 
@@ -295,16 +313,10 @@ void Forms_Close_Children() {
 void Forms_Main_Closed() {
     Forms_Close_Children();
     if (g_area) Unload_Owned_By(g_area->window());
-    // The windows of their own that stood on the main window stand alone
-    // from now on: they no longer name as owner a window that is gone.  (A
-    // dialog that stays moves onto another by itself: platform/in_front.h.)
-    const QWindow* main = g_area ? g_area->window()->windowHandle() : nullptr;
-    for (const auto& [name, f] : open_forms()) {
-        const Form_Entry* e = entry(name);
-        if (f.form && f.form->isWindow() && f.form->windowHandle() && !(e && e->dialog) &&
-            f.form->windowHandle()->transientParent() == main)
-            platform::Set_Owner(f.form, nullptr);
-    }
+    // The windows of their own stand without it from now on, in sight.
+    g_standing_alone = true;
+    if (g_area) platform::Stand_Without(g_area->window());
+    g_standing_alone = false;
     g_area = nullptr;
     g_main_closed = true;
 }

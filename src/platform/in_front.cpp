@@ -3,38 +3,40 @@
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
-#include <QDeadlineTimer>
-#include <QMenuBar>
 #include <QPointer>
-#include <QProgressBar>
-#include <QThread>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
 #include "platform/keep_clear.h"
-#include "platform/screen.h"
 
 namespace platform {
 namespace {
 
-// The layers, bottom up: the program's other windows, its dialogs, its
-// messages.  A window's layer is kept on it; the others have none.
-enum Layer { kBase, kDialog, kMessage };
-const char* const kLayerProperty = "in_front_layer";
+const char* const kStandProperty = "in_front_stand";
 
-int Layer_Of(const QWidget* w) { return w->property(kLayerProperty).toInt(); }
+bool Is(const QWidget* w, Stand s) {
+    const QVariant v = w->property(kStandProperty);
+    return v.isValid() && v.toInt() == int(s);
+}
+bool In_Front(const QWidget* w) { return Is(w, Stand::Dialog) || Is(w, Stand::Message); }
+bool Base(const QWidget* w) { return Is(w, Stand::Alone) || Is(w, Stand::Own); }
 
 xcb_connection_t* X_Connection() {
     if (QGuiApplication::platformName() != "xcb") return nullptr;
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 ? x11->connection() : nullptr;
+}
+
+xcb_window_t Root(xcb_connection_t* c) {
+    return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
 }
 
 xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
@@ -45,64 +47,37 @@ xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
     return atom;
 }
 
-// The program's leader window, which Qt names on each of its windows.
-xcb_window_t Leader(xcb_connection_t* c, xcb_window_t id) {
+// The window's parent and, bottom first, its children.
+std::pair<xcb_window_t, std::vector<xcb_window_t>> Tree(xcb_connection_t* c, xcb_window_t id) {
+    xcb_query_tree_reply_t* r = xcb_query_tree_reply(c, xcb_query_tree(c, id), nullptr);
+    if (!r) return {XCB_WINDOW_NONE, {}};
+    const xcb_window_t* kids = xcb_query_tree_children(r);
+    std::pair<xcb_window_t, std::vector<xcb_window_t>> tree{
+        r->parent, {kids, kids + xcb_query_tree_children_length(r)}};
+    std::free(r);
+    return tree;
+}
+
+// The window the window manager has made active, as it says on the root.
+xcb_window_t Active_Window(xcb_connection_t* c) {
     xcb_get_property_reply_t* r = xcb_get_property_reply(
-        c, xcb_get_property(c, false, id, Atom(c, "WM_CLIENT_LEADER"), XCB_ATOM_WINDOW, 0, 1),
+        c,
+        xcb_get_property(c, false, Root(c), Atom(c, "_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 0, 1),
         nullptr);
-    const xcb_window_t leader = r && xcb_get_property_value_length(r) == 4
+    const xcb_window_t active = r && xcb_get_property_value_length(r) == 4
                                     ? *static_cast<xcb_window_t*>(xcb_get_property_value(r))
                                     : xcb_window_t(XCB_WINDOW_NONE);
     std::free(r);
-    return leader;
+    return active;
 }
 
-// Takes a window that is on the screen off it and maps it again, so that the
-// window manager manages it afresh (withdrawn as the conventions say: unmapped,
-// and the root told so), and puts it back where it stood.
-void Map_Again(QWindow* window) {
-    xcb_connection_t* c = X_Connection();
-    if (!c) return;
-    const xcb_window_t id = window->winId();
-    const QPoint at = window->framePosition();
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    xcb_unmap_window(c, id);
-    xcb_unmap_notify_event_t unmap{};
-    unmap.response_type = XCB_UNMAP_NOTIFY;
-    unmap.event = root;
-    unmap.window = id;
-    xcb_send_event(c, false, root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&unmap));
-    // The window manager lets it go by putting it back on the root window; a
-    // map before that would only show it inside its old frame.  A busy
-    // machine may keep the window manager a while.
-    const QDeadlineTimer deadline(5000);
-    while (!deadline.hasExpired()) {
-        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, id), nullptr);
-        const bool let_go = !tree || tree->parent == root;
-        std::free(tree);
-        if (let_go) break;
-        QThread::msleep(5);
-    }
-    xcb_map_window(c, id);
-    // Some window managers place a window anew as they map it; this comes
-    // to them after the map.
-    window->setFramePosition(at);
-    xcb_flush(c);
-}
-
-// Names the owner on the Qt side only: Qt writes it as it maps the window.
-void Name_Owner(QWidget* window, QWidget* owner) {
-    window->winId();  // its window, to name the owner on
-    if (owner) owner->winId();
-    window->windowHandle()->setTransientParent(owner ? owner->windowHandle() : nullptr);
-}
-
-// A window of the program that stands among the others: not a menu, tool
-// tip or the like.
-bool Stands(const QWidget* w) {
-    return w && w->isWindow() && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog);
+// The window the window manager framed `id` in: the one on the root window.
+xcb_window_t Frame_Of(xcb_connection_t* c, xcb_window_t id) {
+    const xcb_window_t root = Root(c);
+    for (xcb_window_t parent = Tree(c, id).first; parent && parent != root;
+         parent = Tree(c, id).first)
+        id = parent;
+    return id;
 }
 
 QWidget* Widget_Of(const QObject* window) {
@@ -116,33 +91,131 @@ QWidget* Owner_Of(const QWidget* w) {
     return owner ? Widget_Of(owner) : nullptr;
 }
 
-// A dialog whose transfer runs says so in its "busy" property.
-bool Busy(const QWidget* w) { return w->property("busy").toBool(); }
+bool On_Screen_Now(const QWidget* w) { return w && w->isVisible() && !w->isMinimized(); }
 
-// What of a dialog stays in sight, its frame at `frame` and its inside
-// `inset` from the frame's corner: its title bar and, while its transfer
-// runs, its progress bars.  A few pixels more: a frame a little off still
-// clears them.
-Standing Standing_Of(const QWidget* w, QRect frame, QPoint inset) {
-    Standing s{frame, {QRect(frame.left(), frame.top(), frame.width(), inset.y())}, {}};
-    for (const QProgressBar* bar : w->findChildren<QProgressBar*>())
-        if (Busy(w) && bar->isVisibleTo(w))
-            s.bars.push_back(
-                QRect(frame.topLeft() + inset + bar->mapTo(w, QPoint(0, 0)), bar->size()));
-    for (QRect& k : s.titles) k.adjust(-4, -4, 4, 4);
-    for (QRect& k : s.bars) k.adjust(-4, -4, 4, 4);
-    return s;
+// Names the owner on the Qt side only: Qt writes it as it maps the window.
+void Name_Owner(QWidget* window, QWidget* owner) {
+    window->winId();  // its window, to name the owner on
+    if (owner) owner->winId();
+    window->windowHandle()->setTransientParent(owner ? owner->windowHandle() : nullptr);
 }
 
-QMargins Frame_Margins(const QWidget* w) {
-    const QRect f = w->frameGeometry(), g = w->geometry();
-    return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
+// Windows taken off the screen to be managed afresh, mapped again in the
+// order they were taken off, each once the window manager has let it go
+// (withdrawn as the conventions say: unmapped, and the root told so; it
+// lets go by putting the window back on the root window, and a map before
+// that would only show it inside its old frame).  The X server tells when,
+// so nothing waits: a busy window manager only keeps them off the screen.
+class Remaps : public QAbstractNativeEventFilter {
+  public:
+    // Takes w off the screen; `focus` is the window the keys go back to once
+    // every window taken off is back.
+    void Add(QWindow* w, QWidget* focus) {
+        xcb_connection_t* c = X_Connection();
+        if (!c) return;
+        const xcb_window_t id = w->winId();
+        const auto it = std::find_if(pending_.begin(), pending_.end(),
+                                     [id](const Pending& p) { return p.id == id; });
+        if (it != pending_.end()) {  // off already: it comes back after the others
+            const Pending p = *it;
+            pending_.erase(it);
+            pending_.push_back(p);
+            return;
+        }
+        if (pending_.empty()) focus_ = focus;
+        const xcb_window_t root = Root(c);
+        // Where no window manager framed it, it is free at once.
+        pending_.push_back({w, id, w->framePosition(), Tree(c, id).first == root});
+        xcb_unmap_window(c, id);
+        xcb_unmap_notify_event_t unmap{};
+        unmap.response_type = XCB_UNMAP_NOTIFY;
+        unmap.event = root;
+        unmap.window = id;
+        xcb_send_event(c, false, root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&unmap));
+        // Back on the screen, it takes no focus by itself.
+        const uint32_t never = 0;
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, Atom(c, "_NET_WM_USER_TIME"),
+                            XCB_ATOM_CARDINAL, 32, 1, &never);
+        xcb_flush(c);
+        if (pending_.back().let_go) Later();
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (pending_.empty() || type != "xcb_generic_event_t") return false;
+        const auto* e = static_cast<const xcb_generic_event_t*>(message);
+        if ((e->response_type & 0x7f) != XCB_REPARENT_NOTIFY) return false;
+        const auto* r = reinterpret_cast<const xcb_reparent_notify_event_t*>(e);
+        xcb_connection_t* c = X_Connection();
+        for (Pending& p : pending_)
+            if (p.id == r->window && c && r->parent == Root(c)) {
+                p.let_go = true;
+                Later();
+            }
+        return false;
+    }
+
+  private:
+    void Later() {
+        QMetaObject::invokeMethod(
+            qApp, [this] { Map_Ready(); }, Qt::QueuedConnection);
+    }
+
+    // Maps again, in their order, those let go with all taken off before them.
+    void Map_Ready() {
+        xcb_connection_t* c = X_Connection();
+        if (!c || pending_.empty()) return;
+        while (!pending_.empty() && (pending_.front().let_go || !pending_.front().window)) {
+            const Pending p = pending_.front();
+            pending_.erase(pending_.begin());
+            if (!p.window || !p.window->isVisible()) continue;  // closed meanwhile
+            xcb_map_window(c, p.id);
+            // Some window managers place a window anew as they map it; this
+            // comes to them after the map.
+            p.window->setFramePosition(p.at);
+        }
+        xcb_flush(c);
+        if (pending_.empty() && On_Screen_Now(focus_)) focus_->activateWindow();
+    }
+
+    struct Pending {
+        QPointer<QWindow> window;
+        xcb_window_t id;
+        QPoint at;  // its frame's corner
+        bool let_go;
+    };
+    std::vector<Pending> pending_;
+    QPointer<QWidget> focus_;
+};
+
+// Names the window `window` is transient for (nullptr: none), also while it
+// is on the screen, where Qt itself names it only as it maps a window.  A
+// window on the screen with a new owner goes off the screen and comes back,
+// as some window managers stack a window by its owner only as they map it;
+// true when it does.
+bool Set_Owner(QWidget* window, QWidget* owner, Remaps& remaps, QWidget* focus) {
+    Name_Owner(window, owner);
+    QWindow* w = window->windowHandle();
+    xcb_connection_t* c = X_Connection();
+    if (!c || !w->isVisible()) return false;  // Qt names it as it maps the window
+    const xcb_window_t id = w->winId();
+    if (!owner) {
+        xcb_delete_property(c, id, XCB_ATOM_WM_TRANSIENT_FOR);
+        xcb_flush(c);
+        return false;
+    }
+    const xcb_window_t to = owner->windowHandle()->winId();
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW,
+                        32, 1, &to);
+    remaps.Add(w, focus);
+    return true;
 }
 
 // Watches the program's windows as they show and go, and keeps them in one
-// chain of owners: the main window, then each window of its own on the one
-// opened before it, then every dialog on the last of them, every message on
-// the dialog in front.
+// chain of owners: the window that stands alone, then each window of its
+// own on the one opened before it, then every dialog on the last of them,
+// every message on the dialog in front.
 class Stacking : public QObject {
   public:
     static Stacking& Get() {
@@ -150,19 +223,57 @@ class Stacking : public QObject {
         if (!s) {
             s = new Stacking(qApp);
             qApp->installEventFilter(s);
+            qApp->installNativeEventFilter(&s->remaps_);
         }
         return *s;
     }
 
-  private:
-    // The windows already open when it starts to watch: the main window,
-    // which it starts with before anything else opens.
-    explicit Stacking(QObject* parent) : QObject(parent) {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (Stands(w) && w->isVisible()) (Layer_Of(w) == kBase ? chain_ : order_).push_back(w);
-        std::stable_partition(chain_.begin(), chain_.end(),
-                              [](const QPointer<QWidget>& w) { return !Chained(w); });
+    void Keep_In_Sight(Sight sight) {
+        std::erase_if(sights_, [](const Sight& s) { return !s.window || !s.part; });
+        sights_.push_back(std::move(sight));
     }
+
+    // `gone` closes for good: the first window of its own left stands alone
+    // in its place, a plain window as it was, and every window left comes
+    // into sight.
+    void Without(const QWidget* gone) {
+        Prune();
+        bool first = true;
+        for (const QPointer<QWidget>& w : std::vector(chain_)) {
+            if (!w || w == gone) continue;
+            if (first && Is(w, Stand::Own)) {
+                w->setProperty(kStandProperty, int(Stand::Alone));
+                // A panel lists a window of another type, or one that names
+                // an owner, as no window of its own; a window manager reads
+                // both as it maps a window.
+                const QPoint at = w->pos();
+                w->setWindowFlags(Qt::Window | (w->windowFlags() & ~Qt::WindowType_Mask));
+                w->move(at);
+                w->show();
+                // It takes the keys the closed window had.
+                w->activateWindow();
+            }
+            first = false;
+            if (w->isMinimized()) w->showNormal();
+        }
+        // Shown again, it stands under all that stood on it: they are mapped
+        // again above it.
+        again_ = true;
+        Later();
+    }
+
+    // The owners may change: each window stands where its kind says.
+    void Later() {
+        if (pending_ || !X_Connection()) return;
+        pending_ = true;
+        QMetaObject::invokeMethod(
+            this, [this] { Relink(); }, Qt::QueuedConnection);
+    }
+
+  private:
+    explicit Stacking(QObject* parent) : QObject(parent) {}
+
+    ~Stacking() override { qApp->removeNativeEventFilter(&remaps_); }
 
     bool eventFilter(QObject* o, QEvent* e) override {
         switch (e->type()) {
@@ -175,10 +286,7 @@ class Stacking : public QObject {
                 if (o->isWindowType() && static_cast<QWindow*>(o)->isExposed()) On_Screen(o);
                 break;
             case QEvent::WindowActivate:
-                if (o->isWidgetType() && Layer_Of(static_cast<QWidget*>(o)) != kBase) {
-                    std::erase(order_, o);
-                    order_.push_back(static_cast<QWidget*>(o));
-                }
+                if (o->isWidgetType()) Activated(static_cast<QWidget*>(o));
                 break;
             case QEvent::Hide:
             case QEvent::WindowStateChange:
@@ -191,20 +299,25 @@ class Stacking : public QObject {
     }
 
     void Showing(QWidget* w) {
-        if (!Stands(w)) return;
+        if (!w) return;
         Prune();
-        if (Layer_Of(w) == kBase) {
+        if (Base(w)) {
             if (std::find(chain_.begin(), chain_.end(), w) != chain_.end()) return;
-            if (X_Connection() && Chained(w)) Name_Owner(w, Tail());
+            if (X_Connection() && Is(w, Stand::Own)) Name_Owner(w, Tail());
             chain_.push_back(w);
             // What stands on the chain moves onto it once it is on the
             // screen: the window manager stacks a window as it maps it.
             fresh_.push_back(w);
             return;
         }
-        Place(w);
+        if (!In_Front(w)) return;
+        std::vector<QWidget*> open;
+        for (const QPointer<QWidget>& o : order_)
+            if (o) open.push_back(o);
+        if (const std::optional<QPoint> at = Open_Clear(w, open, sights_))
+            placed_.emplace_back(w, *at);
         std::erase(order_, w);
-        if (X_Connection()) Name_Owner(w, Under(Layer_Of(w)));
+        if (X_Connection()) Name_Owner(w, Under(w));
         order_.push_back(w);
     }
 
@@ -222,21 +335,24 @@ class Stacking : public QObject {
             return w && w->windowHandle() == window;
         });
         if (it == fresh_.end()) return;
+        // A window just opened has the keys, as a window that opens does.
+        focus_ = *it;
         fresh_.erase(it);
         Later();
     }
 
-    void Later() {
-        if (pending_ || !X_Connection()) return;
-        pending_ = true;
-        QMetaObject::invokeMethod(
-            this, [this] { Relink(); }, Qt::QueuedConnection);
+    void Activated(QWidget* w) {
+        if (In_Front(w)) {
+            std::erase(order_, w);
+            order_.push_back(w);
+        }
+        // At once: another application's window brought up right after
+        // this one stays in front of the dialogs.
+        if (Base(w) || In_Front(w)) Bring_Dialogs_Back();
     }
 
-    // The main window (a plain window) stands alone; the others are chained.
-    static bool Chained(const QWidget* w) { return w->windowType() != Qt::Window; }
-
-    static bool On_Screen_Now(const QWidget* w) { return w && w->isVisible() && !w->isMinimized(); }
+    // The main window (standing alone) is no one's; the others are chained.
+    static bool Chained(const QWidget* w) { return Is(w, Stand::Own); }
 
     bool Is_Fresh(const QWidget* w) const {
         return std::find(fresh_.begin(), fresh_.end(), w) != fresh_.end();
@@ -249,11 +365,11 @@ class Stacking : public QObject {
         return nullptr;
     }
 
-    // What a window of that layer stands on.
-    QWidget* Under(int layer) const {
-        if (layer == kMessage)
+    // What a dialog or message stands on.
+    QWidget* Under(const QWidget* w) const {
+        if (Is(w, Stand::Message))
             for (auto it = order_.rbegin(); it != order_.rend(); ++it)
-                if (Layer_Of(*it) == kDialog && On_Screen_Now(*it)) return *it;
+                if (Is(*it, Stand::Dialog) && On_Screen_Now(*it)) return *it;
         return Tail();
     }
 
@@ -270,129 +386,118 @@ class Stacking : public QObject {
     void Relink() {
         pending_ = false;
         Prune();
-        bool again = false;  // a window was mapped again: all above it must be too
+        QWidget* focus = focus_ ? focus_.data() : QApplication::activeWindow();
+        focus_ = nullptr;
+        bool again =
+            std::exchange(again_, false);  // a window was mapped again: all above it must be too
         QWidget* before = nullptr;
         for (QWidget* w : chain_) {
-            if (Chained(w)) again = Stand_On(w, before, again);
+            if (Chained(w)) again = Stand_On(w, before, again, focus);
             before = w;
         }
         for (const QPointer<QWidget>& w : std::vector(order_)) {
             if (!w) continue;
             QWidget* owner = Owner_Of(w);
-            QWidget* under = Under(Layer_Of(w));
+            QWidget* under = Under(w);
             // One minimised with the window it stands on goes with it; with
             // no window on the screen one stays where it is.
             const bool stays = owner && owner->isVisible() && (owner->isMinimized() || !under);
             if (owner != under && stays) continue;
-            again = Stand_On(w, under, again);
+            // One whose window has gone comes into sight on the one left.
+            if (owner && !owner->isVisible() && w->isMinimized()) w->showNormal();
+            again = Stand_On(w, under, again, focus);
         }
     }
 
     // Puts w on `owner`; true when w was mapped again, or `again` says a
     // window under it was, so that w comes back above it.
-    static bool Stand_On(QWidget* w, QWidget* owner, bool again) {
-        if (Owner_Of(w) != owner) {
-            Set_Owner(w, owner);
-            return again || owner;
-        }
-        if (again && w->isVisible() && !w->isMinimized()) Map_Again(w->windowHandle());
+    bool Stand_On(QWidget* w, QWidget* owner, bool again, QWidget* focus) {
+        if (Owner_Of(w) != owner) return Set_Owner(w, owner, remaps_, focus) || again;
+        if (again && On_Screen_Now(w)) remaps_.Add(w->windowHandle(), focus);
         return again;
     }
 
-    // Moves a dialog or message that is about to show clear of those open.
-    void Place(QWidget* w) {
-        const QRect room = Screen_Rect(w);
-        if (room.isEmpty()) return;
-        std::map<const QWidget*, QRect> moved;  // frames on their way (Bars_Up)
-        const auto open_now = [&] {
-            std::vector<Standing> open;
-            for (const QPointer<QWidget>& o : order_)
-                if (o != w && On_Screen_Now(o)) {
-                    const QMargins m = Frame_Margins(o);
-                    const auto to = moved.find(o);
-                    open.push_back(Standing_Of(o,
-                                               to != moved.end() ? to->second : o->frameGeometry(),
-                                               {m.left(), m.top()}));
-                }
-            // The menus stay in reach too.
-            for (const QPointer<QWidget>& o : chain_)
-                for (const QMenuBar* bar : o ? o->findChildren<QMenuBar*>() : QList<QMenuBar*>())
-                    if (On_Screen_Now(o) && bar->isVisible())
-                        open.push_back({{}, {QRect(bar->mapToGlobal(QPoint()), bar->size())}, {}});
-            return open;
+    // A click on one window of the program brings every dialog back in
+    // front of another application's window that came over them, in their
+    // order: some window managers raise only the window clicked.
+    void Bring_Dialogs_Back() {
+        xcb_connection_t* c = X_Connection();
+        if (!c) return;
+        Prune();
+        // Only while the program has the focus: another application's
+        // window brought up meanwhile stays in front.
+        const xcb_window_t active = Active_Window(c);
+        const auto is_active = [active](const QPointer<QWidget>& w) {
+            return w && w->windowHandle() && w->windowHandle()->winId() == active;
         };
-        std::vector<Standing> open = open_now();
-        if (std::all_of(open.begin(), open.end(),
-                        [](const Standing& o) { return o.frame.isEmpty(); }))
-            return;  // no other dialog to keep clear of
-        // Not yet shown, it has no frame: one that is open tells it.  A
-        // window not yet shown stands where its inside is to be, and the
-        // window manager puts the frame round it.
-        const QMargins m = Frame_Margins(order_.back() != w ? order_.back() : order_.front());
-        const QPoint inset(m.left(), m.top());
-        const Standing wanted =
-            Standing_Of(w, QRect(w->pos() - inset, w->size().grownBy(m)), inset);
-        platform::Place place = Clear_Place(wanted, open, room);
-        if (!place.bars_clear && Bars_Up(room, wanted.frame.height(), moved))
-            place = Clear_Place(wanted, open_now(), room);
-        // The frame's corner there, whatever Qt knows yet of the frame.
-        if (place.at == wanted.frame.topLeft()) return;
-        w->windowHandle()->setFramePosition(place.at);
-        placed_.emplace_back(w, place.at);
+        if (std::none_of(chain_.begin(), chain_.end(), is_active) &&
+            std::none_of(order_.begin(), order_.end(), is_active))
+            return;
+        std::set<xcb_window_t> ours;
+        for (const auto* list : {&chain_, &order_})
+            for (const QPointer<QWidget>& w : *list)
+                if (On_Screen_Now(w)) ours.insert(Frame_Of(c, w->winId()));
+        std::vector<xcb_window_t> dialogs;
+        for (const QPointer<QWidget>& w : order_)
+            if (On_Screen_Now(w)) dialogs.push_back(Frame_Of(c, w->winId()));
+        const std::vector<xcb_window_t> stack = Tree(c, Root(c)).second;
+        const auto lowest = std::find_if(stack.begin(), stack.end(), [&](xcb_window_t f) {
+            return std::find(dialogs.begin(), dialogs.end(), f) != dialogs.end();
+        });
+        if (lowest == stack.end() || !std::any_of(lowest, stack.end(), [&](xcb_window_t f) {
+                return !ours.contains(f) && Covers(c, f, dialogs);
+            }))
+            return;
+        for (const QPointer<QWidget>& w : order_)
+            if (On_Screen_Now(w)) w->windowHandle()->raise();
     }
 
-    // No room beside a transfer's progress bar (a small screen): the dialogs
-    // with one go up as far as it takes to leave room below their bars for
-    // a dialog `height` high, at most to the top of the screen.  True when
-    // one moved.
-    bool Bars_Up(const QRect& room, int height, std::map<const QWidget*, QRect>& moved) {
-        for (const QPointer<QWidget>& o : order_) {
-            if (!On_Screen_Now(o) || !Busy(o)) continue;
-            const QMargins m = Frame_Margins(o);
-            const QRect frame = o->frameGeometry();
-            const std::vector<QRect> bars = Standing_Of(o, frame, {m.left(), m.top()}).bars;
-            int below = 0;  // the bars' bottom, from the frame's top
-            for (const QRect& bar : bars) below = std::max(below, bar.bottom() + 1 - frame.top());
-            const int top = std::max(room.top(), room.bottom() + 1 - height - below);
-            if (top >= frame.top()) continue;
-            // Not under another dialog there, nor over its title bar.
-            const auto in_the_way = [&](const QPointer<QWidget>& other) {
-                if (other == o || !On_Screen_Now(other)) return false;
-                const QMargins om = Frame_Margins(other);
-                const Standing s =
-                    Standing_Of(other, other->frameGeometry(), {om.left(), om.top()});
-                const QRect there = frame.translated(0, top - frame.top());
-                return std::any_of(
-                           bars.begin(), bars.end(),
-                           [&](const QRect& b) {
-                               return b.translated(0, top - frame.top()).intersects(s.frame);
-                           }) ||
-                       there.intersects(s.titles.front());
-            };
-            if (std::any_of(order_.begin(), order_.end(), in_the_way)) continue;
-            // Qt takes the new place at once; the window manager follows.
-            o->windowHandle()->setFramePosition({frame.left(), top});
-            moved[o] = frame.translated(0, top - frame.top());
-        }
-        return !moved.empty();
+    // Another application's window that a person sees over one of `frames`.
+    static bool Covers(xcb_connection_t* c, xcb_window_t f,
+                       const std::vector<xcb_window_t>& frames) {
+        xcb_get_window_attributes_reply_t* a =
+            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, f), nullptr);
+        // Menus and tips, and the window manager's input-only helpers, are none.
+        const bool seen = a && a->map_state == XCB_MAP_STATE_VIEWABLE && !a->override_redirect &&
+                          a->_class == XCB_WINDOW_CLASS_INPUT_OUTPUT;
+        std::free(a);
+        if (!seen) return false;
+        const QRect over = Geometry(c, f);
+        return std::any_of(frames.begin(), frames.end(),
+                           [&](xcb_window_t d) { return Geometry(c, d).intersects(over); });
     }
 
-    std::vector<QPointer<QWidget>> chain_;  // the main window and the windows of their own
+    static QRect Geometry(xcb_connection_t* c, xcb_window_t f) {
+        xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, f), nullptr);
+        const QRect r = g ? QRect(g->x, g->y, g->width, g->height) : QRect();
+        std::free(g);
+        return r;
+    }
+
+    Remaps remaps_;
+    std::vector<Sight> sights_;
+    std::vector<QPointer<QWidget>> chain_;  // the window alone and the windows of their own
     std::vector<QPointer<QWidget>> order_;  // dialogs and messages, the one in front last
     std::vector<QPointer<QWidget>> fresh_;  // shown, not yet on the screen
     std::vector<std::pair<QPointer<QWidget>, QPoint>>
-        placed_;  // moved clear, not yet on the screen
+        placed_;               // moved clear, not yet on the screen
+    QPointer<QWidget> focus_;  // a window just opened, which keeps the keys
     bool pending_ = false;
+    bool again_ = false;  // a window of the chain was mapped again
 };
 
 }  // namespace
 
-void Keep_In_Front(QWidget* window, QWidget* owner, Stand stand) {
+void Stand_As(QWidget* window, Stand stand, QWidget* owner) {
     if (!window || !window->isWindow()) return;
-    window->setProperty(kLayerProperty, stand == Stand::Dialog ? kDialog : kMessage);
+    window->setProperty(kStandProperty, int(stand));
     Stacking::Get();
     // Until it shows, and for good where the window manager is not X11's.
-    Set_Owner(window, owner ? owner->window() : nullptr);
+    Name_Owner(window, owner ? owner->window() : nullptr);
+}
+
+void Keep_In_Sight(QWidget* window, QWidget* part, std::function<bool()> running) {
+    Stacking::Get().Keep_In_Sight({window, part, std::move(running)});
 }
 
 void Bring_To_Front(QWidget* window) {
@@ -402,32 +507,6 @@ void Bring_To_Front(QWidget* window) {
     window->activateWindow();
 }
 
-void Set_Owner(QWidget* window, QWidget* owner) {
-    Stacking::Get();
-    Name_Owner(window, owner);
-    QWindow* w = window->windowHandle();
-    const QWindow* o = owner ? owner->windowHandle() : nullptr;
-    xcb_connection_t* c = X_Connection();
-    if (!c || !w->isVisible()) return;  // Qt names it as it maps the window
-    const xcb_window_t id = w->winId();
-    if (!o) {
-        // As Qt names it for a dialog of no window: the program's hidden
-        // leader window, which stays until the program ends.
-        const xcb_window_t leader = Leader(c, id);
-        if (leader)
-            xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_TRANSIENT_FOR,
-                                XCB_ATOM_WINDOW, 32, 1, &leader);
-        else
-            xcb_delete_property(c, id, XCB_ATOM_WM_TRANSIENT_FOR);
-        xcb_flush(c);
-        return;
-    }
-    const xcb_window_t to = o->winId();
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW,
-                        32, 1, &to);
-    // Some window managers stack a window by its owner only as they map it:
-    // it goes off the screen and comes back, as the owner's.
-    Map_Again(w);
-}
+void Stand_Without(QWidget* gone) { Stacking::Get().Without(gone); }
 
 }  // namespace platform

@@ -1,7 +1,11 @@
 #include "platform/keep_clear.h"
 
+#include <QWidget>
+#include <QWindow>
 #include <algorithm>
-#include <limits>
+#include <map>
+
+#include "platform/screen.h"
 
 namespace platform {
 namespace {
@@ -22,13 +26,79 @@ Hidden Hidden_At(const Standing& wanted, QPoint by, const std::vector<Standing>&
     const QRect frame = wanted.frame.translated(by);
     Hidden h;
     for (const Standing& other : open) {
-        for (const QRect& t : other.titles) h.titles += Overlap(frame, t);
+        h.titles += Overlap(frame, other.title);
         for (const QRect& b : other.bars) h.bars += Overlap(frame, b);
         // Its own in sight whichever of them the window manager puts on top.
-        for (const QRect& t : wanted.titles) h.titles += Overlap(t.translated(by), other.frame);
+        h.titles += Overlap(wanted.title.translated(by), other.frame);
         for (const QRect& b : wanted.bars) h.bars += Overlap(b.translated(by), other.frame);
     }
     return h;
+}
+
+bool On_Screen_Now(const QWidget* w) { return w && w->isVisible() && !w->isMinimized(); }
+
+QMargins Frame_Margins(const QWidget* w) {
+    const QRect f = w->frameGeometry(), g = w->geometry();
+    return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
+}
+
+// The parts `w` keeps in sight that run now, on the screen.
+std::vector<QRect> Running(const QWidget* w, const std::vector<Sight>& sights) {
+    std::vector<QRect> parts;
+    for (const Sight& s : sights)
+        if (s.window == w && s.part && s.running && s.running() && s.part->isVisibleTo(w))
+            parts.push_back(QRect(s.part->mapTo(w, QPoint(0, 0)), s.part->size()));
+    return parts;
+}
+
+// What of a dialog stays in sight, its frame at `frame` and its inside
+// `inset` from the frame's corner: its title bar and its running parts.  A
+// few pixels more: a frame a little off still clears them.
+Standing Standing_Of(const QWidget* w, QRect frame, QPoint inset,
+                     const std::vector<Sight>& sights) {
+    Standing s{frame,
+               QRect(frame.left(), frame.top(), frame.width(), inset.y()).adjusted(-4, -4, 4, 4),
+               {}};
+    for (const QRect& part : Running(w, sights))
+        s.bars.push_back(part.translated(frame.topLeft() + inset).adjusted(-4, -4, 4, 4));
+    return s;
+}
+
+Standing Standing_Now(const QWidget* w, const std::vector<Sight>& sights) {
+    const QMargins m = Frame_Margins(w);
+    return Standing_Of(w, w->frameGeometry(), {m.left(), m.top()}, sights);
+}
+
+// No room beside a transfer's progress bar (a small screen): the dialogs
+// with one go up as far as it takes to leave room below their bars for a
+// dialog `height` high, at most to the top of the screen.  Each is moved in
+// `moved`; true when one moved.
+bool Bars_Up(const QRect& room, int height, const std::vector<QWidget*>& open,
+             const std::vector<Sight>& sights, std::map<const QWidget*, QRect>& moved) {
+    for (QWidget* o : open) {
+        const Standing now = Standing_Now(o, sights);
+        if (now.bars.empty()) continue;
+        int below = 0;  // the bars' bottom, from the frame's top
+        for (const QRect& bar : now.bars)
+            below = std::max(below, bar.bottom() + 1 - now.frame.top());
+        const int top = std::max(room.top(), room.bottom() + 1 - height - below);
+        if (top >= now.frame.top()) continue;
+        const QPoint by(0, top - now.frame.top());
+        // Not under another dialog there, nor over its title bar.
+        const auto in_the_way = [&](const QWidget* other) {
+            if (other == o) return false;
+            const Standing s = Standing_Now(other, sights);
+            return std::any_of(
+                       now.bars.begin(), now.bars.end(),
+                       [&](const QRect& b) { return b.translated(by).intersects(s.frame); }) ||
+                   now.frame.translated(by).intersects(s.title);
+        };
+        if (std::any_of(open.begin(), open.end(), in_the_way)) continue;
+        // Qt takes the new place at once; the window manager follows.
+        o->windowHandle()->setFramePosition(now.frame.topLeft() + by);
+        moved[o] = now.frame.translated(by);
+    }
+    return !moved.empty();
 }
 
 }  // namespace
@@ -57,6 +127,44 @@ Place Clear_Place(const Standing& wanted, const std::vector<Standing>& open, con
             }
         }
     return {best, best_hidden.bars == 0};
+}
+
+std::optional<QPoint> Open_Clear(QWidget* w, const std::vector<QWidget*>& open_dialogs,
+                                 const std::vector<Sight>& sights) {
+    const QRect room = Screen_Rect(w);
+    std::vector<QWidget*> others;
+    for (QWidget* o : open_dialogs)
+        if (o != w && On_Screen_Now(o)) others.push_back(o);
+    if (room.isEmpty() || others.empty()) return std::nullopt;  // nothing to keep clear of
+    std::map<const QWidget*, QRect> moved;                      // frames on their way (Bars_Up)
+    const auto open_now = [&] {
+        std::vector<Standing> open;
+        for (const QWidget* o : others) {
+            const auto to = moved.find(o);
+            const QMargins m = Frame_Margins(o);
+            open.push_back(Standing_Of(o, to != moved.end() ? to->second : o->frameGeometry(),
+                                       {m.left(), m.top()}, sights));
+        }
+        // What the other windows keep in sight always, as a title bar.
+        for (const Sight& s : sights)
+            if (!s.running && s.part && On_Screen_Now(s.window) && s.part->isVisible())
+                open.push_back({{}, QRect(s.part->mapToGlobal(QPoint()), s.part->size()), {}});
+        return open;
+    };
+    // Not yet shown, it has no frame: one that is open tells it.  A window
+    // not yet shown stands where its inside is to be, and the window manager
+    // puts the frame round it.
+    const QMargins m = Frame_Margins(others.back());
+    const QPoint inset(m.left(), m.top());
+    const Standing wanted =
+        Standing_Of(w, QRect(w->pos() - inset, w->size().grownBy(m)), inset, sights);
+    Place place = Clear_Place(wanted, open_now(), room);
+    if (!place.bars_clear && Bars_Up(room, wanted.frame.height(), others, sights, moved))
+        place = Clear_Place(wanted, open_now(), room);
+    if (place.at == wanted.frame.topLeft()) return std::nullopt;
+    // The frame's corner there, whatever Qt knows yet of the frame.
+    w->windowHandle()->setFramePosition(place.at);
+    return place.at;
 }
 
 }  // namespace platform

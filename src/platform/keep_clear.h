@@ -1,21 +1,27 @@
 #pragma once
 // Where a dialog opens among those already open: as near as it can to where
 // it was meant to open, but never over what another must keep in sight (its
-// title bar, by which a person brings it up again, and a running transfer's
-// progress bar).  So no dialog hides another wholly, and a running
-// transfer's progress bar stays whole in sight whichever of them a person
-// brings to the front.
+// title bar, by which a person brings it up again, what a window was told to
+// keep in sight such as the menu bar, and a running transfer's progress
+// bar).  So no dialog hides another wholly, and a running transfer's
+// progress bar stays whole in sight whichever of them a person brings to the
+// front.
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
+#include <functional>
+#include <optional>
 #include <vector>
+
+class QWidget;
 
 namespace platform {
 
 // A dialog on the screen, frame included, and what of it stays in sight.
 struct Standing {
     QRect frame;
-    std::vector<QRect> titles;  // for the others to leave in sight
-    std::vector<QRect> bars;    // running transfers' progress bars: in sight above all else
+    QRect title;              // for the others to leave in sight
+    std::vector<QRect> bars;  // running transfers' progress bars: in sight above all else
 };
 
 struct Place {
@@ -28,5 +34,20 @@ struct Place {
 // place leaves everything clear, the one that hides least, a progress bar
 // counting far above a title bar.
 Place Clear_Place(const Standing& wanted, const std::vector<Standing>& open, const QRect& room);
+
+// A part of a window that dialogs leave in sight: always, as a title bar,
+// or while `running` says so, as a progress bar.
+struct Sight {
+    QPointer<QWidget> window;
+    QPointer<QWidget> part;
+    std::function<bool()> running;
+};
+
+// Moves the dialog `w`, about to show, clear of the dialogs `open` (on the
+// screen) and of the `sights`.  Where a small screen leaves no room beside a
+// running transfer, that transfer's dialog first goes up as far as it takes.
+// Returns the corner its frame was moved to, if it was moved.
+std::optional<QPoint> Open_Clear(QWidget* w, const std::vector<QWidget*>& open,
+                                 const std::vector<Sight>& sights);
 
 }  // namespace platform

@@ -64,7 +64,7 @@ MsgResult Msg_Dialog(const Message& m) {
     }
     // In front of every window of the program, dialogs included, until it
     // is answered.
-    Keep_In_Front(box, box->parentWidget(), Stand::Message);
+    Stand_As(box, Stand::Message, box->parentWidget());
     const int answer = box->exec();
     if (!box)
         return m.buttons == MsgButtons::Ok      ? MsgResult::Ok

@@ -101,6 +101,12 @@ TEST_F(Dialogs_Go_With_Their_Window, ADialogOfAWindowOfItsOwnOpensOnItAndGoesWit
     Menu("Menu_Exit");
     ASSERT_TRUE(Eventually([this] { return !win->isVisible(); }));
     ASSERT_EQ(Loaded_Form("frm_5tone"), tone5);
+    // Left alone, it comes back as a plain window and takes the keys.
+    ASSERT_TRUE(Placed(tone5));
+    ASSERT_TRUE(Eventually([tone5] {
+        return QApplication::activeWindow() == tone5 &&
+               test_support::X_Active_Window() == tone5->winId();
+    }));
     ASSERT_NE(open_on_it(tone5->Command_open, "Form_open_chann"), nullptr);
     Unload_Form("Form_open_chann");
     QWidget* save = open_on_it(tone5->Command_save, "Form_save_chann");

@@ -15,7 +15,7 @@ const QRect kScreen(0, 0, 800, 600);
 // A dialog at `frame` with a 20-pixel title bar and, if `bar`, a running
 // transfer's progress bar 30 pixels below its top.
 Standing Dialog(QRect frame, bool bar = false) {
-    Standing s{frame, {QRect(frame.topLeft(), QSize(frame.width(), 20))}, {}};
+    Standing s{frame, QRect(frame.topLeft(), QSize(frame.width(), 20)), {}};
     if (bar)
         s.bars.push_back(QRect(frame.topLeft() + QPoint(10, 30), QSize(frame.width() - 20, 20)));
     return s;
@@ -33,7 +33,7 @@ TEST(Clear_Place, MovesTheLeastWayOffAnotherTitleBarAndKeepsItsOwnClear) {
     const Standing other = Dialog({100, 100, 200, 100});
     const auto p = Clear_Place(Dialog({100, 110, 200, 100}), {other}, kScreen);
     const QRect frame(p.at, QSize(200, 100));
-    EXPECT_FALSE(frame.intersects(other.titles.front()));
+    EXPECT_FALSE(frame.intersects(other.title));
     EXPECT_FALSE(QRect(p.at, QSize(200, 20)).intersects(other.frame));
     EXPECT_LE((p.at - QPoint(100, 110)).manhattanLength(), 120);
 }

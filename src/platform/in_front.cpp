@@ -6,6 +6,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -47,37 +48,34 @@ xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
     return atom;
 }
 
-// The window's parent and, bottom first, its children.
-std::pair<xcb_window_t, std::vector<xcb_window_t>> Tree(xcb_connection_t* c, xcb_window_t id) {
+// The window's parent.
+xcb_window_t Parent(xcb_connection_t* c, xcb_window_t id) {
     xcb_query_tree_reply_t* r = xcb_query_tree_reply(c, xcb_query_tree(c, id), nullptr);
-    if (!r) return {XCB_WINDOW_NONE, {}};
-    const xcb_window_t* kids = xcb_query_tree_children(r);
-    std::pair<xcb_window_t, std::vector<xcb_window_t>> tree{
-        r->parent, {kids, kids + xcb_query_tree_children_length(r)}};
+    const xcb_window_t parent = r ? r->parent : xcb_window_t(XCB_WINDOW_NONE);
     std::free(r);
-    return tree;
+    return parent;
 }
 
-// The window the window manager has made active, as it says on the root.
-xcb_window_t Active_Window(xcb_connection_t* c) {
+// The window that has the keyboard focus now, as the X server holds it:
+// the window manager gives it first, and says so on the root window later.
+xcb_window_t Focus_Window(xcb_connection_t* c) {
+    xcb_get_input_focus_reply_t* r = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+    const xcb_window_t focus = r ? r->focus : xcb_window_t(XCB_WINDOW_NONE);
+    std::free(r);
+    return focus;
+}
+
+// A property of the window that lists windows.
+std::vector<xcb_window_t> Window_List(xcb_connection_t* c, xcb_window_t w, const char* name) {
     xcb_get_property_reply_t* r = xcb_get_property_reply(
-        c,
-        xcb_get_property(c, false, Root(c), Atom(c, "_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 0, 1),
-        nullptr);
-    const xcb_window_t active = r && xcb_get_property_value_length(r) == 4
-                                    ? *static_cast<xcb_window_t*>(xcb_get_property_value(r))
-                                    : xcb_window_t(XCB_WINDOW_NONE);
+        c, xcb_get_property(c, false, w, Atom(c, name), XCB_ATOM_WINDOW, 0, 4096), nullptr);
+    std::vector<xcb_window_t> list;
+    if (r) {
+        const auto* v = static_cast<const xcb_window_t*>(xcb_get_property_value(r));
+        list.assign(v, v + xcb_get_property_value_length(r) / sizeof(xcb_window_t));
+    }
     std::free(r);
-    return active;
-}
-
-// The window the window manager framed `id` in: the one on the root window.
-xcb_window_t Frame_Of(xcb_connection_t* c, xcb_window_t id) {
-    const xcb_window_t root = Root(c);
-    for (xcb_window_t parent = Tree(c, id).first; parent && parent != root;
-         parent = Tree(c, id).first)
-        id = parent;
-    return id;
+    return list;
 }
 
 QWidget* Widget_Of(const QObject* window) {
@@ -125,7 +123,7 @@ class Remaps : public QAbstractNativeEventFilter {
         if (pending_.empty()) focus_ = focus;
         const xcb_window_t root = Root(c);
         // Where no window manager framed it, it is free at once.
-        pending_.push_back({w, id, w->framePosition(), Tree(c, id).first == root});
+        pending_.push_back({w, id, w->framePosition(), Parent(c, id) == root});
         xcb_unmap_window(c, id);
         xcb_unmap_notify_event_t unmap{};
         unmap.response_type = XCB_UNMAP_NOTIFY;
@@ -140,6 +138,18 @@ class Remaps : public QAbstractNativeEventFilter {
                             XCB_ATOM_CARDINAL, 32, 1, &never);
         xcb_flush(c);
         if (pending_.back().let_go) Later();
+    }
+
+    // The person has typed or clicked: where the focus goes is theirs.
+    void Input() { back_.clear(); }
+
+    // A window mapped again has taken the focus by itself.
+    bool Took_Focus(const QWidget* w) {
+        const auto it = std::find(back_.begin(), back_.end(), w->windowHandle());
+        if (it == back_.end()) return false;
+        back_.erase(it);
+        Give_Back_Focus();
+        return true;
     }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
@@ -171,12 +181,21 @@ class Remaps : public QAbstractNativeEventFilter {
             pending_.erase(pending_.begin());
             if (!p.window || !p.window->isVisible()) continue;  // closed meanwhile
             xcb_map_window(c, p.id);
+            back_.push_back(p.window);
             // Some window managers place a window anew as they map it; this
             // comes to them after the map.
             p.window->setFramePosition(p.at);
         }
         xcb_flush(c);
-        if (pending_.empty() && On_Screen_Now(focus_)) focus_->activateWindow();
+        if (!pending_.empty()) return;
+        Give_Back_Focus();
+        // A window manager gives a window the focus as it maps it, or not
+        // at all; later, the focus moved for the person.
+        QTimer::singleShot(1000, qApp, [this] { back_.clear(); });
+    }
+
+    void Give_Back_Focus() {
+        if (On_Screen_Now(focus_)) focus_->activateWindow();
     }
 
     struct Pending {
@@ -187,6 +206,9 @@ class Remaps : public QAbstractNativeEventFilter {
     };
     std::vector<Pending> pending_;
     QPointer<QWidget> focus_;
+    // Mapped again, with no input from the person since: a window manager
+    // that gives such a window the focus all the same is undone.
+    std::vector<QPointer<QWindow>> back_;
 };
 
 // Names the window `window` is transient for (nullptr: none), also while it
@@ -247,6 +269,8 @@ class Stacking : public QObject {
                 // an owner, as no window of its own; a window manager reads
                 // both as it maps a window.
                 const QPoint at = w->pos();
+                // Mapped afresh, it comes up as it is told to, not minimised.
+                w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
                 w->setWindowFlags(Qt::Window | (w->windowFlags() & ~Qt::WindowType_Mask));
                 w->move(at);
                 w->show();
@@ -286,7 +310,12 @@ class Stacking : public QObject {
                 if (o->isWindowType() && static_cast<QWindow*>(o)->isExposed()) On_Screen(o);
                 break;
             case QEvent::WindowActivate:
-                if (o->isWidgetType()) Activated(static_cast<QWidget*>(o));
+                if (o->isWidgetType() && !remaps_.Took_Focus(static_cast<QWidget*>(o)))
+                    Activated(static_cast<QWidget*>(o));
+                break;
+            case QEvent::MouseButtonPress:
+            case QEvent::KeyPress:
+                remaps_.Input();
                 break;
             case QEvent::Hide:
             case QEvent::WindowStateChange:
@@ -426,52 +455,54 @@ class Stacking : public QObject {
         Prune();
         // Only while the program has the focus: another application's
         // window brought up meanwhile stays in front.
-        const xcb_window_t active = Active_Window(c);
+        const xcb_window_t active = Focus_Window(c);
         const auto is_active = [active](const QPointer<QWidget>& w) {
             return w && w->windowHandle() && w->windowHandle()->winId() == active;
         };
         if (std::none_of(chain_.begin(), chain_.end(), is_active) &&
             std::none_of(order_.begin(), order_.end(), is_active))
             return;
-        std::set<xcb_window_t> ours;
-        for (const auto* list : {&chain_, &order_})
-            for (const QPointer<QWidget>& w : *list)
-                if (On_Screen_Now(w)) ours.insert(Frame_Of(c, w->winId()));
-        std::vector<xcb_window_t> dialogs;
+        // The windows the window manager manages, bottom first.
+        const std::vector<xcb_window_t> stack =
+            Window_List(c, Root(c), "_NET_CLIENT_LIST_STACKING");
+        std::vector<QRect> dialogs;
+        std::set<xcb_window_t> ids;
         for (const QPointer<QWidget>& w : order_)
-            if (On_Screen_Now(w)) dialogs.push_back(Frame_Of(c, w->winId()));
-        const std::vector<xcb_window_t> stack = Tree(c, Root(c)).second;
-        const auto lowest = std::find_if(stack.begin(), stack.end(), [&](xcb_window_t f) {
-            return std::find(dialogs.begin(), dialogs.end(), f) != dialogs.end();
-        });
-        if (lowest == stack.end() || !std::any_of(lowest, stack.end(), [&](xcb_window_t f) {
-                return !ours.contains(f) && Covers(c, f, dialogs);
+            if (On_Screen_Now(w)) {
+                dialogs.push_back(w->frameGeometry());
+                ids.insert(w->windowHandle()->winId());
+            }
+        const auto lowest = std::find_if(stack.begin(), stack.end(),
+                                         [&](xcb_window_t w) { return ids.contains(w); });
+        if (!std::any_of(lowest, stack.end(), [&](xcb_window_t w) {
+                return !Own_Window(c, w) && Covers(c, w, dialogs);
             }))
             return;
         for (const QPointer<QWidget>& w : order_)
             if (On_Screen_Now(w)) w->windowHandle()->raise();
     }
 
-    // Another application's window that a person sees over one of `frames`.
-    static bool Covers(xcb_connection_t* c, xcb_window_t f,
-                       const std::vector<xcb_window_t>& frames) {
-        xcb_get_window_attributes_reply_t* a =
-            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, f), nullptr);
-        // Menus and tips, and the window manager's input-only helpers, are none.
-        const bool seen = a && a->map_state == XCB_MAP_STATE_VIEWABLE && !a->override_redirect &&
-                          a->_class == XCB_WINDOW_CLASS_INPUT_OUTPUT;
-        std::free(a);
-        if (!seen) return false;
-        const QRect over = Geometry(c, f);
-        return std::any_of(frames.begin(), frames.end(),
-                           [&](xcb_window_t d) { return Geometry(c, d).intersects(over); });
+    // A window of this program: one of the ids the X server handed it.
+    static bool Own_Window(xcb_connection_t* c, xcb_window_t w) {
+        const xcb_setup_t* setup = xcb_get_setup(c);
+        return (w & ~setup->resource_id_mask) == setup->resource_id_base;
     }
 
-    static QRect Geometry(xcb_connection_t* c, xcb_window_t f) {
-        xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, f), nullptr);
-        const QRect r = g ? QRect(g->x, g->y, g->width, g->height) : QRect();
+    // Another application's window, in sight over one of `frames`.
+    static bool Covers(xcb_connection_t* c, xcb_window_t w, const std::vector<QRect>& frames) {
+        xcb_get_window_attributes_reply_t* a =
+            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr);
+        const bool seen = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+        std::free(a);
+        if (!seen) return false;
+        xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr);
+        xcb_translate_coordinates_reply_t* at = xcb_translate_coordinates_reply(
+            c, xcb_translate_coordinates(c, w, Root(c), 0, 0), nullptr);
+        const QRect over = g && at ? QRect(at->dst_x, at->dst_y, g->width, g->height) : QRect();
         std::free(g);
-        return r;
+        std::free(at);
+        return std::any_of(frames.begin(), frames.end(),
+                           [&](const QRect& f) { return f.intersects(over); });
     }
 
     Remaps remaps_;

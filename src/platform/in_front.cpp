@@ -65,14 +65,15 @@ xcb_window_t Focus_Window(xcb_connection_t* c) {
     return focus;
 }
 
-// A property of the window that lists windows.
-std::vector<xcb_window_t> Window_List(xcb_connection_t* c, xcb_window_t w, const char* name) {
+// A property of the window that lists windows, or atoms.
+std::vector<uint32_t> Ids(xcb_connection_t* c, xcb_window_t w, const char* name,
+                          xcb_atom_t type = XCB_ATOM_WINDOW) {
     xcb_get_property_reply_t* r = xcb_get_property_reply(
-        c, xcb_get_property(c, false, w, Atom(c, name), XCB_ATOM_WINDOW, 0, 4096), nullptr);
-    std::vector<xcb_window_t> list;
+        c, xcb_get_property(c, false, w, Atom(c, name), type, 0, 4096), nullptr);
+    std::vector<uint32_t> list;
     if (r) {
-        const auto* v = static_cast<const xcb_window_t*>(xcb_get_property_value(r));
-        list.assign(v, v + xcb_get_property_value_length(r) / sizeof(xcb_window_t));
+        const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(r));
+        list.assign(v, v + xcb_get_property_value_length(r) / sizeof(uint32_t));
     }
     std::free(r);
     return list;
@@ -90,6 +91,20 @@ QWidget* Owner_Of(const QWidget* w) {
 }
 
 bool On_Screen_Now(const QWidget* w) { return w && w->isVisible() && !w->isMinimized(); }
+
+// A window manager that let a window go may have left on it states of its
+// own, such as a dialog kept off the panel; they go before the window is
+// mapped again, and the window manager sets them anew as it sees fit.
+void Drop_Skip_States(xcb_connection_t* c, xcb_window_t id) {
+    const xcb_atom_t property = Atom(c, "_NET_WM_STATE");
+    std::vector<uint32_t> states = Ids(c, id, "_NET_WM_STATE", XCB_ATOM_ATOM);
+    const std::size_t had = states.size();
+    for (const char* skip : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"})
+        std::erase(states, Atom(c, skip));
+    if (states.size() != had)
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, property, XCB_ATOM_ATOM, 32,
+                            states.size(), states.data());
+}
 
 // Names the owner on the Qt side only: Qt writes it as it maps the window.
 void Name_Owner(QWidget* window, QWidget* owner) {
@@ -180,6 +195,7 @@ class Remaps : public QAbstractNativeEventFilter {
             const Pending p = pending_.front();
             pending_.erase(pending_.begin());
             if (!p.window || !p.window->isVisible()) continue;  // closed meanwhile
+            Drop_Skip_States(c, p.id);
             xcb_map_window(c, p.id);
             back_.push_back(p.window);
             // Some window managers place a window anew as they map it; this
@@ -265,20 +281,23 @@ class Stacking : public QObject {
             if (!w || w == gone) continue;
             if (first && Is(w, Stand::Own)) {
                 w->setProperty(kStandProperty, int(Stand::Alone));
-                // A panel lists a window of another type, or one that names
-                // an owner, as no window of its own; a window manager reads
-                // both as it maps a window.
-                const QPoint at = w->pos();
-                // Mapped afresh, it comes up as it is told to, not minimised.
-                w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
-                w->setWindowFlags(Qt::Window | (w->windowFlags() & ~Qt::WindowType_Mask));
-                w->move(at);
-                w->show();
+                // A plain window, as the main window was, with no owner: a
+                // panel lists a window of another type, or one that names an
+                // owner, as no window of its own.  Qt writes the type on the
+                // window as it is; a window manager reads both as it maps a
+                // window, so it is mapped again.
+                const Qt::WindowFlags plain =
+                    Qt::Window | (w->windowFlags() & ~Qt::WindowType_Mask);
+                w->overrideWindowFlags(plain);
+                w->windowHandle()->setFlags(plain);
+                Set_Owner(w, nullptr, remaps_, w);
                 // It takes the keys the closed window had.
-                w->activateWindow();
+                remaps_.Add(w->windowHandle(), w);
+            } else if (w->isMinimized()) {
+                // Mapped afresh, it comes up as Qt last showed it: not minimised.
+                remaps_.Add(w->windowHandle(), w);
             }
             first = false;
-            if (w->isMinimized()) w->showNormal();
         }
         // Shown again, it stands under all that stood on it: they are mapped
         // again above it.
@@ -463,8 +482,7 @@ class Stacking : public QObject {
             std::none_of(order_.begin(), order_.end(), is_active))
             return;
         // The windows the window manager manages, bottom first.
-        const std::vector<xcb_window_t> stack =
-            Window_List(c, Root(c), "_NET_CLIENT_LIST_STACKING");
+        const std::vector<uint32_t> stack = Ids(c, Root(c), "_NET_CLIENT_LIST_STACKING");
         std::vector<QRect> dialogs;
         std::set<xcb_window_t> ids;
         for (const QPointer<QWidget>& w : order_)

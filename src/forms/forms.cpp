@@ -43,9 +43,6 @@ QPointer<QMdiArea> g_area;
 // The main window has closed while windows of its own stay open: a child
 // they load (an Open dialog) opens on its own rather than nowhere.
 bool g_main_closed = false;
-// The windows of their own are shown again as plain windows: hidden for it,
-// they have not closed.
-bool g_standing_alone = false;
 
 const Form_Entry* entry(std::string_view name) {
     for (const Form_Entry& e : table())
@@ -142,7 +139,7 @@ class Closed_Watch : public QObject {
     bool eventFilter(QObject*, QEvent* e) override {
         // Closed, not minimised: a minimised window is hidden by the window
         // system only.
-        if (e->type() == QEvent::Hide && form_->isHidden() && !g_standing_alone) {
+        if (e->type() == QEvent::Hide && form_->isHidden()) {
             form_->setEnabled(false);
             Unload_Owned_By(form_);
         }
@@ -314,9 +311,7 @@ void Forms_Main_Closed() {
     Forms_Close_Children();
     if (g_area) Unload_Owned_By(g_area->window());
     // The windows of their own stand without it from now on, in sight.
-    g_standing_alone = true;
     if (g_area) platform::Stand_Without(g_area->window());
-    g_standing_alone = false;
     g_area = nullptr;
     g_main_closed = true;
 }

@@ -131,8 +131,19 @@ TEST_F(Transfer_In_Sight, AMessageBoxStandsInFrontAndClearOfTheProgress) {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
         EXPECT_TRUE(Eventually([box] { return Shown_Whole(box); }))
-            << "the message box is covered by " << Shown_At_Centre(box) << Frames({box, write, read});
+            << "the message box is covered by " << Shown_At_Centre(box)
+            << Frames({box, write, read});
         Progress_In_Sight("the message box opened");
+        // It stands on the dialog in front, so that a click there leaves it
+        // in front whichever window of the program is the last.
+        EXPECT_EQ(test_support::X_Numbers(box->winId(), "WM_TRANSIENT_FOR"),
+                  std::vector<std::uint32_t>{std::uint32_t(read->winId())});
+        const std::optional<QPoint> at = Point_In_Sight(read);
+        ASSERT_TRUE(at.has_value());
+        test_support::X_Click(*at);
+        EXPECT_TRUE(Eventually([box] { return Shown_Whole(box); }))
+            << "after a click on the dialog under it, the box is covered by "
+            << Shown_At_Centre(box);
         checked = true;
     });
     test_support::X_Click_Widget(read->Command_read);

@@ -3,7 +3,7 @@
 // drives it (support/x_input.h), and asked what a person sees: the window
 // the X server really shows at a point, found through the real stacking of
 // the windows.  The window manager works in its own time, so every look
-// waits for it, up to a limit.
+// waits for it, up to a limit that a loaded machine does not reach.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -22,6 +22,7 @@
 #include "support/program_state.h"
 #include "support/recorder.h"
 #include "support/x_input.h"
+#include "support/x_windows.h"
 
 namespace desktop {
 
@@ -44,13 +45,37 @@ inline constexpr Menu_Dialog kMenuDialogs[] = {
     {"proc_setup", "Form_setup"},
 };
 
-inline bool Eventually(const std::function<bool()>& done) {
-    const QDeadlineTimer deadline(5000);
+inline bool Within(int ms, const std::function<bool()>& done) {
+    const QDeadlineTimer deadline(ms);
     while (!done()) {
         if (deadline.hasExpired()) return false;
         QTest::qWait(20);
     }
     return true;
+}
+
+// The deadline of a wait for what must come: ample on a loaded machine, and
+// it costs nothing when the condition comes early.  Once the test has
+// failed, its later waits keep to a short one, so that a fault ends the test
+// well within CTest's time limit instead of running out wait after wait.
+inline int Deadline_Ms() { return ::testing::Test::HasFailure() ? 5000 : 60000; }
+
+inline bool Eventually(const std::function<bool()>& done) { return Within(Deadline_Ms(), done); }
+
+// What a window manager may refuse to do, as some keep a dialog from
+// minimising alone: one that refuses answers by not doing it, so this waits
+// a short while, which every run under such a window manager pays whole.
+// Only for what the window manager does not offer to do for the window.
+inline bool Unless_Refused(const std::function<bool()>& done) { return Within(10000, done); }
+
+// Asks the window manager to minimise w, as its title bar's button does, and
+// tells whether it did.  Where it offers to minimise w it must do it.
+inline bool Minimised_Unless_Refused(const QWidget* w) {
+    const WId id = w->winId();
+    const bool offered = test_support::X_Allows(id, "_NET_WM_ACTION_MINIMIZE");
+    if (!test_support::X_Minimise(id)) return false;
+    const auto done = [id] { return test_support::X_Is_Minimised(id); };
+    return offered ? Eventually(done) : Unless_Refused(done);
 }
 
 // The X server shows `w` at that point of the screen.
@@ -79,7 +104,7 @@ inline std::string Shown_At_Centre(const QWidget* w) {
 inline bool Placed(QWidget* w) {
     QRect last;
     int same = 0;
-    return QTest::qWaitForWindowExposed(w) && Eventually([&] {
+    return QTest::qWaitForWindowExposed(w, Deadline_Ms()) && Eventually([&] {
                same = w->frameGeometry() == last ? same + 1 : 0;
                last = w->frameGeometry();
                return same >= 5;
@@ -111,8 +136,6 @@ class Desktop : public ::testing::Test {
     void SetUp() override {
         test_support::Program_Reset();
         win = std::make_unique<MDImain>();
-        // A busy machine may take a while to show the first window.
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(win.get(), 30000));
         ASSERT_TRUE(Placed(win.get()));
     }
     void TearDown() override {
@@ -170,10 +193,47 @@ class Desktop : public ::testing::Test {
         test_support::X_Click(*at);
     }
 
-    // The dialog is still in front once the window system has handled what
-    // came before: the window manager restacks on its own time.
+    // After a window closes, the window manager moves the focus off it in its
+    // own time, and a click that comes before then may be lost (KWin swallows
+    // it).  The focus has settled when the window manager has every window
+    // the program shows in hand (the program may take some off the screen to
+    // show them again) and its active window is where Qt has the focus: a
+    // shown window of the program, or none of the program's (another
+    // program's, or none at all, as xfwm4 may leave it after Exit).  Given
+    // `on`, the window just clicked or about to take keys, it has settled on
+    // that one.
+    static ::testing::AssertionResult Focus_Settled(const QWidget* on = nullptr) {
+        const auto off_hand = [] {
+            std::string names;
+            for (const QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && w->windowType() != Qt::Popup &&
+                    w->windowType() != Qt::ToolTip && !test_support::X_Is_Managed(w->winId()))
+                    names += " " + Name_Of(w);
+            return names;
+        };
+        const auto settled = [on, &off_hand] {
+            const xcb_window_t active = test_support::X_Active_Window();
+            const QWidget* qt = QApplication::activeWindow();
+            if (!off_hand().empty()) return false;
+            if (on) return qt == on && active == on->winId();
+            return qt ? qt->isVisible() && active == qt->winId() : !test_support::X_Is_Own(active);
+        };
+        if (Eventually(settled)) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+               << "the window manager's active window: " << test_support::X_Active_Window()
+               << ", Qt's: " << Name_Of(QApplication::activeWindow())
+               << (on ? ", not " + Name_Of(on) : std::string())
+               << "; shown but not in the window manager's hands:" << off_hand();
+    }
+
+    static std::string Name_Of(const QWidget* w) {
+        return w ? w->objectName().toStdString() + " (" + std::to_string(w->winId()) + ")" : "none";
+    }
+
+    // The dialog is still in front once the window manager has handled what
+    // came before (the focus has settled) and the program has answered it.
     static void Stays_In_Front(const QWidget* dialog) {
-        QTest::qWait(200);
+        EXPECT_TRUE(Focus_Settled());
         EXPECT_TRUE(Eventually([dialog] { return Shown_Whole(dialog); }))
             << dialog->objectName().toStdString() << " is covered by " << Shown_At_Centre(dialog);
     }

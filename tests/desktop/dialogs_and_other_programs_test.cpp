@@ -36,6 +36,7 @@ TEST_F(Dialogs_And_Other_Programs, AnotherProgramCoversTheDialogUntilTheProgramI
                 << "the dialog stays behind; at its centre: " << Shown_At_Centre(dialog);
         }
         Unload_Form(d.dialog);
+        ASSERT_TRUE(Focus_Settled());
     }
 }
 

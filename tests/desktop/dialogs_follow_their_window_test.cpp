@@ -38,13 +38,13 @@ TEST_F(Dialogs_Follow_Their_Window, MinimisingAWindowTakesItsDialogsAlong) {
         ASSERT_NE(window, nullptr);
         QWidget* dialog = Shown_Dialog(c.dialog);
         ASSERT_NE(dialog, nullptr);
-        ASSERT_TRUE(test_support::X_Minimise(window->winId()));
-        if (!Eventually([window] { return test_support::X_Is_Minimised(window->winId()); })) {
+        if (!Minimised_Unless_Refused(window)) {
             // Some window managers keep a window of its own, which stands on
             // the main window, from minimising alone (mutter): its dialogs
             // stay with it.
             EXPECT_TRUE(Shown_Whole(dialog));
             Unload_Form(c.dialog);
+            ASSERT_TRUE(Focus_Settled());
             continue;
         }
         EXPECT_TRUE(Eventually([dialog] { return test_support::X_Is_Minimised(dialog->winId()); }))
@@ -53,6 +53,7 @@ TEST_F(Dialogs_Follow_Their_Window, MinimisingAWindowTakesItsDialogsAlong) {
         EXPECT_TRUE(Eventually([dialog] { return Shown_Whole(dialog); }))
             << "at the dialog's centre: " << Shown_At_Centre(dialog);
         Unload_Form(c.dialog);
+        ASSERT_TRUE(Focus_Settled());
     }
 }
 

@@ -58,6 +58,7 @@ TEST_P(Exit_With_A_Dialog, ExitTakesItAlongUnlessItIsTheSaveDialog) {
     }
     // It stays in front of the window left, and its buttons work.
     ASSERT_EQ(Shown_Dialog(c.dialog), dialog.data());
+    ASSERT_TRUE(Focus_Settled());
     X_Click_Widget(tone5);
     Stays_In_Front(dialog);
     auto* save = qobject_cast<File_Dialog*>(dialog.data());
@@ -97,18 +98,17 @@ TEST_F(Dialogs_Go_With_Their_Window, ADialogOfAWindowOfItsOwnOpensOnItAndGoesWit
     };
     ASSERT_NE(open_on_it(tone5->Command_open, "Form_open_chann"), nullptr);
     Unload_Form("Form_open_chann");
+    ASSERT_TRUE(Focus_Settled());
 
     Menu("Menu_Exit");
     ASSERT_TRUE(Eventually([this] { return !win->isVisible(); }));
     ASSERT_EQ(Loaded_Form("frm_5tone"), tone5);
     // Left alone, it comes back as a plain window and takes the keys.
     ASSERT_TRUE(Placed(tone5));
-    ASSERT_TRUE(Eventually([tone5] {
-        return QApplication::activeWindow() == tone5 &&
-               test_support::X_Active_Window() == tone5->winId();
-    }));
+    ASSERT_TRUE(Focus_Settled(tone5));
     ASSERT_NE(open_on_it(tone5->Command_open, "Form_open_chann"), nullptr);
     Unload_Form("Form_open_chann");
+    ASSERT_TRUE(Focus_Settled());
     QWidget* save = open_on_it(tone5->Command_save, "Form_save_chann");
     ASSERT_NE(save, nullptr);
     X_Click_Widget(tone5->Command_open);
@@ -173,14 +173,12 @@ TEST_F(Dialogs_Go_With_Their_Window, AClosedWindowOfItsOwnTakesNoQueuedClick) {
     ASSERT_NE(tone5, nullptr);
     Menu("Menu_Exit");
     ASSERT_TRUE(Eventually([this] { return !win->isVisible(); }));
+    ASSERT_TRUE(Focus_Settled());
     // A click on a bare spot of it gives it the focus that Alt+F4 acts on.
     X_Click(tone5->mapToGlobal(QPoint(8, tone5->height() - 8)));
     // The window manager takes the keys it acts on for a window once it has
     // made it active, which may be after the program saw it get the focus.
-    ASSERT_TRUE(Eventually([tone5] {
-        return QApplication::activeWindow() == tone5 &&
-               test_support::X_Active_Window() == tone5->winId();
-    }));
+    ASSERT_TRUE(Focus_Settled(tone5));
     const QPoint open = tone5->Command_open->mapToGlobal(tone5->Command_open->rect().center());
     Held_Close_And_Click held(tone5->windowHandle(), open);
     test_support::X_Input(QStringList{"key", "alt+F4"} + test_support::X_Pointer_To(open) +

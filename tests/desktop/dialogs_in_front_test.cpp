@@ -36,11 +36,13 @@ TEST_F(Dialogs_In_Front, AClickOnAWindowOfItsOwnLeavesTheDialogInFront) {
             QWidget* dialog = Shown_Dialog(d.dialog);
             ASSERT_NE(dialog, nullptr);
             X_Click(Beside(own, dialog));
-            EXPECT_TRUE(Eventually([own] { return QApplication::activeWindow() == own; }));
+            EXPECT_TRUE(Focus_Settled(own));
             Stays_In_Front(dialog);
             Unload_Form(d.dialog);
+            ASSERT_TRUE(Focus_Settled());
         }
         Unload_Form(o.name);
+        ASSERT_TRUE(Focus_Settled());
     }
 }
 
@@ -61,6 +63,7 @@ TEST_F(Dialogs_In_Front, AWindowOfItsOwnOpenedWhileADialogIsUpOpensBehindIt) {
         Stays_In_Front(dialog);
         Unload_Form(d.dialog);
         for (const Own_Window& o : kOwnWindows) Unload_Form(o.name);
+        ASSERT_TRUE(Focus_Settled());
     }
 }
 
@@ -75,12 +78,14 @@ TEST_F(Dialogs_In_Front, AClickInsideTheMainWindowLeavesTheDialogInFront) {
         QWidget* dialog = Shown_Dialog(d.dialog);
         ASSERT_NE(dialog, nullptr);
         X_Click(Beside(channels, dialog));
+        EXPECT_TRUE(Focus_Settled(win.get()));
         Stays_In_Front(dialog);
         Menu("sys_edit");
         ASSERT_TRUE(Eventually([] { return Loaded_Form("frm_option") != nullptr; }));
         Stays_In_Front(dialog);
         Unload_Form(d.dialog);
         Unload_Form("frm_option");
+        ASSERT_TRUE(Focus_Settled());
         Menu("chann_edit");
         ASSERT_TRUE(Eventually([&] { return (channels = Loaded_Form("frm_chann")) != nullptr; }));
     }
@@ -107,8 +112,9 @@ TEST_F(Dialogs_In_Front, ADialogAskedForAgainComesToTheFront) {
     ASSERT_NE(open, nullptr);
 
     ASSERT_EQ(cover_open_dialog(), open);
-    Menu("File_Open");
+    Menu("File_Open");  // closes it and opens it again
     ASSERT_NE(open = Shown_Dialog("Form_open_chann"), nullptr);
+    ASSERT_TRUE(Focus_Settled());
 
     ASSERT_EQ(cover_open_dialog(), open);
     // On a small screen the dialogs may stand over the 5-tone window's Open:
@@ -117,8 +123,10 @@ TEST_F(Dialogs_In_Front, ADialogAskedForAgainComesToTheFront) {
         const QWidget* over = QApplication::widgetAt(
             tone5->Command_open->mapToGlobal(tone5->Command_open->rect().center()));
         ASSERT_NE(over, nullptr);
+        const QRect was = over->window()->frameGeometry();
         test_support::X_Input({"windowmove", QString::number(over->window()->winId()), "0", "0"});
-        Eventually([over] { return over->window()->frameGeometry().topLeft() == QPoint(0, 0); });
+        ASSERT_TRUE(Eventually([over, was] { return over->window()->frameGeometry() != was; }));
+        ASSERT_TRUE(Placed(over->window()));
     }
     ASSERT_TRUE(Shows_Centre(tone5->Command_open));
     X_Click_Widget(tone5->Command_open);
@@ -127,9 +135,8 @@ TEST_F(Dialogs_In_Front, ADialogAskedForAgainComesToTheFront) {
     // Minimised by its title bar's button, which some window managers give
     // it all the same.  Some keep a dialog from minimising alone; some take
     // the window it stands on along, which a person then brings back.
-    test_support::X_Input({"windowminimize", QString::number(open->winId())});
-    Eventually([open] { return open->isMinimized(); });
-    if (tone5->isMinimized()) {
+    Minimised_Unless_Refused(open);
+    if (test_support::X_Is_Minimised(tone5->winId())) {
         test_support::X_Input({"windowactivate", QString::number(tone5->winId())});
         ASSERT_TRUE(Eventually([tone5] { return Shows_Centre(tone5) || !tone5->isMinimized(); }));
         ASSERT_TRUE(Placed(tone5));

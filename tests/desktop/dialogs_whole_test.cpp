@@ -78,6 +78,7 @@ TEST_F(Dialogs_Whole, TheReadAndWriteDialogsShowEveryControl) {
                                      dialog->Command_Help});
         test_support::X_Click_Widget(dialog->Command_Cancel);
         EXPECT_TRUE(Eventually([&d] { return Loaded_Form(d.name) == nullptr; }));
+        ASSERT_TRUE(Focus_Settled());
     }
 }
 

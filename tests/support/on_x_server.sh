@@ -45,9 +45,9 @@ for program in "${wm_command[@]}"; do
 done
 
 # The server and the window manager must be up within this many seconds from
-# the start: ample on a busy machine, and one that hangs still fails long
-# before CTest's timeout.
-START_LIMIT=60
+# the start: ample on a heavily loaded machine, and one that hangs still
+# fails well before CTest's timeout.
+START_LIMIT=150
 
 work="$(mktemp -d)"
 pids=()
@@ -131,6 +131,7 @@ wait_for "$wm" $wm_group wm_ready
 # Alt+F4, typed as the tests type it, closes a window of another program.
 probe=""
 probe_window=""
+probe_patience=3
 start_probe() {
     xmessage -name rp_probe -buttons "" "probe" >/dev/null 2>&1 &
     probe=$!
@@ -160,10 +161,12 @@ probe_closed() {
     [ -n "$probe_window" ] || probe_window=$(xdotool search --classname '^rp_probe$' | head -n1)
     if ! { [ -n "$probe_window" ] && xwininfo -id "$probe_window" | grep -q IsViewable; }; then
         # One that asked to be shown while the window manager was starting
-        # may be lost: another one is.
-        if [ $((SECONDS - probe_started)) -ge 3 ]; then
+        # may be lost: another one is, given twice as long, as on a loaded
+        # machine a window may only be slow to show.
+        if [ $((SECONDS - probe_started)) -ge "$probe_patience" ]; then
             kill "$probe" 2>/dev/null || true
             probe=""
+            probe_patience=$((probe_patience * 2))
         fi
         return 1
     fi

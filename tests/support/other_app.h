@@ -27,7 +27,7 @@ class Other_App {
                 window_ = Managed_Window();
                 return window_ != 0 || process_.state() == QProcess::NotRunning;
             },
-            10000);
+            kAmple_Ms);
         if (!shown || !window_)
             ADD_FAILURE() << "xmessage was not shown: " << process_.errorString().toStdString();
     }
@@ -60,13 +60,16 @@ class Other_App {
                       "windowsize", id, QString::number(inside.width()),
                       QString::number(inside.height())}))
             return false;
-        if (QTest::qWaitFor([&] { return Frame() == frame; }, 5000)) return true;
+        if (QTest::qWaitFor([&] { return Frame() == frame; }, kAmple_Ms)) return true;
         ADD_FAILURE() << "the other program's frame stays at " << Frame().x() << "," << Frame().y()
                       << " " << Frame().width() << "x" << Frame().height();
         return false;
     }
 
   private:
+    // Ample on a busy machine; it costs nothing when the window comes early.
+    static constexpr int kAmple_Ms = 60000;
+
     static int& count() {
         static int n = 0;
         return n;

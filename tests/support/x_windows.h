@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QRect>
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -31,15 +32,20 @@ inline xcb_window_t X_Root() {
     return xcb_setup_roots_iterator(xcb_get_setup(X_Connection())).data->root;
 }
 
-// A property's value as the X server holds it; empty where there is none.
-inline QByteArray X_Property(xcb_window_t window, const char* name) {
+inline xcb_atom_t X_Atom(const char* name) {
     xcb_connection_t* c = X_Connection();
     const X_Reply<xcb_intern_atom_reply_t> atom(
         xcb_intern_atom_reply(c, xcb_intern_atom(c, false, std::strlen(name), name), nullptr));
-    if (!atom) return {};
+    return atom ? atom->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+// A property's value as the X server holds it; empty where there is none.
+inline QByteArray X_Property(xcb_window_t window, const char* name) {
+    xcb_connection_t* c = X_Connection();
+    const xcb_atom_t atom = X_Atom(name);
+    if (atom == XCB_ATOM_NONE) return {};
     const X_Reply<xcb_get_property_reply_t> value(xcb_get_property_reply(
-        c, xcb_get_property(c, false, window, atom->atom, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
-        nullptr));
+        c, xcb_get_property(c, false, window, atom, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024), nullptr));
     if (!value) return {};
     return QByteArray(static_cast<const char*>(xcb_get_property_value(value.get())),
                       xcb_get_property_value_length(value.get()));
@@ -59,6 +65,30 @@ inline std::vector<std::uint32_t> X_Numbers(xcb_window_t window, const char* nam
 inline xcb_window_t X_Active_Window() {
     const std::vector<std::uint32_t> active = X_Numbers(X_Root(), "_NET_ACTIVE_WINDOW");
     return active.empty() ? 0 : active[0];
+}
+
+// A window the program made, shown or not: its id is one of those the X
+// server handed to the program's connection.
+inline bool X_Is_Own(xcb_window_t window) {
+    const xcb_setup_t* setup = xcb_get_setup(X_Connection());
+    return window != XCB_WINDOW_NONE &&
+           (window & ~setup->resource_id_mask) == setup->resource_id_base;
+}
+
+// The window manager offers that action for the window, as its title bar's
+// buttons would ("_NET_WM_ACTION_MINIMIZE").
+inline bool X_Allows(xcb_window_t window, const char* action) {
+    const std::vector<std::uint32_t> actions = X_Numbers(window, "_NET_WM_ALLOWED_ACTIONS");
+    return std::find(actions.begin(), actions.end(), X_Atom(action)) != actions.end();
+}
+
+// The window manager has the window in hand, shown or minimised: not
+// withdrawn, as one is while the program takes it off the screen to show it
+// again.
+inline bool X_Is_Managed(xcb_window_t window) {
+    constexpr std::uint32_t kNormalState = 1, kIconicState = 3;
+    const std::vector<std::uint32_t> state = X_Numbers(window, "WM_STATE");
+    return !state.empty() && (state[0] == kNormalState || state[0] == kIconicState);
 }
 
 // The window manager holds the window minimised (iconic), whether it keeps

@@ -181,4 +181,6 @@ probe_closed() {
 }
 wait_for "$wm's Alt+F4" $wm_group probe_closed
 
+# A test may hold the window manager still, as a busy machine does.
+export RP_WM_GROUP="$wm_group"
 QT_QPA_PLATFORM=xcb "$@"

@@ -1,0 +1,185 @@
+// The program's windows come back as a person expects: a click on any dialog
+// brings every dialog back in front of another program; a window of its own
+// opening over dialogs holds nothing up, even while the window manager
+// stands still, and leaves the keys on it; a dialog minimised with its
+// window stays with it; after Exit every window left is in sight.
+#include <signal.h>
+
+#include <QElapsedTimer>
+#include <QScreen>
+#include <QTimer>
+#include <cstdlib>
+
+#include "desktop/desktop_fixture.h"
+#include "support/other_app.h"
+#include "support/x_windows.h"
+
+namespace desktop {
+namespace {
+
+using Windows_Come_Back = Desktop;
+
+bool Has(const std::vector<std::uint32_t>& list, const char* atom) {
+    return std::find(list.begin(), list.end(), test_support::X_Atom(atom)) != list.end();
+}
+
+// The three dialogs a person may have up at once: the port dialog, a
+// write, an Open dialog.
+const Menu_Dialog kThree[] = {{"proc_setup", "Form_setup"},
+                              {"Prog_write", "Form_Comm_Write"},
+                              {"File_Open", "Form_open_chann"}};
+
+TEST_F(Windows_Come_Back, AClickOnAnyDialogBringsEveryDialogBack) {
+    test_support::Other_App other;
+    ASSERT_TRUE(other.Shown());
+    std::vector<QWidget*> dialogs;
+    for (const Menu_Dialog& d : kThree) {
+        Menu(d.item);
+        dialogs.push_back(Shown_Dialog(d.dialog));
+        ASSERT_NE(dialogs.back(), nullptr) << d.dialog;
+    }
+    const auto in_front_of_the_program = [&dialogs](const QWidget* d) {
+        const QWidget* at = QApplication::widgetAt(d->mapToGlobal(d->rect().center()));
+        return at && std::find(dialogs.begin(), dialogs.end(), at->window()) != dialogs.end();
+    };
+    int clicks = 0;
+    for (const QWidget* covered : dialogs)
+        for (const QWidget* clicked : dialogs) {
+            if (clicked == covered) continue;
+            SCOPED_TRACE(clicked->objectName().toStdString() + " clicked, " +
+                         covered->objectName().toStdString() + " under another program");
+            // On the screen whole: a window manager keeps a window there.
+            ASSERT_TRUE(other.Move_Over(covered->frameGeometry()
+                                            .adjusted(-20, -20, 20, 20)
+                                            .intersected(win->screen()->geometry())));
+            ASSERT_TRUE(test_support::X_Input({"windowactivate", QString::number(other.Window())}));
+            ASSERT_TRUE(Eventually([covered] {
+                return QApplication::widgetAt(covered->mapToGlobal(covered->rect().center())) ==
+                       nullptr;
+            }));
+            if (!Quiet_Point(clicked)) continue;  // the other program covers it too
+            Click_Quietly(clicked);
+            ++clicks;
+            // Each is back, under no window of the program but a dialog.
+            for (const QWidget* d : dialogs)
+                EXPECT_TRUE(Eventually([&] { return in_front_of_the_program(d); }))
+                    << d->objectName().toStdString() << " stays under " << Shown_At_Centre(d);
+        }
+    EXPECT_GT(clicks, 0) << "the other program covered every dialog clicked";
+}
+
+// The window manager's process group, which on_x_server.sh names.
+pid_t Window_Manager() {
+    const char* group = std::getenv("RP_WM_GROUP");
+    return group ? pid_t(std::atoi(group)) : 0;
+}
+
+// The longest the event loop stood still while `during` ran.
+template <class F>
+qint64 Longest_Stall(F during) {
+    QElapsedTimer since;
+    since.start();
+    qint64 longest = 0;
+    QTimer beat;
+    QObject::connect(&beat, &QTimer::timeout,
+                     [&] { longest = std::max(longest, since.restart()); });
+    beat.start(5);
+    during();
+    return longest;
+}
+
+TEST_F(Windows_Come_Back, AWindowOfItsOwnOpensOverDialogsWithoutHoldingTheProgram) {
+    const pid_t wm = Window_Manager();
+    ASSERT_GT(wm, 0) << "RP_WM_GROUP is not set: run under on_x_server.sh";
+    std::vector<QWidget*> dialogs;
+    for (const Menu_Dialog& d : kThree) {
+        Menu(d.item);
+        dialogs.push_back(Shown_Dialog(d.dialog));
+        ASSERT_NE(dialogs.back(), nullptr) << d.dialog;
+    }
+    // The window manager stands still, as a busy machine or a hung
+    // compositor holds it, from the moment the window is on the screen.
+    QWidget* tone5 = nullptr;
+    const qint64 stall = Longest_Stall([&] {
+        Menu(kOwnWindows[0].item);
+        ASSERT_TRUE(Eventually([&] { return (tone5 = Loaded_Form(kOwnWindows[0].name)); }));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(tone5, Deadline_Ms()));
+        ASSERT_EQ(::kill(-wm, SIGSTOP), 0);
+        QTest::qWait(2000);  // the time it stands still, not a wait for it
+        ::kill(-wm, SIGCONT);
+    });
+    ::kill(-wm, SIGCONT);
+    EXPECT_LT(stall, 1000) << "the program stood still " << stall << " ms";
+    ASSERT_NE(tone5, nullptr);
+    for (const QWidget* d : dialogs) Stays_In_Front(d);
+    // The keys are where the person had them: on the window just opened.
+    EXPECT_TRUE(Focus_Settled(tone5));
+}
+
+// A dialog stands on its window while that is minimised: it comes back
+// with it, not on another window.
+TEST_F(Windows_Come_Back, ADialogMinimisedWithItsWindowStaysOnIt) {
+    QWidget* tone5 = Open_Own(kOwnWindows[0]);
+    ASSERT_NE(tone5, nullptr);
+    Menu("proc_setup");
+    QWidget* port = Shown_Dialog("Form_setup");
+    ASSERT_NE(port, nullptr);
+    if (!Minimised_Unless_Refused(tone5)) GTEST_SKIP() << "the window manager keeps it up";
+    EXPECT_TRUE(Eventually([port] { return test_support::X_Is_Minimised(port->winId()); }));
+    // What the program does on the news comes in the events it has now.
+    ASSERT_TRUE(Eventually([tone5] { return tone5->isMinimized(); }));
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(test_support::X_Numbers(port->winId(), "WM_TRANSIENT_FOR"),
+              std::vector<std::uint32_t>{std::uint32_t(tone5->winId())});
+    EXPECT_TRUE(test_support::X_Is_Minimised(port->winId())) << "it came back alone";
+}
+
+// After Exit, the windows of their own left are in sight, not minimised:
+// the first a plain window that a panel lists, the next standing on it.
+class Exit_Leaves : public Desktop,
+                    public ::testing::WithParamInterface<std::vector<Own_Window>> {};
+
+TEST_P(Exit_Leaves, EveryWindowLeftInSight) {
+    std::vector<QWidget*> left;
+    for (const Own_Window& o : GetParam()) {
+        left.push_back(Open_Own(o));
+        ASSERT_NE(left.back(), nullptr);
+    }
+    // The last one minimised, where the window manager lets it.  Some take
+    // the main window along: a person brings that back to reach Exit.
+    Minimised_Unless_Refused(left.back());
+    if (test_support::X_Is_Minimised(win->winId())) {
+        ASSERT_TRUE(test_support::X_Input({"windowactivate", QString::number(win->winId())}));
+        ASSERT_TRUE(Placed(win.get()));
+    }
+    Menu("Menu_Exit");
+    ASSERT_TRUE(Eventually([this] { return !win->isVisible(); }));
+    for (QWidget* w : left) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        EXPECT_TRUE(Placed(w));
+        EXPECT_TRUE(Eventually([w] { return !test_support::X_Is_Minimised(w->winId()); }));
+    }
+    const WId first = left.front()->winId();
+    EXPECT_TRUE(test_support::X_Numbers(first, "WM_TRANSIENT_FOR").empty());
+    EXPECT_FALSE(
+        Has(test_support::X_Numbers(first, "_NET_WM_STATE"), "_NET_WM_STATE_SKIP_TASKBAR"));
+    const std::vector<std::uint32_t> type = test_support::X_Numbers(first, "_NET_WM_WINDOW_TYPE");
+    EXPECT_TRUE(Has(type, "_NET_WM_WINDOW_TYPE_NORMAL") &&
+                !Has(type, "_NET_WM_WINDOW_TYPE_DIALOG"));
+    for (std::size_t i = 1; i < left.size(); ++i)
+        EXPECT_EQ(test_support::X_Numbers(left[i]->winId(), "WM_TRANSIENT_FOR"),
+                  std::vector<std::uint32_t>{std::uint32_t(left[i - 1]->winId())});
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, Exit_Leaves,
+                         ::testing::Values(std::vector<Own_Window>{kOwnWindows[1]},
+                                           std::vector<Own_Window>{kOwnWindows[0], kOwnWindows[1]}),
+                         [](const auto& info) {
+                             std::string name;
+                             for (const Own_Window& o : info.param) name += o.name;
+                             return name;
+                         });
+
+}  // namespace
+}  // namespace desktop

@@ -1,5 +1,6 @@
 #include "platform/keep_clear.h"
 
+#include <QRegion>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -21,12 +22,29 @@ struct Hidden {
     long long Weight() const { return bars * 1000 + titles; }
 };
 
-// What the new dialog would hide, or have hidden, with its frame moved by `by`.
+long long Area(const QRegion& r) {
+    long long a = 0;
+    for (const QRect& part : r) a += (long long)part.width() * part.height();
+    return a;
+}
+
+// A title bar hidden wholly counts as this many times its area: a person
+// can no longer bring that dialog up by it.
+constexpr long long kWholeTitle = 50;
+
+// What the new dialog would hide, or have hidden, with its frame moved by
+// `by`.  Of a title bar only what the dialogs above it leave in sight counts
+// (`open` goes from the back to the front).
 Hidden Hidden_At(const Standing& wanted, QPoint by, const std::vector<Standing>& open) {
     const QRect frame = wanted.frame.translated(by);
     Hidden h;
-    for (const Standing& other : open) {
-        h.titles += Overlap(frame, other.title);
+    for (std::size_t i = 0; i < open.size(); ++i) {
+        const Standing& other = open[i];
+        QRegion seen(other.title);
+        for (std::size_t j = i + 1; j < open.size(); ++j) seen -= open[j].frame;
+        const QRegion hidden = seen & frame;
+        h.titles += Area(hidden);
+        if (!seen.isEmpty() && hidden == seen) h.titles += kWholeTitle * Area(other.title);
         for (const QRect& b : other.bars) h.bars += Overlap(frame, b);
         // Its own in sight whichever of them the window manager puts on top.
         h.titles += Overlap(wanted.title.translated(by), other.frame);
@@ -138,17 +156,18 @@ std::optional<QPoint> Open_Clear(QWidget* w, const std::vector<QWidget*>& open_d
     if (room.isEmpty() || others.empty()) return std::nullopt;  // nothing to keep clear of
     std::map<const QWidget*, QRect> moved;                      // frames on their way (Bars_Up)
     const auto open_now = [&] {
+        // Bottom first: what the other windows keep in sight always, as a
+        // title bar (the menu bar), then the dialogs, the one in front last.
         std::vector<Standing> open;
+        for (const Sight& s : sights)
+            if (!s.running && s.part && On_Screen_Now(s.window) && s.part->isVisible())
+                open.push_back({{}, QRect(s.part->mapToGlobal(QPoint()), s.part->size()), {}});
         for (const QWidget* o : others) {
             const auto to = moved.find(o);
             const QMargins m = Frame_Margins(o);
             open.push_back(Standing_Of(o, to != moved.end() ? to->second : o->frameGeometry(),
                                        {m.left(), m.top()}, sights));
         }
-        // What the other windows keep in sight always, as a title bar.
-        for (const Sight& s : sights)
-            if (!s.running && s.part && On_Screen_Now(s.window) && s.part->isVisible())
-                open.push_back({{}, QRect(s.part->mapToGlobal(QPoint()), s.part->size()), {}});
         return open;
     };
     // Not yet shown, it has no frame: one that is open tells it.  A window

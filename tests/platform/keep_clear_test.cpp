@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegion>
+
 namespace {
 
 using platform::Clear_Place;
@@ -46,6 +48,17 @@ TEST(Clear_Place, WithNoRoomAProgressBarStaysClearBeforeATitleBar) {
         Clear_Place(Dialog({0, 40, 400, 100}), {transfer, title_only}, QRect(0, 0, 400, 200));
     EXPECT_TRUE(p.bars_clear);
     EXPECT_FALSE(QRect(p.at, QSize(400, 100)).intersects(transfer.bars.front()));
+}
+
+TEST(Clear_Place, WithNoRoomLeavesSomeOfEveryTitleBarInSight) {
+    // B stands in front of A and hides all of A's title bar but its right
+    // end; the new dialog, as tall as the screen, must hide some title.
+    const Standing a = Dialog({0, 0, 400, 100});
+    const Standing b = Dialog({0, 0, 250, 200});
+    const auto p = Clear_Place(Dialog({250, 0, 150, 200}), {a, b}, QRect(0, 0, 400, 200));
+    const QRect frame(p.at, QSize(150, 200));
+    EXPECT_FALSE((QRegion(a.title) - b.frame - frame).isEmpty()) << "A's title hidden wholly";
+    EXPECT_FALSE((QRegion(b.title) - frame).isEmpty()) << "B's title hidden wholly";
 }
 
 TEST(Clear_Place, SaysWhenNoPlaceLeavesTheBarClear) {

@@ -39,8 +39,11 @@ out {
 }
 /<\/testcase>/ && skipped {
   if (packages != "") {
-    # A desktop case is named after its window manager and screen: X.Y.wm.screen
-    desktop++; n = split(name, part, "."); wms = add(wms, part[n - 1])
+    # A desktop case is named after its window manager and screen, and its
+    # font where it has one: X.Y.wm.WxH[.font]
+    desktop++; n = split(name, part, ".")
+    for (i = 2; i <= n; i++) if (part[i] ~ /^[0-9]+x[0-9]+$/) wm = part[i - 1]
+    wms = add(wms, wm)
     n = split(packages, part, " "); for (i = 1; i <= n; i++) install = add(install, part[i])
   } else {
     other[++others] = name ": " (reason == "" ? "no reason given" : reason)

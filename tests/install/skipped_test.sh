@@ -44,7 +44,7 @@ cat > "$tree/skips.xml" <<'END'
 		<system-out>on_x_server: skipped: kwin_x11 is not installed (apt-get install kwin-x11 kwin-style-breeze)
 </system-out>
 	</testcase>
-	<testcase name="Suite.Back.xfwm4.800x600" classname="Suite.Back.xfwm4.800x600" time="0.04" status="notrun">
+	<testcase name="Suite.Back.xfwm4.800x600.noto" classname="Suite.Back.xfwm4.800x600.noto" time="0.04" status="notrun">
 		<skipped message="SKIP_RETURN_CODE=77"/>
 		<system-out>on_x_server: skipped: xfwm4 is not installed (apt-get install xfwm4)
 </system-out>

@@ -1,6 +1,7 @@
 #include "forms/form_place.h"
 
 #include <QEvent>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QScrollArea>
 #include <QStyle>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/frame_keep.h"
 #include "platform/screen.h"
 
 namespace {
@@ -53,6 +55,19 @@ QRect Free_Area(const QWidget* form) {
     return platform::Screen_Rect(area ? area->viewport() : form);
 }
 
+// The free area below the main window's menu bar, while it shows one and
+// leaves any room below it.
+QRect Room_Below_Menus(const QWidget* form) {
+    const QRect free = Free_Area(form);
+    const QMdiArea* area = Forms_Area();
+    const auto* main = area ? qobject_cast<const QMainWindow*>(area->window()) : nullptr;
+    const QWidget* bar = main && main->isVisible() ? main->menuWidget() : nullptr;
+    if (!bar || !bar->isVisible()) return free;
+    QRect room = free;
+    room.setTop(std::max(free.top(), bar->mapToGlobal(QPoint(0, bar->height())).y()));
+    return room.isEmpty() ? free : room;
+}
+
 // The controls the keyboard reaches, in the order it reaches them.
 std::vector<QWidget*> Tab_Chain(QWidget* form) {
     std::vector<QWidget*> chain;
@@ -79,9 +94,8 @@ void Move_Onto(QWidget* form, QWidget* sheet) {
     for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
-}  // namespace
-
-void Fit_On_Screen(QWidget* form) {
+// Fit_On_Screen within `room`.
+void Fit_In(QWidget* form, const QRect& room) {
     // The size it would show at: its own, or more where its layout needs it.
     const QSize want = form->size().expandedTo(form->minimumSizeHint());
     const bool fixed = form->minimumSize() == form->maximumSize();
@@ -105,16 +119,15 @@ void Fit_On_Screen(QWidget* form) {
     box->setContentsMargins(0, 0, 0, 0);
     box->addWidget(scroll);
 
-    const QRect free = Free_Area(form);
-    if (free.isEmpty()) return;  // no screen to fit
+    if (room.isEmpty()) return;  // no screen to fit
     const QSize frame = Frame_Of(form, Form_Place::Separate);
-    const QSize room = free.size() - frame;
+    const QSize inside = room.size() - frame;
     // A scroll bar one way takes room the other way.
     const int bar = form->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     QSize size = want;
-    if (want.height() > room.height()) size.rwidth() += bar;
-    if (want.width() > room.width()) size.rheight() += bar;
-    size = size.boundedTo(room).expandedTo(QSize(1, 1));
+    if (want.height() > inside.height()) size.rwidth() += bar;
+    if (want.width() > inside.width()) size.rheight() += bar;
+    size = size.boundedTo(inside).expandedTo(QSize(1, 1));
     if (fixed) {
         form->setFixedSize(size);
     } else {
@@ -122,11 +135,21 @@ void Fit_On_Screen(QWidget* form) {
         form->resize(size);
     }
     const QSize outer = size + frame;
-    const int right = std::max(free.left(), free.right() + 1 - outer.width());
-    const int bottom = std::max(free.top(), free.bottom() + 1 - outer.height());
-    const QPoint on(std::clamp(form->x(), free.left(), right),
-                    std::clamp(form->y(), free.top(), bottom));
+    const int right = std::max(room.left(), room.right() + 1 - outer.width());
+    const int bottom = std::max(room.top(), room.bottom() + 1 - outer.height());
+    const QPoint on(std::clamp(form->x(), room.left(), right),
+                    std::clamp(form->y(), room.top(), bottom));
     if (on != form->pos()) form->move(on);
+}
+
+}  // namespace
+
+void Fit_On_Screen(QWidget* form) { Fit_In(form, Free_Area(form)); }
+
+void Fit_Below_Menus(QWidget* form) {
+    const QRect room = Room_Below_Menus(form);
+    Fit_In(form, room);
+    platform::Keep_Frame_In(form, room);
 }
 
 void Place_On(QWidget* form, const QWidget* over) {

@@ -25,3 +25,10 @@ void Place_On(QWidget* form, const QWidget* over);
 // included, is cut to the free area and moved onto it.  Where there is room
 // nothing changes to the eye.  Called once, before the window first shows.
 void Fit_On_Screen(QWidget* form);
+
+// Fit_On_Screen for a window of its own: the room it fits in is the free
+// area below the main window's menu bar, so the menus stay in reach.  The
+// window manager draws the frame and may place the window itself: once the
+// window is on the screen, a frame that lies outside the room moves back
+// into it, the window shorter or narrower where it has no room.
+void Fit_Below_Menus(QWidget* form);

@@ -199,7 +199,7 @@ void Open_Own_Window(QWidget* form, QWidget* main) {
         Belong_To(form, main);
     else
         platform::Stand_As(form, platform::Stand::Alone);
-    Fit_On_Screen(form);
+    Fit_Below_Menus(form);
     form->show();
 }
 

@@ -2,9 +2,10 @@
 # Runs a command on an X server of its own (Xvfb) with a window manager, so
 # that what stands on top is decided as on a desktop.  RP_WM names the window
 # manager (openbox, icewm, fluxbox, xfwm4, mutter or kwin; default openbox),
-# RP_SCREEN the screen size (default 1600x1000).  Any user can run it: the
-# window manager gets a private home, so it needs none of its own.  One that
-# is not installed skips the test (exit status 77) and says how to get it.
+# RP_SCREEN the screen size (default 1600x1000), RP_FONT the sans-serif font
+# (default: the machine's).  Any user can run it: the window manager gets a
+# private home, so it needs none of its own.  One that is not installed, or
+# a font that is not, skips the test (exit status 77) and says how to get it.
 # CTest lists the tests through it too; a listing needs no X server.
 set -euo pipefail
 
@@ -116,6 +117,27 @@ export XDG_RUNTIME_DIR="$work/runtime"
 # viewer installed, puts up a message box instead.
 mkdir -p "$home/.fluxbox"
 echo "background: none" >"$home/.fluxbox/overlay"
+
+# RP_FONT names the desktop's sans-serif font, as a desktop's settings do:
+# the window manager's title bars and the program both take it.
+if [ -n "${RP_FONT:-}" ]; then
+    if ! fc-list ":family=$RP_FONT" family | grep -q .; then
+        echo "on_x_server: skipped: the font $RP_FONT is not installed (scripts/install.sh installs it)" >&2
+        exit 77
+    fi
+    cat >"$work/fonts.conf" <<END
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig>
+  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
+  <match target="pattern">
+    <test qual="any" name="family"><string>sans-serif</string></test>
+    <edit name="family" mode="prepend" binding="strong"><string>$RP_FONT</string></edit>
+  </match>
+</fontconfig>
+END
+    export FONTCONFIG_FILE="$work/fonts.conf"
+fi
 
 # A window manager that manages the screen says so on the root window.
 wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }

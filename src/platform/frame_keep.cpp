@@ -1,0 +1,176 @@
+#include "platform/frame_keep.h"
+
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMargins>
+#include <QRect>
+#include <QWidget>
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace platform {
+namespace {
+
+xcb_connection_t* X_Connection() {
+    if (QGuiApplication::platformName() != "xcb") return nullptr;
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+struct X_Free {
+    void operator()(void* reply) const { std::free(reply); }
+};
+template <class Reply>
+using X_Reply = std::unique_ptr<Reply, X_Free>;
+
+// A window on the screen with the frame its window manager says it drew
+// round it, in the X server's pixels.
+struct X_Framed {
+    QRect frame;
+    QMargins margins;
+};
+
+// Empty while the window is off the screen, or the window manager has not
+// yet said what frame it drew.
+X_Framed Framed(xcb_connection_t* c, xcb_window_t id, xcb_atom_t extents) {
+    const X_Reply<xcb_get_window_attributes_reply_t> shown(
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr));
+    if (!shown || shown->map_state != XCB_MAP_STATE_VIEWABLE) return {};
+    const X_Reply<xcb_get_property_reply_t> e(xcb_get_property_reply(
+        c, xcb_get_property(c, false, id, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr));
+    if (!e || xcb_get_property_value_length(e.get()) != 4 * sizeof(std::uint32_t)) return {};
+    std::uint32_t m[4];  // left, right, top, bottom
+    std::memcpy(m, xcb_get_property_value(e.get()), sizeof m);
+    const X_Reply<xcb_get_geometry_reply_t> size(
+        xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr));
+    if (!size) return {};
+    const X_Reply<xcb_translate_coordinates_reply_t> at(xcb_translate_coordinates_reply(
+        c, xcb_translate_coordinates(c, id, size->root, 0, 0), nullptr));
+    if (!at) return {};
+    const QMargins margins{int(m[0]), int(m[2]), int(m[1]), int(m[3])};
+    return {QRect(at->dst_x, at->dst_y, size->width, size->height).marginsAdded(margins), margins};
+}
+
+// The window asks the window manager to read the place it asks for as its
+// own corner rather than its frame's (WM_NORMAL_HINTS).
+bool Static_Gravity(xcb_connection_t* c, xcb_window_t id) {
+    constexpr std::uint32_t kGravityGiven = 1 << 9;
+    constexpr int kFlags = 0, kGravity = 17;
+    const X_Reply<xcb_get_property_reply_t> hints(xcb_get_property_reply(
+        c, xcb_get_property(c, false, id, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 0, 18),
+        nullptr));
+    if (!hints || xcb_get_property_value_length(hints.get()) < 18 * 4) return false;
+    const auto* h = static_cast<const std::uint32_t*>(xcb_get_property_value(hints.get()));
+    return (h[kFlags] & kGravityGiven) && h[kGravity] == XCB_GRAVITY_STATIC;
+}
+
+// Follows the X events of one window until its frame stands inside the
+// room: the window manager frames and places a window as it maps it, and
+// says what frame it drew in a property, which may come later.
+class Frame_Keeper : public QObject, public QAbstractNativeEventFilter {
+  public:
+    Frame_Keeper(QWidget* window, const QRect& room, xcb_connection_t* c)
+        : QObject(window), window_(window), room_(room), c_(c), id_(window->winId()) {
+        const char* name = "_NET_FRAME_EXTENTS";
+        const X_Reply<xcb_intern_atom_reply_t> atom(
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, false, std::strlen(name), name), nullptr));
+        extents_ = atom ? atom->atom : xcb_atom_t(XCB_ATOM_NONE);
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~Frame_Keeper() override {
+        if (QCoreApplication* app = QCoreApplication::instance())
+            app->removeNativeEventFilter(this);
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") return false;
+        const auto* e = static_cast<const xcb_generic_event_t*>(message);
+        bool mine = false;
+        switch (e->response_type & ~0x80) {
+            case XCB_MAP_NOTIFY:
+                mine = reinterpret_cast<const xcb_map_notify_event_t*>(e)->window == id_;
+                break;
+            case XCB_CONFIGURE_NOTIFY:
+                mine = reinterpret_cast<const xcb_configure_notify_event_t*>(e)->window == id_;
+                // The window manager's answer to what it was asked, if it was.
+                if (mine) asking_ = false;
+                break;
+            case XCB_PROPERTY_NOTIFY: {
+                const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e);
+                mine = p->window == id_ && p->atom == extents_;
+                break;
+            }
+            default:
+                break;
+        }
+        // Once Qt has taken the event in too.
+        if (mine && !pending_) {
+            pending_ = true;
+            QMetaObject::invokeMethod(
+                this, [this] { Keep(); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+  private:
+    void Keep() {
+        pending_ = false;
+        if (asking_) return;  // the window manager has yet to answer
+        const X_Framed x = Framed(c_, id_, extents_);
+        if (x.frame.isEmpty()) return;  // not yet on the screen
+        // The room in the X server's pixels.
+        const qreal ratio = window_->devicePixelRatio();
+        const QRect room(room_.topLeft() * ratio, room_.size() * ratio);
+        if (room.contains(x.frame)) {
+            deleteLater();
+            return;
+        }
+        // A window manager that will not have it there is not asked forever.
+        if (++asked_ > 5) {
+            deleteLater();
+            return;
+        }
+        const QSize outer = x.frame.size().boundedTo(room.size());
+        const QPoint at(std::clamp(x.frame.left(), room.left(), room.right() + 1 - outer.width()),
+                        std::clamp(x.frame.top(), room.top(), room.bottom() + 1 - outer.height()));
+        const QRect inside = QRect(at, outer).marginsRemoved(x.margins);
+        // Straight to the window manager: Qt sends nothing for a place it
+        // believes the window has already.  The point it names is the
+        // frame's corner, or under static gravity the window's own.
+        const QPoint point = Static_Gravity(c_, id_) ? inside.topLeft() : at;
+        const std::uint32_t values[] = {std::uint32_t(point.x()), std::uint32_t(point.y()),
+                                        std::uint32_t(inside.width()),
+                                        std::uint32_t(inside.height())};
+        xcb_configure_window(c_, id_,
+                             XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
+                                 XCB_CONFIG_WINDOW_HEIGHT,
+                             values);
+        xcb_flush(c_);
+        asking_ = true;
+    }
+
+    QWidget* window_;
+    QRect room_;
+    xcb_connection_t* c_;
+    xcb_window_t id_;
+    xcb_atom_t extents_ = XCB_ATOM_NONE;
+    bool pending_ = false;
+    bool asking_ = false;
+    int asked_ = 0;
+};
+
+}  // namespace
+
+void Keep_Frame_In(QWidget* window, const QRect& room) {
+    if (xcb_connection_t* c = X_Connection(); c && window->isWindow() && !room.isEmpty())
+        new Frame_Keeper(window, room, c);
+}
+
+}  // namespace platform

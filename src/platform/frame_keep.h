@@ -1,0 +1,18 @@
+#pragma once
+// A window's frame as its window manager really draws and places it, which
+// the program learns only once the window is on the screen: the frame may
+// be larger than the one it guessed (borders a maximised window lacks, a
+// taller title bar), and some window managers place a window themselves.
+class QRect;
+class QWidget;
+
+namespace platform {
+
+// Call before `window` first shows.  Once the window is on the screen and
+// its frame lies outside `room`, the window moves into the room, smaller
+// where the room is smaller; once the frame stands inside, the window is
+// left to go where a person moves it.  Does nothing where the window manager
+// is not X11's.
+void Keep_Frame_In(QWidget* window, const QRect& room);
+
+}  // namespace platform

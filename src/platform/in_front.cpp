@@ -108,6 +108,7 @@ void Drop_Skip_States(xcb_connection_t* c, xcb_window_t id) {
 
 // Names the owner on the Qt side only: Qt writes it as it maps the window.
 void Name_Owner(QWidget* window, QWidget* owner) {
+    if (!owner && !window->windowHandle()) return;  // none to name, none named yet
     window->winId();  // its window, to name the owner on
     if (owner) owner->winId();
     window->windowHandle()->setTransientParent(owner ? owner->windowHandle() : nullptr);

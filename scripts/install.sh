@@ -17,10 +17,11 @@ set -euo pipefail
 # x11-utils: xprop tells when a window manager is up, and xmessage is the
 # other program's window among the program's.  dbus-daemon: its
 # dbus-run-session gives the desktops' window managers a session bus.
-# fonts-noto-core: those tests also run with Noto Sans, taller than DejaVu Sans.
+# fonts-dejavu-core and fonts-noto-core: the small-screen desktop tests run
+# with DejaVu Sans and with Noto Sans, which is taller.
 PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-serialport-dev libgl-dev libxcb1-dev
           libxkbcommon-dev libgtest-dev fonts-wqy-microhei xvfb openbox xdotool icewm fluxbox
-          x11-utils dbus-daemon fonts-noto-core)
+          x11-utils dbus-daemon fonts-dejavu-core fonts-noto-core)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

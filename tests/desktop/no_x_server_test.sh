@@ -32,7 +32,7 @@ failed=0
 if ! listed=$("$ctest" -N 2>&1); then
   echo "listing fails without an X server:"; echo "$listed"; exit 1
 fi
-desktop=$(echo "$listed" | sed -n 's/^ *Test *#[0-9]*: \(.*\.800x600\)$/\1/p' | head -n1)
+desktop=$(echo "$listed" | sed -n 's/^ *Test *#[0-9]*: \(.*\.800x600\.[a-z]*\)$/\1/p' | head -n1)
 if [ -z "$desktop" ] || ! echo "$listed" | grep -q 'Other\.Runs'; then
   echo "a desktop test or the other test is not listed:"; echo "$listed"; exit 1
 fi

@@ -1,8 +1,5 @@
 #include "platform/frame_keep.h"
 
-#include <QtGui/qguiapplication_platform.h>
-#include <xcb/xcb.h>
-
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -15,14 +12,10 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/x_connection.h"
+
 namespace platform {
 namespace {
-
-xcb_connection_t* X_Connection() {
-    if (QGuiApplication::platformName() != "xcb") return nullptr;
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
 
 struct X_Free {
     void operator()(void* reply) const { std::free(reply); }

@@ -1,8 +1,5 @@
 #include "platform/in_front.h"
 
-#include <QtGui/qguiapplication_platform.h>
-#include <xcb/xcb.h>
-
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QPointer>
@@ -12,11 +9,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/keep_clear.h"
+#include "platform/x_connection.h"
 
 namespace platform {
 namespace {
@@ -30,21 +30,20 @@ bool Is(const QWidget* w, Stand s) {
 bool In_Front(const QWidget* w) { return Is(w, Stand::Dialog) || Is(w, Stand::Message); }
 bool Base(const QWidget* w) { return Is(w, Stand::Alone) || Is(w, Stand::Own); }
 
-xcb_connection_t* X_Connection() {
-    if (QGuiApplication::platformName() != "xcb") return nullptr;
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-
 xcb_window_t Root(xcb_connection_t* c) {
     return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
 }
 
+// An atom stays the same for the X server's life: each is asked for once,
+// not on every window mapped again.
 xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
+    static std::map<std::string, xcb_atom_t> known;
+    if (const auto it = known.find(name); it != known.end()) return it->second;
     xcb_intern_atom_reply_t* r =
         xcb_intern_atom_reply(c, xcb_intern_atom(c, false, std::strlen(name), name), nullptr);
     const xcb_atom_t atom = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
     std::free(r);
+    if (atom != XCB_ATOM_NONE) known.emplace(name, atom);
     return atom;
 }
 
@@ -109,7 +108,7 @@ void Drop_Skip_States(xcb_connection_t* c, xcb_window_t id) {
 // Names the owner on the Qt side only: Qt writes it as it maps the window.
 void Name_Owner(QWidget* window, QWidget* owner) {
     if (!owner && !window->windowHandle()) return;  // none to name, none named yet
-    window->winId();  // its window, to name the owner on
+    window->winId();                                // its window, to name the owner on
     if (owner) owner->winId();
     window->windowHandle()->setTransientParent(owner ? owner->windowHandle() : nullptr);
 }

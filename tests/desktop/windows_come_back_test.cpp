@@ -29,6 +29,14 @@ const Menu_Dialog kThree[] = {{"proc_setup", "Form_setup"},
                               {"Prog_write", "Form_Comm_Write"},
                               {"File_Open", "Form_open_chann"}};
 
+// At the middle of `d` the X server shows one of `dialogs`: d stands under
+// no other window, or only under another dialog (on a small screen they
+// overlap).
+bool Among_Them_In_Front(const QWidget* d, const std::vector<QWidget*>& dialogs) {
+    const QWidget* at = QApplication::widgetAt(d->mapToGlobal(d->rect().center()));
+    return at && std::find(dialogs.begin(), dialogs.end(), at->window()) != dialogs.end();
+}
+
 TEST_F(Windows_Come_Back, AClickOnAnyDialogBringsEveryDialogBack) {
     test_support::Other_App other;
     ASSERT_TRUE(other.Shown());
@@ -38,10 +46,6 @@ TEST_F(Windows_Come_Back, AClickOnAnyDialogBringsEveryDialogBack) {
         dialogs.push_back(Shown_Dialog(d.dialog));
         ASSERT_NE(dialogs.back(), nullptr) << d.dialog;
     }
-    const auto in_front_of_the_program = [&dialogs](const QWidget* d) {
-        const QWidget* at = QApplication::widgetAt(d->mapToGlobal(d->rect().center()));
-        return at && std::find(dialogs.begin(), dialogs.end(), at->window()) != dialogs.end();
-    };
     int clicks = 0;
     for (const QWidget* covered : dialogs)
         for (const QWidget* clicked : dialogs) {
@@ -62,7 +66,7 @@ TEST_F(Windows_Come_Back, AClickOnAnyDialogBringsEveryDialogBack) {
             ++clicks;
             // Each is back, under no window of the program but a dialog.
             for (const QWidget* d : dialogs)
-                EXPECT_TRUE(Eventually([&] { return in_front_of_the_program(d); }))
+                EXPECT_TRUE(Eventually([&] { return Among_Them_In_Front(d, dialogs); }))
                     << d->objectName().toStdString() << " stays under " << Shown_At_Centre(d);
         }
     EXPECT_GT(clicks, 0) << "the other program covered every dialog clicked";
@@ -111,7 +115,9 @@ TEST_F(Windows_Come_Back, AWindowOfItsOwnOpensOverDialogsWithoutHoldingTheProgra
     ::kill(-wm, SIGCONT);
     EXPECT_LT(stall, 1000) << "the program stood still " << stall << " ms";
     ASSERT_NE(tone5, nullptr);
-    for (const QWidget* d : dialogs) Stays_In_Front(d);
+    for (const QWidget* d : dialogs)
+        EXPECT_TRUE(Eventually([&] { return Among_Them_In_Front(d, dialogs); }))
+            << d->objectName().toStdString() << " stays under " << Shown_At_Centre(d);
     // The keys are where the person had them: on the window just opened.
     EXPECT_TRUE(Focus_Settled(tone5));
 }

@@ -47,14 +47,6 @@ xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
     return atom;
 }
 
-// The window's parent.
-xcb_window_t Parent(xcb_connection_t* c, xcb_window_t id) {
-    xcb_query_tree_reply_t* r = xcb_query_tree_reply(c, xcb_query_tree(c, id), nullptr);
-    const xcb_window_t parent = r ? r->parent : xcb_window_t(XCB_WINDOW_NONE);
-    std::free(r);
-    return parent;
-}
-
 // The window that has the keyboard focus now, as the X server holds it:
 // the window manager gives it first, and says so on the root window later.
 xcb_window_t Focus_Window(xcb_connection_t* c) {
@@ -138,7 +130,7 @@ class Remaps : public QAbstractNativeEventFilter {
         if (pending_.empty()) focus_ = focus;
         const xcb_window_t root = Root(c);
         // Where no window manager framed it, it is free at once.
-        pending_.push_back({w, id, w->framePosition(), Parent(c, id) == root});
+        pending_.push_back({w, id, w->framePosition(), !framed_.contains(id)});
         xcb_unmap_window(c, id);
         xcb_unmap_notify_event_t unmap{};
         unmap.response_type = XCB_UNMAP_NOTIFY;
@@ -168,13 +160,22 @@ class Remaps : public QAbstractNativeEventFilter {
     }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
-        if (pending_.empty() || type != "xcb_generic_event_t") return false;
+        if (type != "xcb_generic_event_t") return false;
         const auto* e = static_cast<const xcb_generic_event_t*>(message);
         if ((e->response_type & 0x7f) != XCB_REPARENT_NOTIFY) return false;
         const auto* r = reinterpret_cast<const xcb_reparent_notify_event_t*>(e);
         xcb_connection_t* c = X_Connection();
+        if (!c) return false;
+        // Which windows a window manager holds in its frame, as the X server
+        // tells: asking it as a window goes off would wait on a server busy
+        // with the window manager's work.
+        const bool let_go = r->parent == Root(c);
+        if (let_go)
+            framed_.erase(r->window);
+        else
+            framed_.insert(r->window);
         for (Pending& p : pending_)
-            if (p.id == r->window && c && r->parent == Root(c)) {
+            if (p.id == r->window && let_go) {
                 p.let_go = true;
                 Later();
             }
@@ -221,6 +222,7 @@ class Remaps : public QAbstractNativeEventFilter {
         bool let_go;
     };
     std::vector<Pending> pending_;
+    std::set<xcb_window_t> framed_;  // the program's windows in a window manager's frame
     QPointer<QWidget> focus_;
     // Mapped again, with no input from the person since: a window manager
     // that gives such a window the focus all the same is undone.

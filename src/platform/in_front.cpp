@@ -162,6 +162,10 @@ class Remaps : public QAbstractNativeEventFilter {
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
         if (type != "xcb_generic_event_t") return false;
         const auto* e = static_cast<const xcb_generic_event_t*>(message);
+        // A window destroyed in its frame is reparented by no one: its id
+        // goes too, as the X server may hand it out again.
+        if ((e->response_type & 0x7f) == XCB_DESTROY_NOTIFY)
+            framed_.erase(reinterpret_cast<const xcb_destroy_notify_event_t*>(e)->window);
         if ((e->response_type & 0x7f) != XCB_REPARENT_NOTIFY) return false;
         const auto* r = reinterpret_cast<const xcb_reparent_notify_event_t*>(e);
         xcb_connection_t* c = X_Connection();

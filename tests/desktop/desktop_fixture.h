@@ -69,13 +69,19 @@ inline bool Eventually(const std::function<bool()>& done) { return Within(Deadli
 inline bool Unless_Refused(const std::function<bool()>& done) { return Within(10000, done); }
 
 // Asks the window manager to minimise w, as its title bar's button does, and
-// tells whether it did.  Where it offers to minimise w it must do it.
+// tells whether it did.  Where it offers to minimise w it must do it: one
+// that offers and then does not fails the test, as a person's click on that
+// button would do nothing.
 inline bool Minimised_Unless_Refused(const QWidget* w) {
     const WId id = w->winId();
     const bool offered = test_support::X_Allows(id, "_NET_WM_ACTION_MINIMIZE");
     if (!test_support::X_Minimise(id)) return false;
     const auto done = [id] { return test_support::X_Is_Minimised(id); };
-    return offered ? Eventually(done) : Unless_Refused(done);
+    if (!offered) return Unless_Refused(done);
+    if (Eventually(done)) return true;
+    ADD_FAILURE() << w->objectName().toStdString()
+                  << ": the window manager offers to minimise it and does not";
+    return false;
 }
 
 // The X server shows `w` at that point of the screen.

@@ -39,9 +39,10 @@ TEST_F(Dialogs_Follow_Their_Window, MinimisingAWindowTakesItsDialogsAlong) {
         QWidget* dialog = Shown_Dialog(c.dialog);
         ASSERT_NE(dialog, nullptr);
         if (!Minimised_Unless_Refused(window)) {
-            // Some window managers keep a window of its own, which stands on
-            // the main window, from minimising alone (mutter): its dialogs
-            // stay with it.
+            // Some window managers do not offer to minimise a window of its
+            // own, which stands on the main window, alone, and keep it up
+            // (mutter): its dialogs stay with it.  One that offers and does
+            // not has failed the test already.
             EXPECT_TRUE(Shown_Whole(dialog));
             Unload_Form(c.dialog);
             ASSERT_TRUE(Focus_Settled());

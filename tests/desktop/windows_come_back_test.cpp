@@ -130,7 +130,10 @@ TEST_F(Windows_Come_Back, ADialogMinimisedWithItsWindowStaysOnIt) {
     Menu("proc_setup");
     QWidget* port = Shown_Dialog("Form_setup");
     ASSERT_NE(port, nullptr);
-    if (!Minimised_Unless_Refused(tone5)) GTEST_SKIP() << "the window manager keeps it up";
+    if (!Minimised_Unless_Refused(tone5)) {
+        if (HasFailure()) return;
+        GTEST_SKIP() << "the window manager does not offer to minimise it, and keeps it up";
+    }
     EXPECT_TRUE(Eventually([port] { return test_support::X_Is_Minimised(port->winId()); }));
     // What the program does on the news comes in the events it has now.
     ASSERT_TRUE(Eventually([tone5] { return tone5->isMinimized(); }));

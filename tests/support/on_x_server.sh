@@ -70,8 +70,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Why there is no desktop, with the logs of what was started.  Xvfb repeats
-# its complaint for every display it tries: each line is shown once.
+# Why there is no desktop, with the end of the logs of what was started,
+# where a program that gives up says why (fluxbox first fills its log with
+# notices about its default settings).  Xvfb repeats its complaint for every
+# display it tries: each line is shown once.
 give_up() {
     echo "on_x_server: $1: no X server with a window manager for the test" >&2
     # Xvfb makes its socket there: a user who may not write into it gets no server.
@@ -81,8 +83,8 @@ give_up() {
     fi
     for log in xvfb "$wm"; do
         [ -e "$work/$log.log" ] || continue
-        echo "--- the log of $log ---" >&2
-        awk '!seen[$0]++' "$work/$log.log" | head -n 50 >&2 || true
+        echo "--- the last lines of the log of $log ---" >&2
+        awk '!seen[$0]++' "$work/$log.log" | tail -n 50 >&2 || true
     done
     exit 1
 }

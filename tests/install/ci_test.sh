@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# .ci/run on a copy of itself, as root, with stand-ins for ./test, ctest and
+# the system's commands: every pass runs (as root, as the test user, as
+# nobody) whichever of them fails, and CI fails if any did.
+set -uo pipefail
+root="${1:-$(cd "$(dirname "$0")/../.." && pwd)}"
+tree=$(mktemp -d)
+trap 'rm -rf "$tree"' EXIT
+mkdir -p "$tree/.ci" "$tree/bin" "$tree/build/Testing"
+cp "$root/.ci/run" "$tree/.ci/run"
+touch "$tree/CMakeLists.txt"
+stand_in() {  # name, body
+  printf '#!/bin/bash\n%s\n' "$2" >"$1"
+  chmod +x "$1"
+}
+# Each pass logs who ran it and ends as FAIL names: "root", "rptest" or
+# "nobody" fail, the others pass.
+stand_in "$tree/test" "echo root >> $tree/log; [[ \" \$FAIL \" != *' root '* ]]"
+stand_in "$tree/bin/ctest" "echo \$TEST_AS >> $tree/log; [[ \" \$FAIL \" != *\" \$TEST_AS \"* ]]"
+stand_in "$tree/bin/runuser" 'shift; user=$1; shift 2; TEST_AS=$user exec "$@"'
+stand_in "$tree/bin/id" '[ "$1" = -u ] && [ $# -eq 1 ] && { echo 0; exit; }; exit 0'
+stand_in "$tree/bin/dpkg-query" 'echo "install ok installed"'
+for tool in chown useradd apt-get; do stand_in "$tree/bin/$tool" 'exit 0'; done
+
+failed=0
+for fail in "" root rptest nobody "root nobody"; do
+  rm -f "$tree/log"
+  out=$(cd "$tree" && PATH="$tree/bin:$PATH" FAIL="$fail" RP_TEST_USER=rptest .ci/run 2>&1)
+  rc=$?
+  ran=$(paste -sd' ' "$tree/log" 2>/dev/null)
+  if [ "$ran" != "root rptest nobody" ]; then
+    echo "failing as '$fail', the passes run were '$ran'"; failed=1
+  fi
+  if { [ -z "$fail" ] && [ "$rc" -ne 0 ]; } || { [ -n "$fail" ] && [ "$rc" -eq 0 ]; }; then
+    echo "failing as '$fail', CI ended $rc: $out"; failed=1
+  fi
+done
+[ "$failed" -eq 0 ] && echo "CI runs every pass and fails if any failed"
+exit "$failed"

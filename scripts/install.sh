@@ -32,27 +32,16 @@ echo "Installing: ${missing[*]}"
 # sudo passes none of the caller's variables on, so the one that keeps
 # apt's questions away goes on the command line.
 as_root=(env DEBIAN_FRONTEND=noninteractive)
-if [ "$(id -u)" -ne 0 ]; then
-  # A user sudo refuses would be asked for a password that cannot help.
-  # "sudo -n -v" tells that user ("may not run sudo") from one it lets in
-  # after a password ("a password is required") without asking; "sudo -n
-  # true" and "sudo -n -l" say the latter to both.
-  no_sudo=""
-  if ! command -v sudo >/dev/null; then
-    no_sudo="this system has no sudo."
-  elif ! said=$(LC_ALL=C sudo -n -v 2>&1) && ! grep -q "a password is required" <<< "$said"; then
-    no_sudo="sudo says: $said"
-  fi
-  if [ -n "$no_sudo" ]; then
-    cat >&2 <<END
+source "${BASH_SOURCE[0]%/*}/root_way.sh"
+if [ "$root_way" = su ]; then
+  cat >&2 <<END
 Installing these needs root, and $no_sudo
 Install them as root (su asks for root's password), then run ./test or
 ./run again:
   su -c 'apt-get update && apt-get install -y --no-install-recommends ${missing[*]}'
 END
-    exit 1
-  fi
-  as_root=(sudo "${as_root[@]}")
+  exit 1
 fi
+[ "$root_way" = root ] || as_root=(sudo "${as_root[@]}")
 "${as_root[@]}" apt-get update
 "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"

@@ -6,9 +6,19 @@
 set -euo pipefail
 junit="$1"
 [ -f "$junit" ] || exit 0
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo "
-awk -v sudo="$sudo" '
+# The install line as this user can run it: whom sudo cannot help installs
+# through su, with root's password.  Sudo is asked only when there is
+# something to install.
+root_way=root
+if grep -q "is not installed (apt-get install" "$junit"; then
+  source "${BASH_SOURCE[0]%/*}/root_way.sh"
+fi
+case $root_way in
+  root) before="" after="" ;;
+  sudo) before="sudo " after="" ;;
+  su) before="su -c '" after="'" ;;
+esac
+awk -v before="$before" -v after="$after" '
 function unxml(s) {
   gsub(/&lt;/, "<", s); gsub(/&gt;/, ">", s); gsub(/&quot;/, "\"", s); gsub(/&apos;/, "\047", s)
   gsub(/&amp;/, "\\&", s)
@@ -29,11 +39,17 @@ out {
   line = $0
   if (sub(/<\/system-out>.*/, "", line)) out = 0
   line = unxml(line)
-  # on_x_server.sh: "skipped: xfwm4 is not installed (apt-get install xfwm4)"
+  # on_x_server.sh: "skipped: xfwm4 is not installed (apt-get install xfwm4)",
+  # or another reason, as a font that is not installed
+  if (line ~ /^on_x_server: skipped: /) {
+    reason = line; sub(/^on_x_server: skipped: /, "", reason)
+  }
   if (line ~ /skipped: .* is not installed \(apt-get install [^)]*\)/) {
     packages = line; sub(/.*\(apt-get install /, "", packages); sub(/\).*/, "", packages)
   }
-  # GoogleTest: "file.cpp:12: Skipped", then the reason given
+  # GoogleTest: "file.cpp:12: Skipped", then the reason given, if any, before
+  # its closing "[  SKIPPED ]"
+  if (reason_next && line ~ /^\[  SKIPPED \]/) reason_next = 0
   if (reason_next && line != "") { reason = line; reason_next = 0 }
   if (line ~ /: Skipped$/) reason_next = 1
 }
@@ -56,7 +72,7 @@ END {
     printf "Skipped: %d desktop case%s under %s, which %s not installed here; to install %s:\n",
            desktop, desktop == 1 ? "" : "s", listed(wms), index(wms, " ") ? "are" : "is",
            index(wms, " ") ? "them" : "it"
-    printf "  %sapt-get install --no-install-recommends %s\n", sudo, install
+    printf "  %sapt-get install --no-install-recommends %s%s\n", before, install, after
   }
   for (i = 1; i <= others; i++) print "Skipped: " other[i]
 }' "$junit"

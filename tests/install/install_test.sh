@@ -15,28 +15,8 @@ stand_in() {  # name, body
 stand_in dpkg-query 'exit 1'  # knows no package
 stand_in id 'echo "$TEST_UID"'
 stand_in apt-get "echo \"apt-get \$1 \${DEBIAN_FRONTEND:-asks}\" >> $bin/log"
-# sudo as it answers a user it lets in without a password (TEST_SUDO
-# nopasswd), one it lets in after a password (password), and one it refuses
-# (refuses), whom it asks for the password first; with -n it asks none.  As
-# set up by default, it passes none of the caller's variables on.
-cat > "$bin/sudo.there" <<'END'
-#!/bin/sh
-log="${0%/*}/log"
-n=; [ "$1" = -n ] && { n=1; shift; }
-case $TEST_SUDO in
-  password) [ -n "$n" ] && { echo 'sudo: a password is required' >&2; exit 1; } ;;
-  refuses)
-    if [ -z "$n" ]; then echo 'sudo asks for a password' >> "$log"; echo 'u is not in the sudoers file.' >&2
-    elif [ "$1" = -v ]; then echo 'Sorry, user u may not run sudo on host.' >&2
-    else echo 'sudo: a password is required' >&2
-    fi
-    exit 1 ;;
-esac
-case $1 in -v | -l) exit 0 ;; esac
-echo sudo >> "$log"
-exec env -i PATH="$PATH" "$@"
-END
-chmod +x "$bin/sudo.there"
+source "${BASH_SOURCE[0]%/*}/sudo_stand_in.sh"
+sudo_stand_in "$bin/sudo.there"
 
 failed=0
 # uid|sudo: none, nopasswd, password or refuses|what was run, a line each

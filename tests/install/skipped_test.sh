@@ -22,13 +22,16 @@ done
 echo "ctest summary"
 exit "$TEST_STATUS"
 END
-chmod +x "$tree/scripts/setup.sh" "$tree/bin/ctest"
+printf '#!/bin/sh\necho "$TEST_UID"\n' > "$tree/bin/id"
+chmod +x "$tree/scripts/setup.sh" "$tree/bin/ctest" "$tree/bin/id"
+source "${BASH_SOURCE[0]%/*}/sudo_stand_in.sh"
+sudo_stand_in "$tree/bin/sudo"
 
 # Two window managers' cases, one of them twice; a test skipped for want of
 # root; and a test that failed and one that passed, which are not skipped.
 cat > "$tree/skips.xml" <<'END'
 <?xml version="1.0" encoding="UTF-8"?>
-<testsuite name="(empty)" tests="6" failures="1" disabled="0" skipped="4">
+<testsuite name="(empty)" tests="7" failures="1" disabled="0" skipped="5">
 	<testcase name="Suite.Front.xfwm4.1600x1000" classname="Suite.Front.xfwm4.1600x1000" time="0.04" status="notrun">
 		<skipped message="SKIP_RETURN_CODE=77"/>
 		<system-out>on_x_server: skipped: xfwm4 is not installed (apt-get install xfwm4)
@@ -47,6 +50,11 @@ cat > "$tree/skips.xml" <<'END'
 	<testcase name="Suite.Back.xfwm4.800x600.noto" classname="Suite.Back.xfwm4.800x600.noto" time="0.04" status="notrun">
 		<skipped message="SKIP_RETURN_CODE=77"/>
 		<system-out>on_x_server: skipped: xfwm4 is not installed (apt-get install xfwm4)
+</system-out>
+	</testcase>
+	<testcase name="Suite.Back.openbox.800x600.noto" classname="Suite.Back.openbox.800x600.noto" time="0.04" status="notrun">
+		<skipped message="SKIP_RETURN_CODE=77"/>
+		<system-out>on_x_server: skipped: the font Noto Sans is not installed (scripts/install.sh installs it)
 </system-out>
 	</testcase>
 	<testcase name="Sim.AsRootTheLineGoesToAGroup" classname="Sim.AsRootTheLineGoesToAGroup" time="0.01" status="notrun">
@@ -78,27 +86,41 @@ cat > "$tree/none.xml" <<'END'
 </testsuite>
 END
 
-run_test() {  # fixture, ctest's status: sets out and rc
-  out=$(cd "$tree" && PATH="$tree/bin:$PATH" TEST_JUNIT="$tree/$1.xml" TEST_STATUS="$2" BUILD_DIR=build ./test 2>&1)
+run_test() {  # fixture, ctest's status, uid, how sudo answers: sets out and rc
+  out=$(cd "$tree" && PATH="$tree/bin:$PATH" TEST_JUNIT="$tree/$1.xml" TEST_STATUS="$2" \
+        TEST_UID="$3" TEST_SUDO="$4" BUILD_DIR=build ./test 2>&1)
   rc=$?
 }
 
 failed=0
-for status in 0 8; do
-  run_test skips "$status"
+packages="xfwm4 kwin-x11 kwin-style-breeze"
+# ctest's status|uid|how sudo answers|the line that installs the packages
+cases=(
+  "0|0||apt-get install --no-install-recommends $packages"
+  "8|0||apt-get install --no-install-recommends $packages"
+  "0|1000|nopasswd|sudo apt-get install --no-install-recommends $packages"
+  "8|1000|password|sudo apt-get install --no-install-recommends $packages"
+  "0|1000|refuses|su -c 'apt-get install --no-install-recommends $packages'"
+)
+for c in "${cases[@]}"; do
+  IFS='|' read -r status uid sudo want <<< "$c"
+  run_test skips "$status" "$uid" "$sudo"
   after=${out#*ctest summary}
-  install=$(sed -n 's/.*apt-get install \(--[^ ]* \)*//p' <<< "$after")
+  install=$(grep "apt-get install" <<< "$after" | sed 's/^ *//')
   if [ "$rc" -ne "$status" ]; then
     echo "ctest ended $status, ./test $rc"; failed=1
   fi
+  if [ "$install" != "$want" ]; then
+    echo "uid $uid, sudo $sudo: the install line is '$install', not '$want'"; failed=1
+  fi
   if [ "$after" = "$out" ] || ! grep -q "3 desktop cases under xfwm4 and kwin" <<< "$after" \
-     || [ "$install" != "xfwm4 kwin-x11 kwin-style-breeze" ] \
-     || ! grep -q "Sim.AsRootTheLineGoesToAGroup.*only root hands a line to a group" <<< "$after" \
-     || grep -q "Passes\|Fails" <<< "$after"; then
-    echo "after ctest's summary, not the skipped cases and how to run them: $out"; failed=1
+     || ! grep -q "Sim.AsRootTheLineGoesToAGroup: only root hands a line to a group" <<< "$after" \
+     || ! grep -q "Suite.Back.openbox.800x600.noto: the font Noto Sans is not installed" <<< "$after" \
+     || grep -q "Passes\|Fails\|no reason given" <<< "$after"; then
+    echo "after ctest's summary, not the skipped cases, why, and how to run them: $out"; failed=1
   fi
 done
-run_test none 0
+run_test none 0 1000 refuses
 if [ "$rc" -ne 0 ] || [ "$out" != "ctest summary" ]; then
   echo "nothing skipped, yet ./test ended $rc, saying: $out"; failed=1
 fi

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "forms/forms.h"
@@ -31,6 +32,7 @@ struct Own_Window {
     const char* item;
     const char* name;
 };
+inline void PrintTo(const Own_Window& o, std::ostream* os) { *os << o.name; }
 inline constexpr Own_Window kOwnWindows[] = {{"Sig_5tone", "frm_5tone"},
                                              {"frm_adj", "frm_Adj_Txp"}};
 
@@ -151,22 +153,32 @@ class Desktop : public ::testing::Test {
     }
 
     // A click on an item of the main window's menus: on its menu's title in
-    // the menu bar, then on the item in the menu that opens.
+    // the menu bar, then on the item in the menu that opens.  Each click
+    // waits for what a person sees before it: the windows standing still
+    // with the focus where the window manager put it, the title in view;
+    // then the menu open and its window active (a window manager that
+    // activates it after the menu opened may take the next click for it).
     void Menu(const char* item) {
         QAction* a = win->Menu_Item(item);
         ASSERT_NE(a, nullptr) << item;
         QMenuBar* bar = win->menuBar();
-        for (QMenu* sub : win->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
-            if (!sub->actions().contains(a)) continue;
-            test_support::X_Click(
-                bar->mapToGlobal(bar->actionGeometry(sub->menuAction()).center()));
-            ASSERT_TRUE(Eventually([sub] { return sub->isVisible() && Shows_Centre(sub); }))
-                << item;
-            test_support::X_Click(sub->mapToGlobal(sub->actionGeometry(a).center()));
-            ASSERT_TRUE(Eventually([sub] { return !sub->isVisible(); })) << item;
-            return;
-        }
-        test_support::X_Click(bar->mapToGlobal(bar->actionGeometry(a).center()));
+        QMenu* menu = nullptr;
+        for (QMenu* sub : win->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+            if (sub->actions().contains(a)) menu = sub;
+        const QPoint title =
+            bar->mapToGlobal(bar->actionGeometry(menu ? menu->menuAction() : a).center());
+        ASSERT_TRUE(Focus_Settled()) << item;
+        ASSERT_TRUE(Eventually([bar, title] { return Shows(bar, title); }))
+            << item << ": the menu bar is covered by "
+            << Name_Of(QApplication::widgetAt(title) ? QApplication::widgetAt(title)->window()
+                                                     : nullptr);
+        test_support::X_Click(title);
+        if (!menu) return;
+        ASSERT_TRUE(Eventually([menu] { return menu->isVisible() && Shows_Centre(menu); }))
+            << item << ": the menu did not open";
+        ASSERT_TRUE(Focus_Settled(win.get())) << item << ": the menu bar's window is not active";
+        test_support::X_Click(menu->mapToGlobal(menu->actionGeometry(a).center()));
+        ASSERT_TRUE(Eventually([menu] { return !menu->isVisible(); })) << item;
     }
 
     // Opens a window of its own by its menu item and waits until it is placed.
@@ -180,7 +192,10 @@ class Desktop : public ::testing::Test {
         return own;
     }
 
-    // The dialog is open and shown whole, in front of everything.
+    // The dialog is open and shown whole, in front of everything, and has
+    // the focus, as a dialog that has just opened or been asked for again
+    // has it: a person clicks elsewhere only once it is there, and a click
+    // before then may come before the window manager hands it the focus.
     static QWidget* Shown_Dialog(const char* name) {
         QWidget* dialog = nullptr;
         EXPECT_TRUE(Eventually([&] {
@@ -188,6 +203,9 @@ class Desktop : public ::testing::Test {
             return dialog && Shown_Whole(dialog);
         })) << name
             << " is covered by " << (dialog ? Shown_At_Centre(dialog) : "(not open)");
+        if (dialog) {
+            EXPECT_TRUE(Focus_Settled(dialog)) << name << " has not the focus";
+        }
         return dialog;
     }
 

@@ -28,7 +28,7 @@ TEST_F(Dialogs_And_Other_Programs, AnotherProgramCoversTheDialogUntilTheProgramI
         for (const QWidget* clicked : {static_cast<QWidget*>(win.get()), tone5}) {
             SCOPED_TRACE(clicked->objectName().toStdString());
             // Brought up from the task bar, as the dialog covers it.
-            ASSERT_TRUE(test_support::X_Input({"windowactivate", QString::number(other.Window())}));
+            ASSERT_TRUE(other.Activate());
             EXPECT_TRUE(Eventually([dialog] { return !Shows_Centre(dialog); }))
                 << "the dialog stands in front of another program";
             Click_Quietly(clicked);

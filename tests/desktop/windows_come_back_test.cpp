@@ -56,7 +56,7 @@ TEST_F(Windows_Come_Back, AClickOnAnyDialogBringsEveryDialogBack) {
             ASSERT_TRUE(other.Move_Over(covered->frameGeometry()
                                             .adjusted(-20, -20, 20, 20)
                                             .intersected(win->screen()->geometry())));
-            ASSERT_TRUE(test_support::X_Input({"windowactivate", QString::number(other.Window())}));
+            ASSERT_TRUE(other.Activate());
             ASSERT_TRUE(Eventually([covered] {
                 return QApplication::widgetAt(covered->mapToGlobal(covered->rect().center())) ==
                        nullptr;

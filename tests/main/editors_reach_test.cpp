@@ -64,4 +64,5 @@ TEST_P(EditorsReach, EveryControlOfEveryEditorCanBeClicked) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, EditorsReach, ::testing::ValuesIn(test_support::kScreen_Cases));
+INSTANTIATE_TEST_SUITE_P(Screens, EditorsReach, ::testing::ValuesIn(test_support::kScreen_Cases),
+                         test_support::Screen_Case_Name());

@@ -194,4 +194,5 @@ TEST(MessageBox, IsWideEnoughForItsTitle) {
     EXPECT_GT(width, needed + 60);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, EditorsWhole, ::testing::ValuesIn(Cases()));
+INSTANTIATE_TEST_SUITE_P(Screens, EditorsWhole, ::testing::ValuesIn(Cases()),
+                         test_support::Screen_Case_Name());

@@ -445,6 +445,7 @@ TEST_P(Small_Screens, AWindowOfItsOwnFitsAndEverythingInItIsReached) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Small_Screens,
-                         ::testing::Values(Small_Screen{800, 600}, Small_Screen{1024, 600}));
+                         ::testing::Values(Small_Screen{800, 600}, Small_Screen{1024, 600}),
+                         ::testing::PrintToStringParamName());
 
 }  // namespace

@@ -3,7 +3,7 @@
 // front of the program's windows" from "in front of everything": xmessage,
 // a separate X client, showing a text and no button a click could end it
 // by.  It starts with the object, which waits until the window manager
-// shows it (check Shown()), and ends with it.
+// shows it and gives it the focus (check Shown()), and ends with it.
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -28,8 +28,11 @@ class Other_App {
                 return window_ != 0 || process_.state() == QProcess::NotRunning;
             },
             kAmple_Ms);
-        if (!shown || !window_)
+        if (!shown || !window_) {
             ADD_FAILURE() << "xmessage was not shown: " << process_.errorString().toStdString();
+            return;
+        }
+        Focused();  // as a new program's window takes it
     }
     ~Other_App() {
         process_.kill();
@@ -41,6 +44,11 @@ class Other_App {
     bool Shown() const { return window_ != 0; }
     xcb_window_t Window() const { return window_; }
     QRect Frame() const { return X_Frame(window_); }
+
+    // Brought up as from the task bar, until it has the focus.
+    bool Activate() const {
+        return X_Input({"windowactivate", QString::number(window_)}) && Focused();
+    }
 
     // A person's click on its middle, which reaches it where nothing covers
     // it there: the window manager raises it.
@@ -69,6 +77,15 @@ class Other_App {
   private:
     // Ample on a busy machine; it costs nothing when the window comes early.
     static constexpr int kAmple_Ms = 60000;
+
+    // The window manager gives the window the focus in its own time, and a
+    // click before then may be taken for it: a person clicks once it has it.
+    bool Focused() const {
+        if (QTest::qWaitFor([this] { return X_Active_Window() == window_; }, kAmple_Ms))
+            return true;
+        ADD_FAILURE() << "the other program's window is shown, but not given the focus";
+        return false;
+    }
 
     static int& count() {
         static int n = 0;

@@ -4,6 +4,7 @@
 // give it: the cases the layout tests run over.
 #include <array>
 #include <ostream>
+#include <string>
 
 namespace test_support {
 
@@ -15,6 +16,17 @@ inline void PrintTo(const Screen_Case& s, std::ostream* os) {
     *os << "screen " << s.screen_w << "x" << s.screen_h << ", main window " << s.main_w << "x"
         << s.main_h;
 }
+
+// The case in a test's name, which takes letters, digits and '_' only: the
+// name generator of an instantiation over screen cases.
+struct Screen_Case_Name {
+    template <class Info>
+    std::string operator()(const Info& info) const {
+        const Screen_Case& s = info.param;
+        return std::to_string(s.screen_w) + "x" + std::to_string(s.screen_h) + "_main_" +
+               std::to_string(s.main_w) + "x" + std::to_string(s.main_h);
+    }
+};
 
 inline constexpr std::array<Screen_Case, 9> kScreen_Cases{{
     {1280, 800, 1280, 800},

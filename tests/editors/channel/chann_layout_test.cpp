@@ -99,4 +99,5 @@ TEST_P(ChannelLayout, TheButtonsNeverCoverTheGridAndEveryControlIsInReach) {
     EXPECT_TRUE(messages.messages().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ChannelLayout, ::testing::ValuesIn(test_support::kScreen_Cases));
+INSTANTIATE_TEST_SUITE_P(Screens, ChannelLayout, ::testing::ValuesIn(test_support::kScreen_Cases),
+                         test_support::Screen_Case_Name());

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -84,6 +85,13 @@ inline bool Minimised_Unless_Refused(const QWidget* w) {
     ADD_FAILURE() << w->objectName().toStdString()
                   << ": the window manager offers to minimise it and does not";
     return false;
+}
+
+// The window manager gives the focus to a dialog that opens or is asked for
+// again; IceWM leaves it on the window that had it.
+inline bool Focuses_Dialogs() {
+    const char* wm = std::getenv("RP_WM");
+    return !wm || std::string(wm) != "icewm";
 }
 
 // The X server shows `w` at that point of the screen.
@@ -176,7 +184,9 @@ class Desktop : public ::testing::Test {
         if (!menu) return;
         ASSERT_TRUE(Eventually([menu] { return menu->isVisible() && Shows_Centre(menu); }))
             << item << ": the menu did not open";
-        ASSERT_TRUE(Focus_Settled(win.get())) << item << ": the menu bar's window is not active";
+        // Qt keeps its own active window while the menu holds the pointer.
+        ASSERT_TRUE(Eventually([this] { return test_support::X_Active_Window() == win->winId(); }))
+            << item << ": the menu bar's window is not active";
         test_support::X_Click(menu->mapToGlobal(menu->actionGeometry(a).center()));
         ASSERT_TRUE(Eventually([menu] { return !menu->isVisible(); })) << item;
     }
@@ -192,19 +202,26 @@ class Desktop : public ::testing::Test {
         return own;
     }
 
-    // The dialog is open and shown whole, in front of everything, and has
-    // the focus, as a dialog that has just opened or been asked for again
-    // has it: a person clicks elsewhere only once it is there, and a click
-    // before then may come before the window manager hands it the focus.
-    static QWidget* Shown_Dialog(const char* name) {
+    // The dialog is open and shown whole, in front of everything.
+    static QWidget* Dialog_In_View(const char* name) {
         QWidget* dialog = nullptr;
         EXPECT_TRUE(Eventually([&] {
             dialog = Loaded_Form(name);
             return dialog && Shown_Whole(dialog);
         })) << name
             << " is covered by " << (dialog ? Shown_At_Centre(dialog) : "(not open)");
+        return dialog;
+    }
+
+    // A dialog just opened, or asked for again, is in view and has the
+    // focus where the window manager gives it: a person clicks elsewhere only
+    // once it is there, and a click before then may come before the window
+    // manager hands it the focus.
+    static QWidget* Shown_Dialog(const char* name) {
+        QWidget* dialog = Dialog_In_View(name);
         if (dialog) {
-            EXPECT_TRUE(Focus_Settled(dialog)) << name << " has not the focus";
+            EXPECT_TRUE(Focus_Settled(Focuses_Dialogs() ? dialog : nullptr))
+                << name << " has not the focus";
         }
         return dialog;
     }

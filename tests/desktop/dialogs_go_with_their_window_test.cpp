@@ -57,7 +57,7 @@ TEST_P(Exit_With_A_Dialog, ExitTakesItAlongUnlessItIsTheSaveDialog) {
         return;
     }
     // It stays in front of the window left, and its buttons work.
-    ASSERT_EQ(Shown_Dialog(c.dialog), dialog.data());
+    ASSERT_EQ(Dialog_In_View(c.dialog), dialog.data());
     ASSERT_TRUE(Focus_Settled());
     X_Click_Widget(tone5);
     Stays_In_Front(dialog);
@@ -118,7 +118,7 @@ TEST_F(Dialogs_Go_With_Their_Window, ADialogOfAWindowOfItsOwnOpensOnItAndGoesWit
     X_Click_Widget(tone5->Command_close);
     EXPECT_TRUE(Eventually([] { return Loaded_Form("frm_5tone") == nullptr; }));
     EXPECT_TRUE(Eventually([&] { return open.isNull() || !open->isVisible(); }));
-    EXPECT_EQ(Shown_Dialog("Form_save_chann"), save);
+    EXPECT_EQ(Dialog_In_View("Form_save_chann"), save);
 }
 
 // Holds back the window manager's close of a window and a click on it at

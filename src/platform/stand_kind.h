@@ -10,4 +10,9 @@ enum class Stand {
     Message,  // in front of the dialog it belongs to
 };
 
+// Windows stand on windows of the kinds before theirs.
+inline int Rank(Stand s) { return int(s); }
+
+inline bool Is_Base(Stand s) { return s == Stand::Alone || s == Stand::Own; }
+
 }  // namespace platform

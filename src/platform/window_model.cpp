@@ -6,8 +6,6 @@
 namespace platform {
 namespace {
 
-bool Base(Stand s) { return s == Stand::Alone || s == Stand::Own; }
-
 // The later of two windows in the person's use: the one used last, or of
 // two never used the one opened last.
 bool Later(const Model_Window& a, const Model_Window& b) {
@@ -20,11 +18,24 @@ int Front(const Window_Model& m, bool (*kind)(Stand), bool or_minimised) {
     int front = kNone, front_minimised = kNone;
     for (int i = 0; i < int(m.windows.size()); ++i) {
         const Model_Window& w = m.windows[i];
-        if (!kind(w.kind)) continue;
+        // One not yet in its window manager's hand is no owner it knows.
+        if (!kind(w.kind) || !w.managed) continue;
         int& best = w.minimised ? front_minimised : front;
         if (best == kNone || Later(w, m.windows[best])) best = i;
     }
     return front != kNone || !or_minimised ? front : front_minimised;
+}
+
+bool Is_Own(Stand s) { return s == Stand::Own; }
+bool Is_Alone(Stand s) { return s == Stand::Alone; }
+
+// The window dialogs stand on: the window of its own used last, as each
+// stands above the main window, else the main window; where every one is
+// minimised, the one used last, and they go with it.
+int Front_Base(const Window_Model& m) {
+    for (bool (*kind)(Stand) : {Is_Own, Is_Alone})
+        if (const int front = Front(m, kind, false); front != kNone) return front;
+    return Front(m, Is_Base, true);
 }
 
 int Alone(const Window_Model& m) {
@@ -52,7 +63,7 @@ int Target(const Window_Model& m, int i) {
         case Stand::Dialog:
             // One minimised with its window goes with it, and comes back with it.
             if (Minimised(m, w.on)) return w.on;
-            return Front(m, Base, true);
+            return Front_Base(m);
     }
     return kNone;
 }
@@ -65,26 +76,11 @@ Act Act_For(const Window_Model& m, int i, const Window_Plan& p, bool under_moves
     // A window manager reads the owner and the type only as it maps a window.
     const bool named_anew = p.on != w.on || p.listed != w.listed;
     // Mapped again, a window comes up under all that stood on it.
-    if (!named_anew && !(under_moves && !w.minimised)) return Act::Keep;
+    const bool restack = (under_moves || (w.anew && p.on != kNone)) && !w.minimised;
+    if (!named_anew && !restack) return Act::Keep;
     if (!w.mapped) return named_anew ? Act::Name_Owner : Act::Keep;
     // Taken off before its window manager has it in hand, it would be lost.
     return w.managed ? Act::Map_Again : Act::Wait;
-}
-
-// Windows stand on windows of the kinds before theirs: worked out in that
-// order, each knows whether the one it stands on moves.
-int Rank(Stand s) {
-    switch (s) {
-        case Stand::Alone:
-            return 0;
-        case Stand::Own:
-            return 1;
-        case Stand::Dialog:
-            return 2;
-        case Stand::Message:
-            return 3;
-    }
-    return 0;
 }
 
 }  // namespace
@@ -94,6 +90,7 @@ Stand_Plan Plan_Stand(const Window_Model& m) {
     plan.windows.resize(m.windows.size());
     std::vector<int> order(m.windows.size());
     for (int i = 0; i < int(order.size()); ++i) order[i] = i;
+    // Worked out in that order, each knows whether the one it stands on moves.
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
         return Rank(m.windows[a].kind) < Rank(m.windows[b].kind);
     });
@@ -114,6 +111,8 @@ Stand_Plan Plan_Stand(const Window_Model& m) {
         else if (any_moves)
             plan.focus = m.focus;
     }
+    // Where it is already, the keys need no asking.
+    if (plan.focus == m.focus && !any_moves) plan.focus = kNone;
     return plan;
 }
 

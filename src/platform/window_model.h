@@ -18,7 +18,8 @@
 //   window, listed by a panel.
 // A window that must stand on another than it does is taken off the screen
 // and mapped again, as window managers read the owner only as they map a
-// window; so is one whose owner was mapped again, to come back above it.
+// window; so is one whose owner was mapped again, to come back above it,
+// and one a new window manager took in hand.
 #include <vector>
 
 #include "platform/stand_kind.h"
@@ -39,6 +40,7 @@ struct Model_Window {
     bool off = false;      // taken off by the program to be mapped again, and let go
     int on = kNone;        // the window it is transient for now
     bool listed = false;   // a plain window, which a panel lists
+    bool anew = false;     // a new window manager took it in hand, in an order of its own
 };
 
 struct Window_Model {

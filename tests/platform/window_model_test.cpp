@@ -67,6 +67,12 @@ const Case kCases[] = {
      {kNone, M, M, A, A, E},
      {K, K, K, G, G, G},
      X},
+    // Each window of its own stands above the main window, whatever was
+    // clicked: the dialogs stay on the one in front.
+    {"AClickOnTheMainWindowLeavesTheDialogsWhereTheyStand",
+     [](Window_Model& m) { m.windows[M].used = 9; },
+     {kNone, M, M, B, B, E},
+     {K, K, K, K, K, K}},
     {"AClickOnADialogTakesTheMessageOntoIt",
      [](Window_Model& m) { m.windows[D].used = 9; },
      {kNone, M, M, B, B, D},
@@ -81,6 +87,13 @@ const Case kCases[] = {
      {kNone, M, M, A, A, E},
      {K, K, K, W, G, G},
      X},
+    {"AWindowOfItsOwnNotYetManagedTakesNoDialogs",
+     [](Window_Model& m) {
+         m.windows[A].used = 9;
+         m.windows[A].managed = false;
+     },
+     {kNone, M, M, B, B, E},
+     {K, K, K, K, K, K}},
     {"ADialogNotYetShownIsOnlyNamed",
      [](Window_Model& m) {
          m.windows[A].used = 9;
@@ -94,6 +107,15 @@ const Case kCases[] = {
      [](Window_Model& m) { m.windows[D].on = A; },
      {kNone, M, M, B, B, E},
      {K, K, K, G, K, K},
+     X},
+    // A new window manager stacks them as it finds them: each comes back
+    // above the window it stands on, the main window as it is.
+    {"UnderANewWindowManagerEachComesBackAboveItsOwner",
+     [](Window_Model& m) {
+         for (Model_Window& w : m.windows) w.anew = true;
+     },
+     {kNone, M, M, B, B, E},
+     {K, G, G, G, G, G},
      X},
     {"ALetGoWindowComesBackAndWhatStoodOnItAboveIt",
      [](Window_Model& m) {
@@ -204,7 +226,7 @@ TEST(Plan_Stand, AWindowBroughtWhereThePlanSaysIsLeftThere) {
             if (first.windows[i].act == Act::Wait || first.windows[i].act == Act::Hold) continue;
             m.windows[i].on = first.windows[i].on;
             m.windows[i].listed = first.windows[i].listed;
-            m.windows[i].off = false;
+            m.windows[i].off = m.windows[i].anew = false;
             m.windows[i].mapped = m.windows[i].mapped || first.windows[i].act == Act::Map;
         }
         for (const platform::Window_Plan& p : Plan_Stand(m).windows)

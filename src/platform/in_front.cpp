@@ -1,20 +1,31 @@
 #include "platform/in_front.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
-#include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
 #include "platform/keep_clear.h"
-#include "platform/raise_dialogs.h"
-#include "platform/stand_reconciler.h"
+#include "platform/x_connection.h"
+#include "platform/x_requests.h"
 
 namespace platform {
 namespace {
+
+const char* const kStandProperty = "in_front_stand";
+
+bool Is(const QWidget* w, Stand s) {
+    const QVariant v = w->property(kStandProperty);
+    return v.isValid() && v.toInt() == int(s);
+}
+bool In_Front(const QWidget* w) { return Is(w, Stand::Dialog) || Is(w, Stand::Message); }
+bool Base(const QWidget* w) { return Is(w, Stand::Alone) || Is(w, Stand::Own); }
 
 QWidget* Widget_Of(const QObject* window) {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -22,18 +33,195 @@ QWidget* Widget_Of(const QObject* window) {
     return nullptr;
 }
 
-// Watches the program's windows as they show, go, change and are used, and
-// has the reconciler bring them where they must stand after each; places a
-// dialog clear of the others as it opens.
-class Window_Watch : public QObject {
+QWidget* Owner_Of(const QWidget* w) {
+    const QWindow* owner = w->windowHandle() ? w->windowHandle()->transientParent() : nullptr;
+    return owner ? Widget_Of(owner) : nullptr;
+}
+
+bool On_Screen_Now(const QWidget* w) { return w && w->isVisible() && !w->isMinimized(); }
+
+// A window manager that let a window go may have left on it states of its
+// own, such as a dialog kept off the panel; they go before the window is
+// mapped again, and the window manager sets them anew as it sees fit.
+void Drop_Skip_States(xcb_connection_t* c, xcb_window_t id) {
+    std::vector<uint32_t> states = x::Numbers(c, id, "_NET_WM_STATE");
+    const std::size_t had = states.size();
+    for (const char* skip : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"})
+        std::erase(states, x::Atom(c, skip));
+    if (states.size() != had) x::Set_Numbers(c, id, "_NET_WM_STATE", XCB_ATOM_ATOM, states);
+}
+
+// Names the owner on the Qt side only: Qt writes it as it maps the window.
+void Name_Owner(QWidget* window, QWidget* owner) {
+    if (!owner && !window->windowHandle()) return;  // none to name, none named yet
+    window->winId();                                // its window, to name the owner on
+    if (owner) owner->winId();
+    window->windowHandle()->setTransientParent(owner ? owner->windowHandle() : nullptr);
+}
+
+// Windows taken off the screen to be managed afresh, mapped again in the
+// order they were taken off, each once the window manager has let it go
+// (withdrawn as the conventions say: unmapped, and the root told so; it
+// lets go by putting the window back on the root window, and a map before
+// that would only show it inside its old frame).  The X server tells when,
+// so nothing waits: a busy window manager only keeps them off the screen.
+class Remaps : public QAbstractNativeEventFilter {
   public:
-    static Window_Watch& Get() {
-        static QPointer<Window_Watch> watch;
-        if (!watch) {
-            watch = new Window_Watch(qApp);
-            qApp->installEventFilter(watch);
+    // Takes w off the screen; `focus` is the window the keys go back to once
+    // every window taken off is back.
+    void Add(QWindow* w, QWidget* focus) {
+        xcb_connection_t* c = X_Connection();
+        if (!c) return;
+        const xcb_window_t id = w->winId();
+        const auto it = std::find_if(pending_.begin(), pending_.end(),
+                                     [id](const Pending& p) { return p.id == id; });
+        if (it != pending_.end()) {  // off already: it comes back after the others
+            const Pending p = *it;
+            pending_.erase(it);
+            pending_.push_back(p);
+            return;
         }
-        return *watch;
+        if (pending_.empty()) focus_ = focus;
+        const xcb_window_t root = x::Root(c);
+        // Where no window manager framed it, it is free at once.
+        pending_.push_back({w, id, w->framePosition(), !framed_.contains(id)});
+        xcb_unmap_window(c, id);
+        xcb_unmap_notify_event_t unmap{};
+        unmap.response_type = XCB_UNMAP_NOTIFY;
+        unmap.event = root;
+        unmap.window = id;
+        xcb_send_event(c, false, root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&unmap));
+        // Back on the screen, it takes no focus by itself.
+        x::Set_Numbers(c, id, "_NET_WM_USER_TIME", XCB_ATOM_CARDINAL, {0});
+        xcb_flush(c);
+        if (pending_.back().let_go) Later();
+    }
+
+    // The person has typed or clicked: where the focus goes is theirs.
+    void Input() { back_.clear(); }
+
+    // A window mapped again has taken the focus by itself.
+    bool Took_Focus(const QWidget* w) {
+        const auto it = std::find(back_.begin(), back_.end(), w->windowHandle());
+        if (it == back_.end()) return false;
+        back_.erase(it);
+        Give_Back_Focus();
+        return true;
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") return false;
+        const auto* e = static_cast<const xcb_generic_event_t*>(message);
+        // A window destroyed in its frame is reparented by no one: its id
+        // goes too, as the X server may hand it out again.
+        if ((e->response_type & 0x7f) == XCB_DESTROY_NOTIFY)
+            framed_.erase(reinterpret_cast<const xcb_destroy_notify_event_t*>(e)->window);
+        if ((e->response_type & 0x7f) != XCB_REPARENT_NOTIFY) return false;
+        const auto* r = reinterpret_cast<const xcb_reparent_notify_event_t*>(e);
+        xcb_connection_t* c = X_Connection();
+        if (!c) return false;
+        // Which windows a window manager holds in its frame, as the X server
+        // tells: asking it as a window goes off would wait on a server busy
+        // with the window manager's work.
+        const bool let_go = r->parent == x::Root(c);
+        if (let_go)
+            framed_.erase(r->window);
+        else
+            framed_.insert(r->window);
+        for (Pending& p : pending_)
+            if (p.id == r->window && let_go) {
+                p.let_go = true;
+                Later();
+            }
+        return false;
+    }
+
+  private:
+    void Later() {
+        QMetaObject::invokeMethod(
+            qApp, [this] { Map_Ready(); }, Qt::QueuedConnection);
+    }
+
+    // Maps again, in their order, those let go with all taken off before them.
+    void Map_Ready() {
+        xcb_connection_t* c = X_Connection();
+        if (!c || pending_.empty()) return;
+        while (!pending_.empty() && (pending_.front().let_go || !pending_.front().window)) {
+            const Pending p = pending_.front();
+            pending_.erase(pending_.begin());
+            if (!p.window || !p.window->isVisible()) continue;  // closed meanwhile
+            Drop_Skip_States(c, p.id);
+            xcb_map_window(c, p.id);
+            back_.push_back(p.window);
+            // Some window managers place a window anew as they map it; this
+            // comes to them after the map.
+            p.window->setFramePosition(p.at);
+        }
+        xcb_flush(c);
+        if (!pending_.empty()) return;
+        Give_Back_Focus();
+        // A window manager gives a window the focus as it maps it, or not
+        // at all; later, the focus moved for the person.
+        QTimer::singleShot(1000, qApp, [this] { back_.clear(); });
+    }
+
+    void Give_Back_Focus() {
+        if (On_Screen_Now(focus_)) focus_->activateWindow();
+    }
+
+    struct Pending {
+        QPointer<QWindow> window;
+        xcb_window_t id;
+        QPoint at;  // its frame's corner
+        bool let_go;
+    };
+    std::vector<Pending> pending_;
+    std::set<xcb_window_t> framed_;  // the program's windows in a window manager's frame
+    QPointer<QWidget> focus_;
+    // Mapped again, with no input from the person since: a window manager
+    // that gives such a window the focus all the same is undone.
+    std::vector<QPointer<QWindow>> back_;
+};
+
+// Names the window `window` is transient for (nullptr: none), also while it
+// is on the screen, where Qt itself names it only as it maps a window.  A
+// window on the screen with a new owner goes off the screen and comes back,
+// as some window managers stack a window by its owner only as they map it;
+// true when it does.
+bool Set_Owner(QWidget* window, QWidget* owner, Remaps& remaps, QWidget* focus) {
+    Name_Owner(window, owner);
+    QWindow* w = window->windowHandle();
+    xcb_connection_t* c = X_Connection();
+    if (!c || !w->isVisible()) return false;  // Qt names it as it maps the window
+    const xcb_window_t id = w->winId();
+    if (!owner) {
+        xcb_delete_property(c, id, XCB_ATOM_WM_TRANSIENT_FOR);
+        xcb_flush(c);
+        return false;
+    }
+    const xcb_window_t to = owner->windowHandle()->winId();
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW,
+                        32, 1, &to);
+    remaps.Add(w, focus);
+    return true;
+}
+
+// Watches the program's windows as they show and go, and keeps them in one
+// chain of owners: the window that stands alone, then each window of its
+// own on the one opened before it, then every dialog on the last of them,
+// every message on the dialog in front.
+class Stacking : public QObject {
+  public:
+    static Stacking& Get() {
+        static QPointer<Stacking> s;
+        if (!s) {
+            s = new Stacking(qApp);
+            qApp->installEventFilter(s);
+            qApp->installNativeEventFilter(&s->remaps_);
+        }
+        return *s;
     }
 
     void Keep_In_Sight(Sight sight) {
@@ -41,10 +229,56 @@ class Window_Watch : public QObject {
         sights_.push_back(std::move(sight));
     }
 
-    Stand_Reconciler& Reconciler() { return reconciler_; }
+    // `gone` closes for good: the first window of its own left stands alone
+    // in its place, a plain window as it was, and every window left comes
+    // into sight.
+    void Without(const QWidget* gone) {
+        Prune();
+        bool first = true;
+        for (const QPointer<QWidget>& w : std::vector(chain_)) {
+            if (!w || w == gone) continue;
+            if (first && Is(w, Stand::Own)) {
+                w->setProperty(kStandProperty, int(Stand::Alone));
+                // A plain window, as the main window was, with no owner: a
+                // panel lists a window of another type, or one that names an
+                // owner, as no window of its own.  Qt writes the type on the
+                // window as it is; a window manager reads both as it maps a
+                // window, so it is mapped again.
+                const Qt::WindowFlags plain =
+                    Qt::Window | (w->windowFlags() & ~Qt::WindowType_Mask);
+                w->overrideWindowFlags(plain);
+                w->windowHandle()->setFlags(plain);
+                Set_Owner(w, nullptr, remaps_, w);
+                // It takes the keys the closed window had.
+                remaps_.Add(w->windowHandle(), w);
+            } else if (w->isMinimized()) {
+                // Mapped afresh, it comes up as Qt last showed it: not minimised.
+                remaps_.Add(w->windowHandle(), w);
+            }
+            first = false;
+        }
+        // Shown again, it stands under all that stood on it: they are mapped
+        // again above it.
+        again_ = true;
+        Later();
+    }
+
+    // The owners may change: each window stands where its kind says.
+    void Later() {
+        if (pending_ || !X_Connection()) return;
+        pending_ = true;
+        QMetaObject::invokeMethod(
+            this, [this] { Relink(); }, Qt::QueuedConnection);
+    }
 
   private:
-    explicit Window_Watch(QObject* parent) : QObject(parent) {}
+    explicit Stacking(QObject* parent) : QObject(parent) {}
+
+    // Destroyed with the application, once qApp is gone.
+    ~Stacking() override {
+        if (QCoreApplication* app = QCoreApplication::instance())
+            app->removeNativeEventFilter(&remaps_);
+    }
 
     bool eventFilter(QObject* o, QEvent* e) override {
         switch (e->type()) {
@@ -57,20 +291,16 @@ class Window_Watch : public QObject {
                 if (o->isWindowType() && static_cast<QWindow*>(o)->isExposed()) On_Screen(o);
                 break;
             case QEvent::WindowActivate:
-                if (o->isWidgetType() && Has_Stand(static_cast<QWidget*>(o))) {
-                    reconciler_.Activated(static_cast<QWidget*>(o));
-                    // At once: another application's window brought up right
-                    // after this one stays in front of the dialogs.
-                    Raise_Dialogs_Over_Others(reconciler_.Open(true), Program());
-                }
+                if (o->isWidgetType() && !remaps_.Took_Focus(static_cast<QWidget*>(o)))
+                    Activated(static_cast<QWidget*>(o));
                 break;
             case QEvent::MouseButtonPress:
             case QEvent::KeyPress:
-                reconciler_.Input();
+                remaps_.Input();
                 break;
             case QEvent::Hide:
             case QEvent::WindowStateChange:
-                if (o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) reconciler_.Queue();
+                if (o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) Later();
                 break;
             default:
                 break;
@@ -78,67 +308,191 @@ class Window_Watch : public QObject {
         return false;
     }
 
-    std::vector<QWidget*> Program() const {
-        std::vector<QWidget*> all = reconciler_.Open(false);
-        for (QWidget* w : reconciler_.Open(true)) all.push_back(w);
-        return all;
-    }
-
     void Showing(QWidget* w) {
-        if (!w || !Has_Stand(w)) return;
-        if (!Is_Base(Stand_Of(w))) {
-            std::vector<QWidget*> open = reconciler_.Open(true);
-            std::erase(open, w);
-            if (const std::optional<QPoint> at = Open_Clear(w, open, sights_))
-                placed_.emplace_back(w, *at);
+        if (!w) return;
+        Prune();
+        if (Base(w)) {
+            if (std::find(chain_.begin(), chain_.end(), w) != chain_.end()) return;
+            if (X_Connection() && Is(w, Stand::Own)) Name_Owner(w, Tail());
+            chain_.push_back(w);
+            // What stands on the chain moves onto it once it is on the
+            // screen: the window manager stacks a window as it maps it.
+            fresh_.push_back(w);
+            return;
         }
-        fresh_.push_back(w);
-        reconciler_.Showing(w);
+        if (!In_Front(w)) return;
+        std::vector<QWidget*> open;
+        for (const QPointer<QWidget>& o : order_)
+            if (o) open.push_back(o);
+        if (const std::optional<QPoint> at = Open_Clear(w, open, sights_))
+            placed_.emplace_back(w, *at);
+        std::erase(order_, w);
+        if (X_Connection()) Name_Owner(w, Under(w));
+        order_.push_back(w);
     }
 
     void On_Screen(const QObject* window) {
-        std::erase_if(placed_, [](const auto& p) { return !p.first; });
-        std::erase_if(fresh_, [](const QPointer<QWidget>& w) { return !w; });
         // Some window managers place a dialog themselves as they map it:
         // once on the screen, it goes where it was placed.
         const auto placed = std::find_if(placed_.begin(), placed_.end(), [window](const auto& p) {
-            return p.first->windowHandle() == window;
+            return p.first && p.first->windowHandle() == window;
         });
         if (placed != placed_.end()) {
             placed->first->windowHandle()->setFramePosition(placed->second);
             placed_.erase(placed);
         }
         const auto it = std::find_if(fresh_.begin(), fresh_.end(), [window](const auto& w) {
-            return w->windowHandle() == window;
+            return w && w->windowHandle() == window;
         });
         if (it == fresh_.end()) return;
-        QWidget* w = *it;
+        // A window just opened has the keys, as a window that opens does.
+        focus_ = *it;
         fresh_.erase(it);
-        reconciler_.Shown(w);
+        Later();
     }
 
-    Stand_Reconciler reconciler_;
+    void Activated(QWidget* w) {
+        if (In_Front(w)) {
+            std::erase(order_, w);
+            order_.push_back(w);
+        }
+        // At once: another application's window brought up right after
+        // this one stays in front of the dialogs.
+        if (Base(w) || In_Front(w)) Bring_Dialogs_Back();
+    }
+
+    // The main window (standing alone) is no one's; the others are chained.
+    static bool Chained(const QWidget* w) { return Is(w, Stand::Own); }
+
+    bool Is_Fresh(const QWidget* w) const {
+        return std::find(fresh_.begin(), fresh_.end(), w) != fresh_.end();
+    }
+
+    // The last window of the chain that a person sees.
+    QWidget* Tail() const {
+        for (auto it = chain_.rbegin(); it != chain_.rend(); ++it)
+            if (On_Screen_Now(*it) && !Is_Fresh(*it)) return *it;
+        return nullptr;
+    }
+
+    // What a dialog or message stands on.
+    QWidget* Under(const QWidget* w) const {
+        if (Is(w, Stand::Message))
+            for (auto it = order_.rbegin(); it != order_.rend(); ++it)
+                if (Is(*it, Stand::Dialog) && On_Screen_Now(*it)) return *it;
+        return Tail();
+    }
+
+    void Prune() {
+        const auto gone = [](const QPointer<QWidget>& w) { return !w || !w->isVisible(); };
+        std::erase_if(chain_, gone);
+        std::erase_if(order_, gone);
+        std::erase_if(fresh_, gone);
+        std::erase_if(placed_, [](const auto& p) { return !p.first; });
+    }
+
+    // Puts every window back on the one it stands on, after one opened,
+    // closed, was minimised or came back.
+    void Relink() {
+        pending_ = false;
+        Prune();
+        QWidget* focus = focus_ ? focus_.data() : QApplication::activeWindow();
+        focus_ = nullptr;
+        bool again =
+            std::exchange(again_, false);  // a window was mapped again: all above it must be too
+        QWidget* before = nullptr;
+        for (QWidget* w : chain_) {
+            if (Chained(w)) again = Stand_On(w, before, again, focus);
+            before = w;
+        }
+        for (const QPointer<QWidget>& w : std::vector(order_)) {
+            if (!w) continue;
+            QWidget* owner = Owner_Of(w);
+            QWidget* under = Under(w);
+            // One minimised with the window it stands on goes with it; with
+            // no window on the screen one stays where it is.
+            const bool stays = owner && owner->isVisible() && (owner->isMinimized() || !under);
+            if (owner != under && stays) continue;
+            // One whose window has gone comes into sight on the one left.
+            if (owner && !owner->isVisible() && w->isMinimized()) w->showNormal();
+            again = Stand_On(w, under, again, focus);
+        }
+    }
+
+    // Puts w on `owner`; true when w was mapped again, or `again` says a
+    // window under it was, so that w comes back above it.
+    bool Stand_On(QWidget* w, QWidget* owner, bool again, QWidget* focus) {
+        if (Owner_Of(w) != owner) return Set_Owner(w, owner, remaps_, focus) || again;
+        if (again && On_Screen_Now(w)) remaps_.Add(w->windowHandle(), focus);
+        return again;
+    }
+
+    // A click on one window of the program brings every dialog back in
+    // front of another application's window that came over them, in their
+    // order: some window managers raise only the window clicked.
+    void Bring_Dialogs_Back() {
+        xcb_connection_t* c = X_Connection();
+        if (!c) return;
+        Prune();
+        // Only while the program has the focus: another application's
+        // window brought up meanwhile stays in front.
+        const xcb_window_t active = x::Focus(c);
+        const auto is_active = [active](const QPointer<QWidget>& w) {
+            return w && w->windowHandle() && w->windowHandle()->winId() == active;
+        };
+        if (std::none_of(chain_.begin(), chain_.end(), is_active) &&
+            std::none_of(order_.begin(), order_.end(), is_active))
+            return;
+        // The windows the window manager manages, bottom first.
+        const std::vector<uint32_t> stack = x::Numbers(c, x::Root(c), "_NET_CLIENT_LIST_STACKING");
+        std::vector<QRect> dialogs;
+        std::set<xcb_window_t> ids;
+        for (const QPointer<QWidget>& w : order_)
+            if (On_Screen_Now(w)) {
+                dialogs.push_back(w->frameGeometry());
+                ids.insert(w->windowHandle()->winId());
+            }
+        const auto lowest = std::find_if(stack.begin(), stack.end(),
+                                         [&](xcb_window_t w) { return ids.contains(w); });
+        if (!std::any_of(lowest, stack.end(),
+                         [&](xcb_window_t w) { return !x::Is_Own(c, w) && Covers(c, w, dialogs); }))
+            return;
+        for (const QPointer<QWidget>& w : order_)
+            if (On_Screen_Now(w)) w->windowHandle()->raise();
+    }
+
+    // Another application's window, in sight over one of `frames`.
+    static bool Covers(xcb_connection_t* c, xcb_window_t w, const std::vector<QRect>& frames) {
+        if (!x::Viewable(c, w)) return false;
+        const QRect over = x::Inside(c, w);
+        return std::any_of(frames.begin(), frames.end(),
+                           [&](const QRect& f) { return f.intersects(over); });
+    }
+
+    Remaps remaps_;
     std::vector<Sight> sights_;
+    std::vector<QPointer<QWidget>> chain_;  // the window alone and the windows of their own
+    std::vector<QPointer<QWidget>> order_;  // dialogs and messages, the one in front last
     std::vector<QPointer<QWidget>> fresh_;  // shown, not yet on the screen
     std::vector<std::pair<QPointer<QWidget>, QPoint>>
-        placed_;  // moved clear, not yet on the screen
+        placed_;               // moved clear, not yet on the screen
+    QPointer<QWidget> focus_;  // a window just opened, which keeps the keys
+    bool pending_ = false;
+    bool again_ = false;  // a window of the chain was mapped again
 };
 
 }  // namespace
 
 void Stand_As(QWidget* window, Stand stand, QWidget* owner) {
     if (!window || !window->isWindow()) return;
-    Set_Stand(window, stand);
-    Window_Watch::Get();
+    window->setProperty(kStandProperty, int(stand));
+    Stacking::Get();
     // Until it shows, and for good where the window manager is not X11's.
-    if (!owner && !window->windowHandle()) return;  // none to name, none named yet
-    window->winId();
-    if (owner) owner->window()->winId();
-    window->windowHandle()->setTransientParent(owner ? owner->window()->windowHandle() : nullptr);
+    Name_Owner(window, owner ? owner->window() : nullptr);
 }
 
 void Keep_In_Sight(QWidget* window, QWidget* part, std::function<bool()> running) {
-    Window_Watch::Get().Keep_In_Sight({window, part, std::move(running)});
+    Stacking::Get().Keep_In_Sight({window, part, std::move(running)});
 }
 
 void Bring_To_Front(QWidget* window) {
@@ -148,6 +502,6 @@ void Bring_To_Front(QWidget* window) {
     window->activateWindow();
 }
 
-void Stand_Without(QWidget* gone) { Window_Watch::Get().Reconciler().Without(gone); }
+void Stand_Without(QWidget* gone) { Stacking::Get().Without(gone); }
 
 }  // namespace platform

@@ -3,29 +3,38 @@
 // windows until they close, its messages in front of the dialogs, and none of
 // them in front of another application.
 //
-// The program's windows are a model (window_model.h) that says how they
-// must stand; after any event one reconciler (stand_reconciler.h) brings
-// the X server there, and does nothing where they stand so already.  On X11
-// the one thing every window manager honours alike is that a window stays
-// above the one it is transient for: each window of its own stands on the
-// main window, so that a click brings any of them in front of the others,
-// every dialog on the window of its own used last, and every message on the
-// dialog used last.  A window that must stand on another is mapped again,
-// keeping what it had, once its window manager has it in hand.  A click on
-// a dialog brings the others back too, in their order, where another
-// application's window came over them.  Elsewhere (a Wayland session with
-// Qt's Wayland plugin, no display) a dialog is transient for the window it
-// belongs to, and the system keeps it there.
+// On X11 the one thing every window manager honours alike is that a window
+// stays above the one window it is transient for, as the window manager
+// found it when it mapped the window, and goes with it when it is minimised.
+// So the program's windows form one chain of owners: the window that stands
+// alone (the main window), each window of its own on the one opened before
+// it, every dialog on the last of them, and every message on the dialog in
+// front.  A click anywhere on the program then raises the chain from there
+// up, and the dialogs stay on top; a click on a dialog brings the others back
+// too, in their order, where another application's window came over them.
+// When a window of its own opens or closes under the dialogs, those that
+// stood on another window are mapped again on the new last one: each goes
+// off the screen and comes back once the window manager has let it go, as
+// the X server tells, so the program never waits on the window manager; the
+// focus stays where it was.  A dialog whose window is minimised goes with it
+// and comes back with it.  Elsewhere (a Wayland session with Qt's Wayland
+// plugin, no display) a dialog is transient for the window it belongs to,
+// and the system keeps it there.
 //
 // A dialog or message also opens where it leaves every other dialog's title
 // bar and what the windows keep in sight in view (keep_clear.h).
 #include <functional>
 
-#include "platform/stand_kind.h"
-
 class QWidget;
 
 namespace platform {
+
+enum class Stand {
+    Alone,    // on no other window: the main window
+    Own,      // a window of its own, on the window opened before it
+    Dialog,   // in front of the program's windows until it closes
+    Message,  // in front of the dialogs
+};
 
 // Call before the window first shows.  `owner` is the window it belongs to:
 // a dialog's or message's, or a window of its own's (the main window).

@@ -141,8 +141,8 @@ TEST_F(Windows_Come_Back, ADialogMinimisedWithItsWindowStaysOnIt) {
     EXPECT_TRUE(test_support::X_Is_Minimised(port->winId())) << "it came back alone";
 }
 
-// After Exit, the windows of their own left are in sight, not minimised,
-// each a plain window that a panel lists.
+// After Exit, the windows of their own left are in sight, not minimised:
+// the first a plain window that a panel lists, the next standing on it.
 class Exit_Leaves : public Desktop,
                     public ::testing::WithParamInterface<std::vector<Own_Window>> {};
 
@@ -166,18 +166,16 @@ TEST_P(Exit_Leaves, EveryWindowLeftInSight) {
         EXPECT_TRUE(Placed(w));
         EXPECT_TRUE(Eventually([w] { return !test_support::X_Is_Minimised(w->winId()); }));
     }
-    for (const QWidget* w : left) {
-        SCOPED_TRACE(w->objectName().toStdString());
-        EXPECT_TRUE(test_support::X_Numbers(w->winId(), "WM_TRANSIENT_FOR").empty());
-        EXPECT_TRUE(Eventually([w] {
-            return !Has(test_support::X_Numbers(w->winId(), "_NET_WM_STATE"),
-                        "_NET_WM_STATE_SKIP_TASKBAR");
-        }));
-        const std::vector<std::uint32_t> type =
-            test_support::X_Numbers(w->winId(), "_NET_WM_WINDOW_TYPE");
-        EXPECT_TRUE(Has(type, "_NET_WM_WINDOW_TYPE_NORMAL") &&
-                    !Has(type, "_NET_WM_WINDOW_TYPE_DIALOG"));
-    }
+    const WId first = left.front()->winId();
+    EXPECT_TRUE(test_support::X_Numbers(first, "WM_TRANSIENT_FOR").empty());
+    EXPECT_FALSE(
+        Has(test_support::X_Numbers(first, "_NET_WM_STATE"), "_NET_WM_STATE_SKIP_TASKBAR"));
+    const std::vector<std::uint32_t> type = test_support::X_Numbers(first, "_NET_WM_WINDOW_TYPE");
+    EXPECT_TRUE(Has(type, "_NET_WM_WINDOW_TYPE_NORMAL") &&
+                !Has(type, "_NET_WM_WINDOW_TYPE_DIALOG"));
+    for (std::size_t i = 1; i < left.size(); ++i)
+        EXPECT_EQ(test_support::X_Numbers(left[i]->winId(), "WM_TRANSIENT_FOR"),
+                  std::vector<std::uint32_t>{std::uint32_t(left[i - 1]->winId())});
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Exit_Leaves,

@@ -8,20 +8,13 @@
 #include <QWidget>
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
-#include <memory>
+#include <vector>
 
 #include "platform/x_connection.h"
+#include "platform/x_requests.h"
 
 namespace platform {
 namespace {
-
-struct X_Free {
-    void operator()(void* reply) const { std::free(reply); }
-};
-template <class Reply>
-using X_Reply = std::unique_ptr<Reply, X_Free>;
 
 // A window on the screen with the frame its window manager says it drew
 // round it, in the X server's pixels.
@@ -32,23 +25,14 @@ struct X_Framed {
 
 // Empty while the window is off the screen, or the window manager has not
 // yet said what frame it drew.
-X_Framed Framed(xcb_connection_t* c, xcb_window_t id, xcb_atom_t extents) {
-    const X_Reply<xcb_get_window_attributes_reply_t> shown(
-        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr));
-    if (!shown || shown->map_state != XCB_MAP_STATE_VIEWABLE) return {};
-    const X_Reply<xcb_get_property_reply_t> e(xcb_get_property_reply(
-        c, xcb_get_property(c, false, id, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr));
-    if (!e || xcb_get_property_value_length(e.get()) != 4 * sizeof(std::uint32_t)) return {};
-    std::uint32_t m[4];  // left, right, top, bottom
-    std::memcpy(m, xcb_get_property_value(e.get()), sizeof m);
-    const X_Reply<xcb_get_geometry_reply_t> size(
-        xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr));
-    if (!size) return {};
-    const X_Reply<xcb_translate_coordinates_reply_t> at(xcb_translate_coordinates_reply(
-        c, xcb_translate_coordinates(c, id, size->root, 0, 0), nullptr));
-    if (!at) return {};
-    const QMargins margins{int(m[0]), int(m[2]), int(m[1]), int(m[3])};
-    return {QRect(at->dst_x, at->dst_y, size->width, size->height).marginsAdded(margins), margins};
+X_Framed Framed(xcb_connection_t* c, xcb_window_t id) {
+    if (!x::Viewable(c, id)) return {};
+    const std::vector<std::uint32_t> m = x::Numbers(c, id, "_NET_FRAME_EXTENTS");
+    if (m.size() != 4) return {};
+    const QRect inside = x::Inside(c, id);
+    if (inside.isEmpty()) return {};
+    const QMargins margins{int(m[0]), int(m[2]), int(m[1]), int(m[3])};  // left right top bottom
+    return {inside.marginsAdded(margins), margins};
 }
 
 // The window asks the window manager to read the place it asks for as its
@@ -56,12 +40,8 @@ X_Framed Framed(xcb_connection_t* c, xcb_window_t id, xcb_atom_t extents) {
 bool Static_Gravity(xcb_connection_t* c, xcb_window_t id) {
     constexpr std::uint32_t kGravityGiven = 1 << 9;
     constexpr int kFlags = 0, kGravity = 17;
-    const X_Reply<xcb_get_property_reply_t> hints(xcb_get_property_reply(
-        c, xcb_get_property(c, false, id, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 0, 18),
-        nullptr));
-    if (!hints || xcb_get_property_value_length(hints.get()) < 18 * 4) return false;
-    const auto* h = static_cast<const std::uint32_t*>(xcb_get_property_value(hints.get()));
-    return (h[kFlags] & kGravityGiven) && h[kGravity] == XCB_GRAVITY_STATIC;
+    const std::vector<std::uint32_t> h = x::Numbers(c, id, "WM_NORMAL_HINTS");
+    return h.size() >= 18 && (h[kFlags] & kGravityGiven) && h[kGravity] == XCB_GRAVITY_STATIC;
 }
 
 // Follows the X events of one window until its frame stands inside the
@@ -70,11 +50,12 @@ bool Static_Gravity(xcb_connection_t* c, xcb_window_t id) {
 class Frame_Keeper : public QObject, public QAbstractNativeEventFilter {
   public:
     Frame_Keeper(QWidget* window, const QRect& room, xcb_connection_t* c)
-        : QObject(window), window_(window), room_(room), c_(c), id_(window->winId()) {
-        const char* name = "_NET_FRAME_EXTENTS";
-        const X_Reply<xcb_intern_atom_reply_t> atom(
-            xcb_intern_atom_reply(c, xcb_intern_atom(c, false, std::strlen(name), name), nullptr));
-        extents_ = atom ? atom->atom : xcb_atom_t(XCB_ATOM_NONE);
+        : QObject(window),
+          window_(window),
+          room_(room),
+          c_(c),
+          id_(window->winId()),
+          extents_(x::Atom(c, "_NET_FRAME_EXTENTS")) {
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
     ~Frame_Keeper() override {
@@ -116,12 +97,12 @@ class Frame_Keeper : public QObject, public QAbstractNativeEventFilter {
     void Keep() {
         pending_ = false;
         if (asking_) return;  // the window manager has yet to answer
-        const X_Framed x = Framed(c_, id_, extents_);
-        if (x.frame.isEmpty()) return;  // not yet on the screen
+        const X_Framed now = Framed(c_, id_);
+        if (now.frame.isEmpty()) return;  // not yet on the screen
         // The room in the X server's pixels.
         const qreal ratio = window_->devicePixelRatio();
         const QRect room(room_.topLeft() * ratio, room_.size() * ratio);
-        if (room.contains(x.frame)) {
+        if (room.contains(now.frame)) {
             deleteLater();
             return;
         }
@@ -130,10 +111,11 @@ class Frame_Keeper : public QObject, public QAbstractNativeEventFilter {
             deleteLater();
             return;
         }
-        const QSize outer = x.frame.size().boundedTo(room.size());
-        const QPoint at(std::clamp(x.frame.left(), room.left(), room.right() + 1 - outer.width()),
-                        std::clamp(x.frame.top(), room.top(), room.bottom() + 1 - outer.height()));
-        const QRect inside = QRect(at, outer).marginsRemoved(x.margins);
+        const QSize outer = now.frame.size().boundedTo(room.size());
+        const QPoint at(
+            std::clamp(now.frame.left(), room.left(), room.right() + 1 - outer.width()),
+            std::clamp(now.frame.top(), room.top(), room.bottom() + 1 - outer.height()));
+        const QRect inside = QRect(at, outer).marginsRemoved(now.margins);
         // Straight to the window manager: Qt sends nothing for a place it
         // believes the window has already.  The point it names is the
         // frame's corner, or under static gravity the window's own.
@@ -153,7 +135,7 @@ class Frame_Keeper : public QObject, public QAbstractNativeEventFilter {
     QRect room_;
     xcb_connection_t* c_;
     xcb_window_t id_;
-    xcb_atom_t extents_ = XCB_ATOM_NONE;
+    xcb_atom_t extents_;
     bool pending_ = false;
     bool asking_ = false;
     int asked_ = 0;

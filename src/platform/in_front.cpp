@@ -7,16 +7,13 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
-#include <cstdlib>
-#include <cstring>
-#include <map>
 #include <set>
-#include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/keep_clear.h"
 #include "platform/x_connection.h"
+#include "platform/x_requests.h"
 
 namespace platform {
 namespace {
@@ -29,46 +26,6 @@ bool Is(const QWidget* w, Stand s) {
 }
 bool In_Front(const QWidget* w) { return Is(w, Stand::Dialog) || Is(w, Stand::Message); }
 bool Base(const QWidget* w) { return Is(w, Stand::Alone) || Is(w, Stand::Own); }
-
-xcb_window_t Root(xcb_connection_t* c) {
-    return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-}
-
-// An atom stays the same for the X server's life: each is asked for once,
-// not on every window mapped again.
-xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
-    static std::map<std::string, xcb_atom_t> known;
-    if (const auto it = known.find(name); it != known.end()) return it->second;
-    xcb_intern_atom_reply_t* r =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, false, std::strlen(name), name), nullptr);
-    const xcb_atom_t atom = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(r);
-    if (atom != XCB_ATOM_NONE) known.emplace(name, atom);
-    return atom;
-}
-
-// The window that has the keyboard focus now, as the X server holds it:
-// the window manager gives it first, and says so on the root window later.
-xcb_window_t Focus_Window(xcb_connection_t* c) {
-    xcb_get_input_focus_reply_t* r = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
-    const xcb_window_t focus = r ? r->focus : xcb_window_t(XCB_WINDOW_NONE);
-    std::free(r);
-    return focus;
-}
-
-// A property of the window that lists windows, or atoms.
-std::vector<uint32_t> Ids(xcb_connection_t* c, xcb_window_t w, const char* name,
-                          xcb_atom_t type = XCB_ATOM_WINDOW) {
-    xcb_get_property_reply_t* r = xcb_get_property_reply(
-        c, xcb_get_property(c, false, w, Atom(c, name), type, 0, 4096), nullptr);
-    std::vector<uint32_t> list;
-    if (r) {
-        const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(r));
-        list.assign(v, v + xcb_get_property_value_length(r) / sizeof(uint32_t));
-    }
-    std::free(r);
-    return list;
-}
 
 QWidget* Widget_Of(const QObject* window) {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -87,14 +44,11 @@ bool On_Screen_Now(const QWidget* w) { return w && w->isVisible() && !w->isMinim
 // own, such as a dialog kept off the panel; they go before the window is
 // mapped again, and the window manager sets them anew as it sees fit.
 void Drop_Skip_States(xcb_connection_t* c, xcb_window_t id) {
-    const xcb_atom_t property = Atom(c, "_NET_WM_STATE");
-    std::vector<uint32_t> states = Ids(c, id, "_NET_WM_STATE", XCB_ATOM_ATOM);
+    std::vector<uint32_t> states = x::Numbers(c, id, "_NET_WM_STATE");
     const std::size_t had = states.size();
     for (const char* skip : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"})
-        std::erase(states, Atom(c, skip));
-    if (states.size() != had)
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, property, XCB_ATOM_ATOM, 32,
-                            states.size(), states.data());
+        std::erase(states, x::Atom(c, skip));
+    if (states.size() != had) x::Set_Numbers(c, id, "_NET_WM_STATE", XCB_ATOM_ATOM, states);
 }
 
 // Names the owner on the Qt side only: Qt writes it as it maps the window.
@@ -128,7 +82,7 @@ class Remaps : public QAbstractNativeEventFilter {
             return;
         }
         if (pending_.empty()) focus_ = focus;
-        const xcb_window_t root = Root(c);
+        const xcb_window_t root = x::Root(c);
         // Where no window manager framed it, it is free at once.
         pending_.push_back({w, id, w->framePosition(), !framed_.contains(id)});
         xcb_unmap_window(c, id);
@@ -140,9 +94,7 @@ class Remaps : public QAbstractNativeEventFilter {
                        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                        reinterpret_cast<const char*>(&unmap));
         // Back on the screen, it takes no focus by itself.
-        const uint32_t never = 0;
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, Atom(c, "_NET_WM_USER_TIME"),
-                            XCB_ATOM_CARDINAL, 32, 1, &never);
+        x::Set_Numbers(c, id, "_NET_WM_USER_TIME", XCB_ATOM_CARDINAL, {0});
         xcb_flush(c);
         if (pending_.back().let_go) Later();
     }
@@ -173,7 +125,7 @@ class Remaps : public QAbstractNativeEventFilter {
         // Which windows a window manager holds in its frame, as the X server
         // tells: asking it as a window goes off would wait on a server busy
         // with the window manager's work.
-        const bool let_go = r->parent == Root(c);
+        const bool let_go = r->parent == x::Root(c);
         if (let_go)
             framed_.erase(r->window);
         else
@@ -322,7 +274,11 @@ class Stacking : public QObject {
   private:
     explicit Stacking(QObject* parent) : QObject(parent) {}
 
-    ~Stacking() override { qApp->removeNativeEventFilter(&remaps_); }
+    // Destroyed with the application, once qApp is gone.
+    ~Stacking() override {
+        if (QCoreApplication* app = QCoreApplication::instance())
+            app->removeNativeEventFilter(&remaps_);
+    }
 
     bool eventFilter(QObject* o, QEvent* e) override {
         switch (e->type()) {
@@ -480,7 +436,7 @@ class Stacking : public QObject {
         Prune();
         // Only while the program has the focus: another application's
         // window brought up meanwhile stays in front.
-        const xcb_window_t active = Focus_Window(c);
+        const xcb_window_t active = x::Focus(c);
         const auto is_active = [active](const QPointer<QWidget>& w) {
             return w && w->windowHandle() && w->windowHandle()->winId() == active;
         };
@@ -488,7 +444,7 @@ class Stacking : public QObject {
             std::none_of(order_.begin(), order_.end(), is_active))
             return;
         // The windows the window manager manages, bottom first.
-        const std::vector<uint32_t> stack = Ids(c, Root(c), "_NET_CLIENT_LIST_STACKING");
+        const std::vector<uint32_t> stack = x::Numbers(c, x::Root(c), "_NET_CLIENT_LIST_STACKING");
         std::vector<QRect> dialogs;
         std::set<xcb_window_t> ids;
         for (const QPointer<QWidget>& w : order_)
@@ -498,33 +454,17 @@ class Stacking : public QObject {
             }
         const auto lowest = std::find_if(stack.begin(), stack.end(),
                                          [&](xcb_window_t w) { return ids.contains(w); });
-        if (!std::any_of(lowest, stack.end(), [&](xcb_window_t w) {
-                return !Own_Window(c, w) && Covers(c, w, dialogs);
-            }))
+        if (!std::any_of(lowest, stack.end(),
+                         [&](xcb_window_t w) { return !x::Is_Own(c, w) && Covers(c, w, dialogs); }))
             return;
         for (const QPointer<QWidget>& w : order_)
             if (On_Screen_Now(w)) w->windowHandle()->raise();
     }
 
-    // A window of this program: one of the ids the X server handed it.
-    static bool Own_Window(xcb_connection_t* c, xcb_window_t w) {
-        const xcb_setup_t* setup = xcb_get_setup(c);
-        return (w & ~setup->resource_id_mask) == setup->resource_id_base;
-    }
-
     // Another application's window, in sight over one of `frames`.
     static bool Covers(xcb_connection_t* c, xcb_window_t w, const std::vector<QRect>& frames) {
-        xcb_get_window_attributes_reply_t* a =
-            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr);
-        const bool seen = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
-        std::free(a);
-        if (!seen) return false;
-        xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr);
-        xcb_translate_coordinates_reply_t* at = xcb_translate_coordinates_reply(
-            c, xcb_translate_coordinates(c, w, Root(c), 0, 0), nullptr);
-        const QRect over = g && at ? QRect(at->dst_x, at->dst_y, g->width, g->height) : QRect();
-        std::free(g);
-        std::free(at);
+        if (!x::Viewable(c, w)) return false;
+        const QRect over = x::Inside(c, w);
         return std::any_of(frames.begin(), frames.end(),
                            [&](const QRect& f) { return f.intersects(over); });
     }

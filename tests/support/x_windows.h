@@ -2,61 +2,33 @@
 // What the X server holds of a window, asked on the connection Qt opened:
 // what the window manager made of it, which Qt's own flags do not always
 // show (a compositing window manager keeps a minimised window mapped).
-#include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 
 #include <QByteArray>
-#include <QGuiApplication>
 #include <QRect>
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
-#include <memory>
 #include <vector>
+
+#include "platform/x_connection.h"
+#include "platform/x_requests.h"
 
 namespace test_support {
 
-struct X_Free {
-    void operator()(void* reply) const { std::free(reply); }
-};
-template <class Reply>
-using X_Reply = std::unique_ptr<Reply, X_Free>;
+inline xcb_connection_t* X_Connection() { return platform::X_Connection(); }
 
-inline xcb_connection_t* X_Connection() {
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
+inline xcb_window_t X_Root() { return platform::x::Root(X_Connection()); }
 
-inline xcb_window_t X_Root() {
-    return xcb_setup_roots_iterator(xcb_get_setup(X_Connection())).data->root;
-}
-
-inline xcb_atom_t X_Atom(const char* name) {
-    xcb_connection_t* c = X_Connection();
-    const X_Reply<xcb_intern_atom_reply_t> atom(
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, false, std::strlen(name), name), nullptr));
-    return atom ? atom->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
+inline xcb_atom_t X_Atom(const char* name) { return platform::x::Atom(X_Connection(), name); }
 
 // A property's value as the X server holds it; empty where there is none.
 inline QByteArray X_Property(xcb_window_t window, const char* name) {
-    xcb_connection_t* c = X_Connection();
-    const xcb_atom_t atom = X_Atom(name);
-    if (atom == XCB_ATOM_NONE) return {};
-    const X_Reply<xcb_get_property_reply_t> value(xcb_get_property_reply(
-        c, xcb_get_property(c, false, window, atom, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024), nullptr));
-    if (!value) return {};
-    return QByteArray(static_cast<const char*>(xcb_get_property_value(value.get())),
-                      xcb_get_property_value_length(value.get()));
+    return platform::x::Property(X_Connection(), window, name);
 }
 
 // A property of 32-bit items: numbers, windows, atoms.
 inline std::vector<std::uint32_t> X_Numbers(xcb_window_t window, const char* name) {
-    const QByteArray bytes = X_Property(window, name);
-    std::vector<std::uint32_t> numbers(bytes.size() / sizeof(std::uint32_t));
-    std::memcpy(numbers.data(), bytes.data(), numbers.size() * sizeof(std::uint32_t));
-    return numbers;
+    return platform::x::Numbers(X_Connection(), window, name);
 }
 
 // The window the window manager has made active, 0 if none: it takes the
@@ -69,11 +41,7 @@ inline xcb_window_t X_Active_Window() {
 
 // A window the program made, shown or not: its id is one of those the X
 // server handed to the program's connection.
-inline bool X_Is_Own(xcb_window_t window) {
-    const xcb_setup_t* setup = xcb_get_setup(X_Connection());
-    return window != XCB_WINDOW_NONE &&
-           (window & ~setup->resource_id_mask) == setup->resource_id_base;
-}
+inline bool X_Is_Own(xcb_window_t window) { return platform::x::Is_Own(X_Connection(), window); }
 
 // The window manager offers that action for the window, as its title bar's
 // buttons would ("_NET_WM_ACTION_MINIMIZE").
@@ -101,38 +69,18 @@ inline bool X_Is_Minimised(xcb_window_t window) {
 
 // The window with the frame its window manager drew round it, on the
 // screen; empty if it is gone.
-inline QRect X_Frame(xcb_window_t window) {
-    xcb_connection_t* c = X_Connection();
-    const X_Reply<xcb_get_geometry_reply_t> size(
-        xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr));
-    const X_Reply<xcb_translate_coordinates_reply_t> at(xcb_translate_coordinates_reply(
-        c, xcb_translate_coordinates(c, window, X_Root(), 0, 0), nullptr));
-    if (!size || !at) return {};
-    const QRect inside(at->dst_x, at->dst_y, size->width, size->height);
-    const std::vector<std::uint32_t> e = X_Numbers(window, "_NET_FRAME_EXTENTS");
-    if (e.size() != 4) return inside;
-    return inside.adjusted(-int(e[0]), -int(e[2]), int(e[1]), int(e[3]));  // left right top bottom
-}
+inline QRect X_Frame(xcb_window_t window) { return platform::x::Frame(X_Connection(), window); }
 
 // The window manager's frame of a window: its ancestor that is a child of
 // the root window (the window itself where it has no frame).
 inline xcb_window_t X_Top_Window_Of(xcb_window_t window) {
-    xcb_connection_t* c = X_Connection();
-    for (;;) {
-        const X_Reply<xcb_query_tree_reply_t> tree(
-            xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr));
-        if (!tree || tree->parent == tree->root || tree->parent == XCB_WINDOW_NONE) return window;
-        window = tree->parent;
-    }
+    return platform::x::Top_Window_Of(X_Connection(), window);
 }
 
 // The child of the root window that the X server shows at a point of the
 // screen: the frame in front there, title bar included.
 inline xcb_window_t X_Top_Window_At(QPoint at) {
-    xcb_connection_t* c = X_Connection();
-    const X_Reply<xcb_translate_coordinates_reply_t> r(xcb_translate_coordinates_reply(
-        c, xcb_translate_coordinates(c, X_Root(), X_Root(), at.x(), at.y()), nullptr));
-    return r ? r->child : xcb_window_t(XCB_WINDOW_NONE);
+    return platform::x::Top_Window_At(X_Connection(), at);
 }
 
 }  // namespace test_support

@@ -5,6 +5,7 @@
 // target included), and a double click is the press, release, press, double
 // click, release that a real mouse gives.
 #include <QtTest/qtestspontaneevent.h>
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QMenu>
@@ -13,6 +14,8 @@
 #include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
+
+#include "support/active_window.h"
 
 namespace test_support {
 
@@ -28,7 +31,7 @@ inline QWidget* Widget_At(const QWidget* w, QPoint global) {
 inline QWindow* Pointed_Window(const QWidget* w) {
     QCoreApplication::processEvents();
     QWidget* top = w->window();
-    if (!top->isActiveWindow()) QApplication::setActiveWindow(top);
+    EXPECT_TRUE(Make_Active(top));
     return top->windowHandle();
 }
 

@@ -174,8 +174,7 @@ class KeyFilters : public Program_Test {
         Reload_Form(b.window);
         QWidget* w = Loaded_Form(b.window);
         if (!w) return nullptr;
-        QWidget* top = w->window();
-        ASSERT_TRUE(test_support::Make_Active(top));
+        if (!test_support::Make_Active(w)) return nullptr;
         if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
             win->Area->setActiveSubWindow(sub);
         QWidget* box = b.open(w);

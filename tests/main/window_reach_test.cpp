@@ -292,7 +292,9 @@ TEST_P(Dialog_Closes, TheWindowOneWasInComesBack) {
     EXPECT_EQ(Loaded_Form(c.dialog), nullptr);
     // The window system gives the front back to the main window when a
     // window of its own goes.
-    if (!QApplication::activeWindow()) ASSERT_TRUE(test_support::Make_Active(win.get()));
+    if (!QApplication::activeWindow()) {
+        ASSERT_TRUE(test_support::Make_Active(win.get()));
+    }
     Settle();
     EXPECT_EQ(Front_Child(), two);
     ASSERT_NE(QApplication::focusWidget(), nullptr);

@@ -48,8 +48,11 @@ done
 # KWin 6 (built on Qt 6) takes its keys, Alt+F4 among them, only from
 # kglobalacceld, which a desktop session starts before it; KWin 5 has them
 # built in.  It goes on KWin's session bus, in its process group.
-if [ "$wm" = kwin ] && ldd "$(command -v kwin_x11)" | grep -q libQt6; then
-    accel=$(ls /usr/lib/*/libexec/kglobalacceld /usr/libexec/kglobalacceld 2>/dev/null | head -n1)
+if [ "$wm" = kwin ] && ldd "$(command -v kwin_x11)" | grep libQt6 >/dev/null; then
+    accel=""
+    for path in /usr/lib/*/libexec/kglobalacceld /usr/libexec/kglobalacceld; do
+        if [ -x "$path" ]; then accel="$path"; fi
+    done
     if [ -z "$accel" ]; then
         echo "on_x_server: skipped: kglobalacceld is not installed (apt-get install kglobalacceld)" >&2
         exit 77

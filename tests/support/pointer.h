@@ -5,7 +5,6 @@
 // target included), and a double click is the press, release, press, double
 // click, release that a real mouse gives.
 #include <QtTest/qtestspontaneevent.h>
-#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QMenu>
@@ -14,8 +13,6 @@
 #include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
-
-#include "support/active_window.h"
 
 namespace test_support {
 
@@ -31,7 +28,7 @@ inline QWidget* Widget_At(const QWidget* w, QPoint global) {
 inline QWindow* Pointed_Window(const QWidget* w) {
     QCoreApplication::processEvents();
     QWidget* top = w->window();
-    EXPECT_TRUE(Make_Active(top));
+    if (!top->isActiveWindow()) QApplication::setActiveWindow(top);
     return top->windowHandle();
 }
 

@@ -1,11 +1,12 @@
 // Real serial devices (and pseudo-terminals) through QSerialPort.
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
-#include <algorithm>
-
 #include <QSerialPort>
+#include <QSocketNotifier>
+#include <algorithm>
 
 #include "platform/serial_line.h"
 
@@ -13,10 +14,17 @@ namespace platform {
 namespace {
 
 class Qt_Serial_Line : public Serial_Line {
-public:
-    explicit Qt_Serial_Line(QSerialPort* port) : port_(port) {}
+  public:
+    Qt_Serial_Line(QSerialPort* port, std::function<void()> broken)
+        : port_(port), broken_(std::move(broken)) {
+        Watch_Hangup();
+    }
 
     ~Qt_Serial_Line() override {
+        if (hangup_) {
+            hangup_->setEnabled(false);
+            ::close(static_cast<int>(hangup_->socket()));
+        }
         // The last acknowledgement or End_Byte is often written just before
         // the close: let it leave first.
         if (port_->bytesToWrite() > 0) port_->waitForBytesWritten(100);
@@ -51,7 +59,31 @@ public:
         if (::tcsetattr(fd, TCSANOW, &t) == 0) vmin_ = vmin;
     }
 
-private:
+  private:
+    // A line that hangs up (a pulled cable, the other end of a
+    // pseudo-terminal closed) reads 0 bytes, which some Qt versions take for
+    // "no data" and report nothing.  A notifier of our own, on a copy of the
+    // descriptor, sees the hang-up itself; the data it leaves to the port.
+    void Watch_Hangup() {
+        const int fd = port_->handle() >= 0 ? ::dup(static_cast<int>(port_->handle())) : -1;
+        if (fd < 0) return;
+        // A child of the port: it may be deleted only later, as the port is,
+        // for the line may go inside its signal.
+        hangup_ = new QSocketNotifier(fd, QSocketNotifier::Read, port_);
+        QObject::connect(hangup_, &QSocketNotifier::activated, hangup_, [this] { Check_Hangup(); });
+        QObject::connect(port_, &QSerialPort::readyRead, hangup_,
+                         [this] { hangup_->setEnabled(true); });
+    }
+
+    void Check_Hangup() {
+        pollfd p{static_cast<int>(hangup_->socket()), POLLIN, 0};
+        if (::poll(&p, 1, 0) <= 0) return;
+        // Data alone: rest until the port has taken it, or this would wake
+        // again at once.
+        hangup_->setEnabled(false);
+        if ((p.revents & (POLLHUP | POLLERR | POLLNVAL)) && broken_) broken_();
+    }
+
     // The close puts back the settings the device had before we opened it,
     // at once: a byte still in the device's queue would go out at another
     // speed.  Wait until the queue is empty, 100 ms at most (a whole frame
@@ -66,16 +98,23 @@ private:
     }
 
     QSerialPort* port_;
+    std::function<void()> broken_;
+    QSocketNotifier* hangup_ = nullptr;
     cc_t vmin_ = 0;  // as QSerialPort opens the device
 };
 
 QSerialPort::Parity To_Parity(char p) {
     switch (p) {
-        case 'E': return QSerialPort::EvenParity;
-        case 'O': return QSerialPort::OddParity;
-        case 'M': return QSerialPort::MarkParity;
-        case 'S': return QSerialPort::SpaceParity;
-        default: return QSerialPort::NoParity;
+        case 'E':
+            return QSerialPort::EvenParity;
+        case 'O':
+            return QSerialPort::OddParity;
+        case 'M':
+            return QSerialPort::MarkParity;
+        case 'S':
+            return QSerialPort::SpaceParity;
+        default:
+            return QSerialPort::NoParity;
     }
 }
 
@@ -96,7 +135,8 @@ std::unique_ptr<Serial_Line> Open_Qt_Line(const std::string& device, const Line_
     QObject::connect(port, &QSerialPort::readyRead, port, [port, data = events.data] {
         const QByteArray b = port->readAll();
         if (!b.isEmpty() && data)
-            data(reinterpret_cast<const std::uint8_t*>(b.constData()), static_cast<std::size_t>(b.size()));
+            data(reinterpret_cast<const std::uint8_t*>(b.constData()),
+                 static_cast<std::size_t>(b.size()));
     });
     // A hang-up or read error would otherwise repeat in a tight loop: the
     // owner closes the port at once.
@@ -105,7 +145,7 @@ std::unique_ptr<Serial_Line> Open_Qt_Line(const std::string& device, const Line_
                          if (e == QSerialPort::NoError || e == QSerialPort::TimeoutError) return;
                          if (broken) broken();
                      });
-    return std::make_unique<Qt_Serial_Line>(port);
+    return std::make_unique<Qt_Serial_Line>(port, events.broken);
 }
 
 }  // namespace platform

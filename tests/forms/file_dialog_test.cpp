@@ -13,6 +13,7 @@
 
 #include "model/image_file.h"
 #include "model/shared_state.h"
+#include "support/active_window.h"
 #include "support/fifo.h"
 #include "support/recorder.h"
 
@@ -252,7 +253,7 @@ TEST_F(FileDialog, EscapeIsCancelWhereverTheFocusIs) {
         for (int i = 0; i < 5; ++i) {
             auto d = Open(member, "a.dat");
             QWidget* const focus[] = {d->Text1, d->File1, d->Dir1, d->Drive1, d->Command_enter};
-            QApplication::setActiveWindow(d.get());
+            ASSERT_TRUE(test_support::Make_Active(d.get()));
             focus[i]->setFocus();
             ASSERT_EQ(QApplication::focusWidget(), focus[i]) << member << " " << i;
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);

@@ -1,11 +1,13 @@
 // The port dialog on the link monitor: OK with a port that opens, with one
 // that does not, with no radio behind it, and Cancel.
+#include "link/form_setup.h"
+
 #include <QApplication>
 #include <QTest>
 
-#include "link/form_setup.h"
 #include "link/plans.h"
 #include "link_fixture.h"
+#include "support/active_window.h"
 
 namespace {
 
@@ -13,12 +15,13 @@ constexpr int kIdentityPanels[] = {Panel_Model, Panel_Sim,   Panel_Mcu,  Panel_B
                                    Panel_BandB, Panel_BandC, Panel_BandD};
 
 class Setup_Test : public Link_Test {
-protected:
+  protected:
     Setup_Test() {
         for (int p = 1; p <= kStatusPanels; ++p) Status_Set(p, "old " + std::to_string(p));
     }
     void Run_Monitor() {
-        clk->run_until([this] { return monitor.engine().state() == comm::Engine::State::Comm_Idle; }, 600000);
+        clk->run_until(
+            [this] { return monitor.engine().state() == comm::Engine::State::Comm_Idle; }, 600000);
         clk->run_until_idle(10000);
     }
     // Opens the dialog, checks option k and presses OK.
@@ -134,7 +137,7 @@ TEST_F(Setup_Test, CancelTheCloseBoxAndEscapeChangeNothing) {
     for (Way way : {Cancel, Close_Box, Escape_On_Option, Escape_On_Ok}) {
         Form_setup dlg(monitor);
         dlg.show();
-        QApplication::setActiveWindow(&dlg);
+        ASSERT_TRUE(test_support::Make_Active(&dlg));
         QTest::mouseClick(dlg.Option[2], Qt::LeftButton);
         if (way == Close_Box) dlg.close();
         if (way == Cancel) QTest::mouseClick(dlg.Command1, Qt::LeftButton);

@@ -11,6 +11,7 @@
 #include <QMdiArea>
 
 #include "program_fixture.h"
+#include "support/active_window.h"
 #include "support/grid_clicks.h"
 #include "support/screen_sizes.h"
 #include "support/scroll_to.h"
@@ -32,7 +33,7 @@ class EditorsReach : public Program_Test, public ::testing::WithParamInterface<S
         // The user's own size for the main window.
         win->showNormal();
         win->resize(GetParam().main_w, GetParam().main_h);
-        QApplication::setActiveWindow(win.get());
+        ASSERT_TRUE(test_support::Make_Active(win.get()));
         QApplication::processEvents();
     }
 

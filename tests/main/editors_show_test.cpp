@@ -26,6 +26,7 @@
 #include "main/mdi_main.h"
 #include "platform/cell_grid.h"
 #include "program_fixture.h"
+#include "support/active_window.h"
 #include "support/grid_clicks.h"
 #include "support/image_checks.h"
 
@@ -192,9 +193,9 @@ class EditorsShow : public Program_Test, public ::testing::WithParamInterface<Sh
             win->Area->setActiveSubWindow(sub);
             Unload_Form("frmAbout");
         } else {
-            QApplication::setActiveWindow(win.get());
+            ASSERT_TRUE(test_support::Make_Active(win.get()));
             Settle();
-            QApplication::setActiveWindow(w);
+            ASSERT_TRUE(test_support::Make_Active(w));
         }
         Settle();
     }

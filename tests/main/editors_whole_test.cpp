@@ -27,6 +27,7 @@
 
 #include "platform/message.h"
 #include "program_fixture.h"
+#include "support/active_window.h"
 #include "support/screen_sizes.h"
 #include "support/scroll_to.h"
 #include "support/tab_ways.h"
@@ -91,7 +92,7 @@ class EditorsWhole : public Program_Test, public ::testing::WithParamInterface<S
         win->showNormal();
         win->move(0, 0);
         win->resize(GetParam().main_w, GetParam().main_h);
-        QApplication::setActiveWindow(win.get());
+        ASSERT_TRUE(test_support::Make_Active(win.get()));
         QApplication::processEvents();
     }
 

@@ -24,6 +24,7 @@
 #include "editors/signalling/frm_5tone.h"
 #include "editors/signalling/frm_dtmf.h"
 #include "program_fixture.h"
+#include "support/active_window.h"
 #include "support/grid_clicks.h"
 #include "support/pointer.h"
 #include "support/tab_ways.h"
@@ -163,7 +164,7 @@ class KeyFilters : public Program_Test {
         // The whole screen, as the program takes it.
         win->showNormal();
         win->resize(1280, 800);
-        QApplication::setActiveWindow(win.get());
+        ASSERT_TRUE(test_support::Make_Active(win.get()));
         ASSERT_TRUE(Unload_Form("frm_chann"));
     }
 
@@ -173,8 +174,7 @@ class KeyFilters : public Program_Test {
         Reload_Form(b.window);
         QWidget* w = Loaded_Form(b.window);
         if (!w) return nullptr;
-        QWidget* top = w->window();
-        QApplication::setActiveWindow(top);
+        if (!test_support::Make_Active(w)) return nullptr;
         if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
             win->Area->setActiveSubWindow(sub);
         QWidget* box = b.open(w);

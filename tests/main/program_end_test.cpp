@@ -15,6 +15,7 @@
 #include <ostream>
 
 #include "program_fixture.h"
+#include "support/active_window.h"
 
 namespace {
 
@@ -139,7 +140,7 @@ using Main_Bars = Program_Test;
 // A right-click on the bars opens nothing: no menu offers to hide the
 // toolbar, which nothing would bring back.
 TEST_F(Main_Bars, ARightClickOpensNothing) {
-    QApplication::setActiveWindow(win.get());
+    ASSERT_TRUE(test_support::Make_Active(win.get()));
     Settle();
     for (QWidget* bar : std::initializer_list<QWidget*>{win->Toolbar1, win->menuBar()}) {
         SCOPED_TRACE(bar->objectName().toStdString());

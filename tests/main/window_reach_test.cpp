@@ -24,6 +24,7 @@
 #include "model/image_file.h"
 #include "model/lang.h"
 #include "program_fixture.h"
+#include "support/active_window.h"
 #include "support/modal_boxes.h"
 #include "support/pointer.h"
 #include "support/scroll_to.h"
@@ -50,7 +51,7 @@ class Window_Reach : public Program_Test {
   protected:
     void SetUp() override {
         Program_Test::SetUp();
-        QApplication::setActiveWindow(win.get());
+        ASSERT_TRUE(test_support::Make_Active(win.get()));
         Settle();
     }
     void TearDown() override {
@@ -209,9 +210,9 @@ TEST_F(Window_Reach, AltWithAnythingElseOpensNothing) {
     Alt_Down();
     QWidget other;
     other.show();
-    QApplication::setActiveWindow(&other);
+    ASSERT_TRUE(test_support::Make_Active(&other));
     Settle();
-    QApplication::setActiveWindow(win.get());
+    ASSERT_TRUE(test_support::Make_Active(win.get()));
     Settle();
     Alt_Up();
     Expect_Bar_Out();
@@ -240,7 +241,7 @@ TEST_F(Window_Reach, KeysOfABoxOrAnotherWindowOpenNoMainMenu) {
     Menu("Sig_5tone");
     QWidget* tone5 = Loaded_Form("frm_5tone");
     ASSERT_NE(tone5, nullptr);
-    QApplication::setActiveWindow(tone5);
+    ASSERT_TRUE(test_support::Make_Active(tone5));
     Settle();
     ASSERT_EQ(QApplication::focusWidget()->window(), tone5);
     Key(Qt::Key_F10);
@@ -291,7 +292,9 @@ TEST_P(Dialog_Closes, TheWindowOneWasInComesBack) {
     EXPECT_EQ(Loaded_Form(c.dialog), nullptr);
     // The window system gives the front back to the main window when a
     // window of its own goes.
-    if (!QApplication::activeWindow()) QApplication::setActiveWindow(win.get());
+    if (!QApplication::activeWindow()) {
+        ASSERT_TRUE(test_support::Make_Active(win.get()));
+    }
     Settle();
     EXPECT_EQ(Front_Child(), two);
     ASSERT_NE(QApplication::focusWidget(), nullptr);

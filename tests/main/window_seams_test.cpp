@@ -23,6 +23,7 @@
 #include "link/form_comm_read.h"
 #include "link/form_comm_write.h"
 #include "program_fixture.h"
+#include "support/active_window.h"
 #include "support/grid_clicks.h"
 #include "support/image_checks.h"
 #include "support/modal_boxes.h"
@@ -37,7 +38,7 @@ class Window_Seams : public Program_Test {
   protected:
     void SetUp() override {
         Program_Test::SetUp();
-        QApplication::setActiveWindow(win.get());
+        ASSERT_TRUE(test_support::Make_Active(win.get()));
         Settle();
     }
     void Type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
@@ -313,7 +314,7 @@ TEST_F(Window_Seams, ARefusedEditStopsTheImageCommandsOfOtherWindows) {
         test_support::Modal_Boxes boxes;
         // To the other window, as a click on its title bar brings it.
         if (sub) win->Area->setActiveSubWindow(sub);
-        QApplication::setActiveWindow(other->window());
+        ASSERT_TRUE(test_support::Make_Active(other->window()));
         Settle();
         EXPECT_TRUE(boxes.texts().empty());
         Click_Widget(p.button(other));

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "support/active_window.h"
 #include "support/grid_clicks.h"
 
 using platform::CellGrid;
@@ -111,7 +112,7 @@ TEST_F(GridFixture, HidingAFocusedEditorOrTabDoesNotMoveTheCurrentCell) {
     QWidget after(&window);  // something to take the focus after the grid
     after.setFocusPolicy(Qt::StrongFocus);
     window.show();
-    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(test_support::Make_Active(&window));
     g->setCell(2, 1);
     int leaves = 0;
     QObject::connect(g, &CellGrid::LeaveCell, [&] { ++leaves; });
@@ -136,7 +137,7 @@ TEST_F(GridFixture, HidingAFocusedEditorOrTabDoesNotMoveTheCurrentCell) {
 TEST_F(GridFixture, FixedColumnsStayInViewAndTakeTheMouse) {
     grid.setFixedCols(1);
     grid.resize(120, 300);
-    QApplication::setActiveWindow(&grid);
+    ASSERT_TRUE(test_support::Make_Active(&grid));
     int doubles = 0;
     QObject::connect(&grid, &QTableWidget::cellDoubleClicked, [&] {
         ++doubles;
@@ -199,7 +200,7 @@ TEST_F(GridFixture, ALockedGridLooksDisabledScrollsAndTellsEachAttemptOnce) {
     grid.setFixedCols(1);
     for (int r = 1; r <= 5; ++r)
         for (int c = 0; c < grid.cols(); ++c) grid.setTextMatrix(r, c, "12.5");
-    QApplication::setActiveWindow(&grid);
+    ASSERT_TRUE(test_support::Make_Active(&grid));
     int tries = 0;
     QObject::connect(&grid, &CellGrid::Locked_Try, [&] { ++tries; });
     const auto cells = [this] {

@@ -45,6 +45,22 @@ for program in "${wm_command[@]}"; do
     fi
 done
 
+# KWin 6 (built on Qt 6) takes its keys, Alt+F4 among them, only from
+# kglobalacceld, which a desktop session starts before it; KWin 5 has them
+# built in.  It goes on KWin's session bus, in its process group.
+if [ "$wm" = kwin ] && ldd "$(command -v kwin_x11)" | grep libQt6 >/dev/null; then
+    accel=""
+    for path in /usr/lib/*/libexec/kglobalacceld /usr/libexec/kglobalacceld; do
+        if [ -x "$path" ]; then accel="$path"; fi
+    done
+    if [ -z "$accel" ]; then
+        echo "on_x_server: skipped: kglobalacceld is not installed (apt-get install kglobalacceld)" >&2
+        exit 77
+    fi
+    wm_command=(env KWIN_COMPOSE=N QT_QPA_PLATFORM=xcb dbus-run-session --
+                sh -c '"$0" & exec "$@"' "$accel" kwin_x11 --replace)
+fi
+
 # The server and the window manager must be up within this many seconds from
 # the start: ample on a heavily loaded machine, and one that hangs still
 # fails well before CTest's timeout.

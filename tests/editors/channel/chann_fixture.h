@@ -15,6 +15,7 @@
 #include "editors/channel/frm_chann.h"
 #include "forms/forms.h"
 #include "platform/screen.h"
+#include "support/active_window.h"
 #include "support/grid_clicks.h"
 #include "support/recorder.h"
 #include "support/sim_radio.h"
@@ -33,7 +34,7 @@ class ChannelEditor : public ::testing::Test {
         Load_Form("frm_chann");
         f = qobject_cast<frm_chann*>(Loaded_Form("frm_chann"));
         ASSERT_NE(f, nullptr);
-        QApplication::setActiveWindow(&area);
+        ASSERT_TRUE(test_support::Make_Active(&area));
     }
     void TearDown() override {
         Forms_Close_Children();

@@ -21,6 +21,7 @@
 #include "editors/channel/frm_chann.h"
 #include "forms/forms.h"
 #include "platform/screen.h"
+#include "support/active_window.h"
 #include "support/grid_clicks.h"
 #include "support/recorder.h"
 #include "support/screen_sizes.h"
@@ -46,7 +47,7 @@ class ChannelLayout : public ::testing::TestWithParam<Screen_Case> {
         main.setCentralWidget(area);
         main.resize(s.main_w, s.main_h);
         main.show();
-        QApplication::setActiveWindow(&main);
+        ASSERT_TRUE(test_support::Make_Active(&main));
         Forms_Set_Area(area);
         Load_Form("frm_chann");
         f = qobject_cast<frm_chann*>(Loaded_Form("frm_chann"));

@@ -30,6 +30,7 @@
 #include "model/mem_rows.h"
 #include "platform/screen.h"
 #include "platform/twips.h"
+#include "support/active_window.h"
 #include "support/modal_boxes.h"
 #include "support/recorder.h"
 
@@ -449,7 +450,9 @@ TEST_F(ChannelEditor, TheBulkReadShowsAtOnceAndDropsAnEditOpenedBeforeItsEnd) {
     EXPECT_EQ(Cell(11, 2), "146.02500");
     for (int a = 0; a < 16; ++a) {
         EXPECT_EQ(Radio_Mem[10][a], channel10[a]) << a;
-        EXPECT_EQ(Radio_Mem[mem::kNameFirst + 10][a], sim->radio.memory[16 * (mem::kNameFirst + 10) + a]) << a;
+        EXPECT_EQ(Radio_Mem[mem::kNameFirst + 10][a],
+                  sim->radio.memory[16 * (mem::kNameFirst + 10) + a])
+            << a;
     }
     // Leaving the cell now stores nothing.
     Click(11, 2);
@@ -478,8 +481,7 @@ TEST_F(ChannelEditor, TheBulkWriteSendsWhatTheGridShows) {
               (std::vector<std::string>{"Read-write operating with transceiver .",
                                         "Complete Written the data to transceiver."}));
     EXPECT_EQ(Cell(200, 2), shown);
-    for (int a = 0; a < 16; ++a)
-        EXPECT_EQ(sim->radio.memory[16 * 199 + a], Radio_Mem[199][a]) << a;
+    for (int a = 0; a < 16; ++a) EXPECT_EQ(sim->radio.memory[16 * 199 + a], Radio_Mem[199][a]) << a;
     Click(200, 2);
     EXPECT_TRUE(f->Text_Edit->isVisible());
 }
@@ -634,17 +636,17 @@ TEST_F(ChannelEditor, AnotherWindowTakingTheFocusLeavesAnEditOpen) {
     area.setActiveSubWindow(other);
     QLineEdit separate;
     separate.show();
-    QApplication::setActiveWindow(&separate);
+    ASSERT_TRUE(test_support::Make_Active(&separate));
     separate.setFocus();
     QMessageBox box;
     box.show();
-    QApplication::setActiveWindow(&box);
+    ASSERT_TRUE(test_support::Make_Active(&box));
     box.setFocus();
     box.close();
     Settle();
     EXPECT_EQ(Row(256), name_before);
 
-    QApplication::setActiveWindow(&area);
+    ASSERT_TRUE(test_support::Make_Active(&area));
     area.setActiveSubWindow(mine);
     EXPECT_TRUE(f->Text_Edit->isVisible());
     EXPECT_EQ(f->Text_Edit->text(), "qq");
@@ -686,7 +688,7 @@ TEST(ChannelEditorAlone, GoesCleanlyWhileOneOfItsControlsHasTheFocus) {
     Fresh_Image();
     auto* w = new frm_chann;
     w->show();
-    QApplication::setActiveWindow(w);
+    ASSERT_TRUE(test_support::Make_Active(w));
     w->MSF_Chann->setFocus();
     ASSERT_TRUE(w->isAncestorOf(QApplication::focusWidget()));
     delete w;

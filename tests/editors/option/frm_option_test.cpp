@@ -24,6 +24,7 @@
 #include "main/startup_data.h"
 #include "model/status_panels.h"
 #include "model/tone_tables.h"
+#include "support/active_window.h"
 #include "support/image_checks.h"
 #include "support/pointer.h"
 #include "support/recorder.h"
@@ -51,7 +52,7 @@ class Option_Window : public ::testing::Test {
     void Open() {
         w = std::make_unique<frm_option>();
         w->show();
-        QApplication::setActiveWindow(w.get());
+        ASSERT_TRUE(test_support::Make_Active(w.get()));
     }
 
     // Runs the deferred warnings of a leave.

@@ -16,6 +16,7 @@
 #include "editors/signalling/tone5_sig_file.h"
 #include "forms/forms.h"
 #include "model/lang_texts.h"
+#include "support/active_window.h"
 #include "support/file_text.h"
 #include "support/grid_clicks.h"
 #include "support/image_checks.h"
@@ -520,9 +521,7 @@ TEST_F(Frm5Tone, ComingBackShowsAnImageLoadedMeanwhile) {
     Radio_Mem[592][0] = 7;  // as a whole-image load or a bulk read would leave it
     Radio_Mem[607][0] = 10;
     EXPECT_EQ(Cell(w->MSF_Encode, 1, 1), "12345");
-    w->activateWindow();
-    QApplication::setActiveWindow(w.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    ASSERT_TRUE(test_support::Make_Active(w.get()));
     EXPECT_EQ(Cell(w->MSF_Encode, 1, 1), "72345");
     EXPECT_EQ(w->Combo_Enc_ys1->currentText(), "100");
 }

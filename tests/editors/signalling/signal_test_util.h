@@ -14,6 +14,7 @@
 #include "model/lang_texts.h"
 #include "model/mem_rows.h"
 #include "model/shared_state.h"
+#include "support/active_window.h"
 #include "support/sim_radio.h"
 
 namespace signal_test {
@@ -39,8 +40,7 @@ inline void Choose(QComboBox* list, int index) {
 // Shows w as the active window, so that focus moves as it does for a user.
 inline void Show_Active(QWidget* w) {
     w->show();
-    QApplication::setActiveWindow(w);
-    w->activateWindow();
+    ASSERT_TRUE(test_support::Make_Active(w));
 }
 
 using test_support::Sim_Radio;

@@ -28,7 +28,13 @@ inline QWidget* Widget_At(const QWidget* w, QPoint global) {
 inline QWindow* Pointed_Window(const QWidget* w) {
     QCoreApplication::processEvents();
     QWidget* top = w->window();
+    // At once, as the click that follows needs it: activateWindow() asks the
+    // window system and takes effect only later.  Qt 6.5 deprecates this
+    // call but offers no public one that acts at once.
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
     if (!top->isActiveWindow()) QApplication::setActiveWindow(top);
+    QT_WARNING_POP
     return top->windowHandle();
 }
 

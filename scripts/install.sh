@@ -23,6 +23,10 @@ PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-serialport-dev libgl
           libxkbcommon-dev libgtest-dev fonts-wqy-microhei xvfb openbox xdotool icewm fluxbox
           x11-utils dbus-daemon fonts-dejavu-core fonts-noto-core)
 
+# qt6-base-private-dev: where Qt runs on Wayland, the program hands a shown
+# window's new owner to the compositor through Qt's platform window.
+PACKAGES+=(qt6-base-private-dev)
+
 # weston and qt6-wayland, for the tests only (--tests): one starts the
 # program as a Wayland session does, beside a real compositor that Qt's
 # Wayland plugin would take.  ./run installs no Wayland plugin.

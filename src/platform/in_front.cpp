@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/keep_clear.h"
+#include "platform/wayland_owner.h"
 #include "platform/x_connection.h"
 
 namespace platform {
@@ -242,6 +243,7 @@ bool Set_Owner(QWidget* window, QWidget* owner, Remaps& remaps, QWidget* focus) 
     Name_Owner(window, owner);
     QWindow* w = window->windowHandle();
     xcb_connection_t* c = X_Connection();
+    if (!c) Wayland_Hand_Owner_Over(w);
     if (!c || !w->isVisible()) return false;  // Qt names it as it maps the window
     const xcb_window_t id = w->winId();
     if (!owner) {
@@ -313,7 +315,7 @@ class Stacking : public QObject {
 
     // The owners may change: each window stands where its kind says.
     void Later() {
-        if (pending_ || !X_Connection()) return;
+        if (pending_) return;
         pending_ = true;
         QMetaObject::invokeMethod(
             this, [this] { Relink(); }, Qt::QueuedConnection);
@@ -357,7 +359,7 @@ class Stacking : public QObject {
         Prune();
         if (Base(w)) {
             if (std::find(chain_.begin(), chain_.end(), w) != chain_.end()) return;
-            if (X_Connection() && Is(w, Stand::Own)) Name_Owner(w, Tail());
+            if (Is(w, Stand::Own)) Name_Owner(w, Tail());
             chain_.push_back(w);
             // What stands on the chain moves onto it once it is on the
             // screen: the window manager stacks a window as it maps it.
@@ -371,7 +373,7 @@ class Stacking : public QObject {
         if (const std::optional<QPoint> at = Open_Clear(w, open, sights_))
             placed_.emplace_back(w, *at);
         std::erase(order_, w);
-        if (X_Connection()) Name_Owner(w, Under(w));
+        Name_Owner(w, Under(w));
         order_.push_back(w);
     }
 

@@ -118,7 +118,10 @@ class Remaps : public QAbstractNativeEventFilter {
     // every window taken off is back.
     void Add(QWindow* w, QWidget* focus) {
         xcb_connection_t* c = X_Connection();
-        if (!c) return;
+        if (!c) {
+            Wayland_Hand_Owner_Over(w);
+            return;
+        }
         const xcb_window_t id = w->winId();
         const auto it = std::find_if(pending_.begin(), pending_.end(),
                                      [id](const Pending& p) { return p.id == id; });
@@ -243,8 +246,8 @@ bool Set_Owner(QWidget* window, QWidget* owner, Remaps& remaps, QWidget* focus) 
     Name_Owner(window, owner);
     QWindow* w = window->windowHandle();
     xcb_connection_t* c = X_Connection();
-    if (!c) Wayland_Hand_Owner_Over(w);
-    if (!c || !w->isVisible()) return false;  // Qt names it as it maps the window
+    if (!c) return Wayland_Hand_Owner_Over(w);
+    if (!w->isVisible()) return false;  // Qt names it as it maps the window
     const xcb_window_t id = w->winId();
     if (!owner) {
         xcb_delete_property(c, id, XCB_ATOM_WM_TRANSIENT_FOR);
@@ -344,6 +347,17 @@ class Stacking : public QObject {
             case QEvent::KeyPress:
                 remaps_.Input();
                 break;
+            case QEvent::Close:
+                // Qt's Wayland plugin takes the windows a window owns off the
+                // screen with it: what stands on a window of its own that
+                // closes moves off it first, and back should it stay open.
+                if (!X_Connection() && o->isWidgetType() && Base(static_cast<QWidget*>(o))) {
+                    closing_ = static_cast<QWidget*>(o);
+                    Relink();
+                    closing_ = nullptr;
+                    Later();
+                }
+                break;
             case QEvent::Hide:
             case QEvent::WindowStateChange:
                 if (o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) Later();
@@ -417,7 +431,7 @@ class Stacking : public QObject {
     // The last window of the chain that a person sees.
     QWidget* Tail() const {
         for (auto it = chain_.rbegin(); it != chain_.rend(); ++it)
-            if (On_Screen_Now(*it) && !Is_Fresh(*it)) return *it;
+            if (On_Screen_Now(*it) && !Is_Fresh(*it) && *it != closing_) return *it;
         return nullptr;
     }
 
@@ -448,6 +462,7 @@ class Stacking : public QObject {
             std::exchange(again_, false);  // a window was mapped again: all above it must be too
         QWidget* before = nullptr;
         for (QWidget* w : chain_) {
+            if (w == closing_) continue;
             if (Chained(w)) again = Stand_On(w, before, again, focus);
             before = w;
         }
@@ -537,8 +552,9 @@ class Stacking : public QObject {
     std::vector<QPointer<QWidget>> order_;  // dialogs and messages, the one in front last
     std::vector<QPointer<QWidget>> fresh_;  // shown, not yet on the screen
     std::vector<std::pair<QPointer<QWidget>, QPoint>>
-        placed_;               // moved clear, not yet on the screen
-    QPointer<QWidget> focus_;  // a window just opened, which keeps the keys
+        placed_;                  // moved clear, not yet on the screen
+    QPointer<QWidget> focus_;     // a window just opened, which keeps the keys
+    QWidget* closing_ = nullptr;  // off X11: a window of the chain about to close
     bool pending_ = false;
     bool again_ = false;  // a window of the chain was mapped again
 };

@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
-# Runs a command, on on_x_server.sh's X server, beside a Wayland compositor
-# of its own (weston, headless: it shows nothing anywhere), as in a Wayland
-# session that also offers an X display: Qt with its Wayland plugin takes
-# such a compositor where it may.  The socket's name, in XDG_RUNTIME_DIR,
-# goes to the command in RP_WAYLAND_DISPLAY.  Where weston or Qt's Wayland
-# plugin is not installed the test is skipped (exit status 77), saying how
-# to get them.  CTest lists the tests through it too, with no compositor.
+# Runs a command beside a Wayland compositor of its own (weston, headless: it
+# shows nothing anywhere), in WAYLAND_DISPLAY and also RP_WAYLAND_DISPLAY:
+# under on_x_server.sh, as in a Wayland session that also offers an X
+# display, where Qt with its Wayland plugin takes the compositor if it may;
+# alone, as in one with only Wayland.  Where weston or Qt's Wayland plugin
+# is not installed the test is skipped (exit status 77), saying how to get
+# them.  CTest lists the tests through it too, with no compositor.
 set -euo pipefail
 
 for arg; do
-    if [ "$arg" = --gtest_list_tests ]; then exec "$@"; fi
+    if [ "$arg" = --gtest_list_tests ]; then QT_QPA_PLATFORM=offscreen exec "$@"; fi
 done
 
 missing=()
@@ -26,6 +26,12 @@ fi
 # CTest's timeout.
 START_LIMIT=150
 work="$(mktemp -d)"
+# Where no X server of the test's own gave one, the compositor's socket
+# goes into a folder of its own.
+if [ -z "${XDG_RUNTIME_DIR:-}" ] || [ ! -w "$XDG_RUNTIME_DIR" ]; then
+    mkdir -m 700 "$work/runtime"
+    export XDG_RUNTIME_DIR="$work/runtime"
+fi
 socket=rp-wayland-$$
 weston --backend=headless-backend.so --socket="$socket" --idle-time=0 >"$work/weston.log" 2>&1 &
 weston=$!
@@ -39,4 +45,4 @@ until [ -S "$XDG_RUNTIME_DIR/$socket" ]; do
     fi
     sleep 0.05
 done
-RP_WAYLAND_DISPLAY="$socket" "$@"
+WAYLAND_DISPLAY="$socket" RP_WAYLAND_DISPLAY="$socket" "$@"

@@ -87,6 +87,29 @@ class Wayland_Session : public ::testing::Test {
         ASSERT_TRUE(X_Input(QStringList{"key"} + keys));
     }
 
+    // Opens the window of that title by keys to the main window.  Without a
+    // serial port to open the program says so as it starts, in a box that
+    // takes the keys, maybe only once the main window is up: Enter answers
+    // it, and the keys go again.  Keys that came while it was finishing its
+    // start-up may open nothing: they go again, after Escape closes what
+    // they may have left open.
+    xcb_window_t Open_By_Keys(xcb_window_t main, const QStringList& keys, const char* title) {
+        for (int tries = 0; tries < 3; ++tries) {
+            Eventually([&] { return X_Active_Window() == main || Shown(kPromptTitle); });
+            if (const xcb_window_t prompt = Shown(kPromptTitle)) {
+                Keys_To(prompt, {"Return"});
+                EXPECT_TRUE(Eventually([&] { return !Shown(kPromptTitle); }));
+                continue;
+            }
+            Keys_To(main, tries ? QStringList{"Escape", "Escape"} + keys : keys);
+            if (HasFatalFailure()) return 0;
+            xcb_window_t w = 0;
+            Eventually([&] { return (w = Shown(title)) != 0 || Shown(kPromptTitle); });
+            if (w) return w;
+        }
+        return Wait_Shown(title);
+    }
+
     // A click on w's title bar where nothing covers it: the window manager
     // raises w and makes it active.
     static void Click_Title_Bar(xcb_window_t w) {
@@ -117,17 +140,10 @@ class Wayland_Session : public ::testing::Test {
 TEST_F(Wayland_Session, TheProgramRunsOnTheXDisplayWithItsDialogsInFront) {
     const xcb_window_t main = Wait_Shown(kMainTitle);
     ASSERT_NE(main, 0u);
-    // Without a serial port to open the program says so as it starts, and
-    // the box has the keys; with one it has nothing to say.
-    ASSERT_TRUE(Eventually([&] { return X_Active_Window() == main || Shown(kPromptTitle); }));
-    if (const xcb_window_t prompt = Shown(kPromptTitle)) Keys_To(prompt, {"Return"});
-
-    Keys_To(main, k5ToneKeys);
-    const xcb_window_t tone5 = Wait_Shown(k5ToneTitle);
+    const xcb_window_t tone5 = Open_By_Keys(main, k5ToneKeys, k5ToneTitle);
     ASSERT_NE(tone5, 0u);
     Click_Title_Bar(main);
-    Keys_To(main, kPortKeys);
-    const xcb_window_t port = Wait_Shown(kPortTitle);
+    const xcb_window_t port = Open_By_Keys(main, kPortKeys, kPortTitle);
     ASSERT_NE(port, 0u);
     EXPECT_TRUE(Eventually([port] { return In_Front(port); }))
         << "the port dialog is covered as it opens";

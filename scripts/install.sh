@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs with apt what the build and the tests need and is missing: as
-# root, or else through sudo.
+# root, or else through sudo.  --tests: also what only the tests need.
 set -euo pipefail
 
 # fonts-wqy-microhei: the program's texts end in the full-width "！" and its
@@ -22,6 +22,15 @@ set -euo pipefail
 PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-serialport-dev libgl-dev libxcb1-dev
           libxkbcommon-dev libgtest-dev fonts-wqy-microhei xvfb openbox xdotool icewm fluxbox
           x11-utils dbus-daemon fonts-dejavu-core fonts-noto-core)
+
+# qt6-base-private-dev: where Qt runs on Wayland, the program hands a shown
+# window's new owner to the compositor through Qt's platform window.
+PACKAGES+=(qt6-base-private-dev)
+
+# weston and qt6-wayland, for the tests only (--tests): one starts the
+# program as a Wayland session does, beside a real compositor that Qt's
+# Wayland plugin would take.  ./run installs no Wayland plugin.
+if [ "${1:-}" = --tests ]; then PACKAGES+=(weston qt6-wayland); fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -16,5 +16,6 @@ configure_and_build() {
   cmake --build "$BUILD_DIR" --parallel "$(nproc)" "${targets[@]}"
 }
 
-"$ROOT/scripts/install.sh"
+# Everything includes the tests, which need a little more.
+if [ $# -eq 0 ]; then "$ROOT/scripts/install.sh" --tests; else "$ROOT/scripts/install.sh"; fi
 configure_and_build "$@"

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/keep_clear.h"
+#include "platform/wayland_owner.h"
 #include "platform/x_connection.h"
 #include "platform/x_requests.h"
 
@@ -71,7 +72,10 @@ class Remaps : public QAbstractNativeEventFilter {
     // every window taken off is back.
     void Add(QWindow* w, QWidget* focus) {
         xcb_connection_t* c = X_Connection();
-        if (!c) return;
+        if (!c) {
+            Wayland_Hand_Owner_Over(w);
+            return;
+        }
         const xcb_window_t id = w->winId();
         const auto it = std::find_if(pending_.begin(), pending_.end(),
                                      [id](const Pending& p) { return p.id == id; });
@@ -194,7 +198,8 @@ bool Set_Owner(QWidget* window, QWidget* owner, Remaps& remaps, QWidget* focus) 
     Name_Owner(window, owner);
     QWindow* w = window->windowHandle();
     xcb_connection_t* c = X_Connection();
-    if (!c || !w->isVisible()) return false;  // Qt names it as it maps the window
+    if (!c) return Wayland_Hand_Owner_Over(w);
+    if (!w->isVisible()) return false;  // Qt names it as it maps the window
     const xcb_window_t id = w->winId();
     if (!owner) {
         xcb_delete_property(c, id, XCB_ATOM_WM_TRANSIENT_FOR);
@@ -265,7 +270,7 @@ class Stacking : public QObject {
 
     // The owners may change: each window stands where its kind says.
     void Later() {
-        if (pending_ || !X_Connection()) return;
+        if (pending_) return;
         pending_ = true;
         QMetaObject::invokeMethod(
             this, [this] { Relink(); }, Qt::QueuedConnection);
@@ -298,6 +303,17 @@ class Stacking : public QObject {
             case QEvent::KeyPress:
                 remaps_.Input();
                 break;
+            case QEvent::Close:
+                // Qt's Wayland plugin takes the windows a window owns off the
+                // screen with it: what stands on a window of its own that
+                // closes moves off it first, and back should it stay open.
+                if (!X_Connection() && o->isWidgetType() && Base(static_cast<QWidget*>(o))) {
+                    closing_ = static_cast<QWidget*>(o);
+                    Relink();
+                    closing_ = nullptr;
+                    Later();
+                }
+                break;
             case QEvent::Hide:
             case QEvent::WindowStateChange:
                 if (o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) Later();
@@ -313,7 +329,7 @@ class Stacking : public QObject {
         Prune();
         if (Base(w)) {
             if (std::find(chain_.begin(), chain_.end(), w) != chain_.end()) return;
-            if (X_Connection() && Is(w, Stand::Own)) Name_Owner(w, Tail());
+            if (Is(w, Stand::Own)) Name_Owner(w, Tail());
             chain_.push_back(w);
             // What stands on the chain moves onto it once it is on the
             // screen: the window manager stacks a window as it maps it.
@@ -327,7 +343,7 @@ class Stacking : public QObject {
         if (const std::optional<QPoint> at = Open_Clear(w, open, sights_))
             placed_.emplace_back(w, *at);
         std::erase(order_, w);
-        if (X_Connection()) Name_Owner(w, Under(w));
+        Name_Owner(w, Under(w));
         order_.push_back(w);
     }
 
@@ -371,7 +387,7 @@ class Stacking : public QObject {
     // The last window of the chain that a person sees.
     QWidget* Tail() const {
         for (auto it = chain_.rbegin(); it != chain_.rend(); ++it)
-            if (On_Screen_Now(*it) && !Is_Fresh(*it)) return *it;
+            if (On_Screen_Now(*it) && !Is_Fresh(*it) && *it != closing_) return *it;
         return nullptr;
     }
 
@@ -402,6 +418,7 @@ class Stacking : public QObject {
             std::exchange(again_, false);  // a window was mapped again: all above it must be too
         QWidget* before = nullptr;
         for (QWidget* w : chain_) {
+            if (w == closing_) continue;
             if (Chained(w)) again = Stand_On(w, before, again, focus);
             before = w;
         }
@@ -475,8 +492,9 @@ class Stacking : public QObject {
     std::vector<QPointer<QWidget>> order_;  // dialogs and messages, the one in front last
     std::vector<QPointer<QWidget>> fresh_;  // shown, not yet on the screen
     std::vector<std::pair<QPointer<QWidget>, QPoint>>
-        placed_;               // moved clear, not yet on the screen
-    QPointer<QWidget> focus_;  // a window just opened, which keeps the keys
+        placed_;                  // moved clear, not yet on the screen
+    QPointer<QWidget> focus_;     // a window just opened, which keeps the keys
+    QWidget* closing_ = nullptr;  // off X11: a window of the chain about to close
     bool pending_ = false;
     bool again_ = false;  // a window of the chain was mapped again
 };

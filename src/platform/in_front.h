@@ -18,8 +18,9 @@
 // the X server tells, so the program never waits on the window manager; the
 // focus stays where it was.  A dialog whose window is minimised goes with it
 // and comes back with it.  Elsewhere (a Wayland session with Qt's Wayland
-// plugin, no display) a dialog is transient for the window it belongs to,
-// and the system keeps it there.
+// plugin and no X display, no display) the same chain of owners is named on
+// Qt's side, and the compositor keeps each window above its owner; Qt hands
+// it a window's owner as it shows the window.
 //
 // A dialog or message also opens where it leaves every other dialog's title
 // bar and what the windows keep in sight in view (keep_clear.h).

@@ -46,5 +46,21 @@ for c in "${cases[@]}"; do
     echo "uid $uid, sudo $sudo: exit $rc: $out"; failed=1
   fi
 done
+# The tests' Wayland session needs a compositor and Qt's Wayland plugin;
+# ./run's install step brings no Wayland plugin, which Qt would take.
+stand_in apt-get "echo \" \$* \" >> $bin/log"
+for c in '|none' '--tests|both'; do
+  IFS='|' read -r arg want <<< "$c"
+  rm -f "$bin/log"
+  # shellcheck disable=SC2086  # no argument is none
+  PATH="$bin" TEST_UID=0 "$install" $arg >/dev/null 2>&1
+  got=none
+  grep -q " weston " "$bin/log" && grep -q " qt6-wayland " "$bin/log" && got=both
+  if ! grep -q " install .* g++ " "$bin/log" || [ "$got" != "$want" ] \
+     || { [ "$want" = none ] && grep -q "weston\|wayland" "$bin/log"; }; then
+    echo "install.sh $arg: not the packages wanted (the Wayland ones: $want): $(cat "$bin/log")"
+    failed=1
+  fi
+done
 [ "$failed" -eq 0 ] && echo "apt-get asks nothing, and a user sudo cannot help is told what to do"
 exit "$failed"

@@ -357,22 +357,32 @@ TEST_F(Window_Reach, AWindowOfItsOwnWithRoomScrollsNothing) {
     }
 }
 
-// Without X11 (offscreen here; a Wayland session with Qt's Wayland plugin) a
-// dialog is transient for the window it belongs to: the window of its own
-// whose command asked for it, else the main window.
-TEST_F(Window_Reach, OffX11ADialogIsTransientForTheWindowItBelongsTo) {
+// Without X11 (offscreen here; a Wayland session with Qt's Wayland plugin)
+// the windows name the same owners as on X11, and the compositor keeps each
+// above its owner: a dialog stands on the last window of its own opened,
+// whichever window asked for it, and moves onto one that opens or goes.
+TEST_F(Window_Reach, OffX11ADialogIsTransientForTheWindowItStandsOn) {
     auto* tone5 = qobject_cast<frm_5tone*>(Open(kOwnWindows[0]));
     ASSERT_NE(tone5, nullptr);
+    const auto owner_of = [](const QWidget* w) { return w->windowHandle()->transientParent(); };
     Click_Widget(tone5->Command_open);
     Settle();
     QWidget* open = Loaded_Form("Form_open_chann");
     ASSERT_NE(open, nullptr);
-    EXPECT_EQ(open->windowHandle()->transientParent(), tone5->windowHandle());
+    EXPECT_EQ(owner_of(open), tone5->windowHandle());
     Unload_Form("Form_open_chann");
     Tool("open");
     Settle();
     ASSERT_NE(open = Loaded_Form("Form_open_chann"), nullptr);
-    EXPECT_EQ(open->windowHandle()->transientParent(), win->windowHandle());
+    EXPECT_EQ(owner_of(open), tone5->windowHandle());
+
+    QWidget* adjust = Open(kOwnWindows[1]);
+    ASSERT_NE(adjust, nullptr);
+    EXPECT_EQ(owner_of(adjust), tone5->windowHandle());
+    EXPECT_EQ(owner_of(open), adjust->windowHandle());
+    Unload_Form(kOwnWindows[1].name);
+    Settle();
+    EXPECT_EQ(owner_of(open), tone5->windowHandle());
 }
 
 // Exit leaves a window of its own open, and it keeps the program running:
@@ -392,11 +402,11 @@ TEST_F(Window_Reach, AWindowOfItsOwnOutlivesTheMainWindow) {
     EXPECT_TRUE(tone5->isVisible());
     EXPECT_EQ(tone5->windowHandle()->transientParent(), nullptr);
     EXPECT_FALSE(last_closed);
-    // A window it opens now stands alone as well.
+    // A dialog it opens now stands on it, as on the main window before.
     Reload_Form("Form_save_chann");
     QWidget* save = Loaded_Form("Form_save_chann");
     ASSERT_NE(save, nullptr);
-    EXPECT_EQ(save->windowHandle()->transientParent(), nullptr);
+    EXPECT_EQ(save->windowHandle()->transientParent(), tone5->windowHandle());
 }
 
 struct Small_Screen {

@@ -14,8 +14,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
+#include "desktop/window_rule.h"
 #include "forms/forms.h"
 #include "main/mdi_main.h"
 #include "platform/virtual_clock.h"
@@ -44,6 +46,14 @@ inline constexpr Menu_Dialog kMenuDialogs[] = {
     {"Prog_read", "Form_Comm_Read"},  {"Prog_write", "Form_Comm_Write"},
     {"proc_setup", "Form_setup"},
 };
+
+// The windows the dialogs stand in front of: the main window and the
+// windows of its own.
+inline std::set<std::string> Base_Windows() {
+    std::set<std::string> names{"MDImain"};
+    for (const Own_Window& o : kOwnWindows) names.insert(o.name);
+    return names;
+}
 
 inline bool Within(int ms, const std::function<bool()>& done) {
     const QDeadlineTimer deadline(ms);
@@ -231,16 +241,19 @@ class Desktop : public ::testing::Test {
     }
 
     // The dialog is still in front once the window manager has handled what
-    // came before (the focus has settled) and the program has answered it.
-    static void Stays_In_Front(const QWidget* dialog) {
+    // came before (the focus has settled) and the program has answered it,
+    // and the windows keep the rule.
+    void Stays_In_Front(const QWidget* dialog) {
         EXPECT_TRUE(Focus_Settled());
         EXPECT_TRUE(Eventually([dialog] { return Shown_Whole(dialog); }))
             << dialog->objectName().toStdString() << " is covered by " << Shown_At_Centre(dialog);
+        EXPECT_TRUE(rule.Holds());
     }
 
     platform::ScopedVirtualClock clk;
     test_support::MessageRecorder messages;
     std::unique_ptr<MDImain> win;
+    Window_Rule rule{Base_Windows()};  // told what the person did, checked after the steps
 };
 
 }  // namespace desktop

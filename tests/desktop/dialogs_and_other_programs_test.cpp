@@ -31,9 +31,13 @@ TEST_F(Dialogs_And_Other_Programs, AnotherProgramCoversTheDialogUntilTheProgramI
             ASSERT_TRUE(test_support::X_Input({"windowactivate", QString::number(other.Window())}));
             EXPECT_TRUE(Eventually([dialog] { return !Shows_Centre(dialog); }))
                 << "the dialog stands in front of another program";
+            rule.Other_Brought_Up(other.Window());
+            EXPECT_TRUE(rule.Holds());
             Click_Quietly(clicked);
+            rule.Program_Clicked();
             EXPECT_TRUE(Eventually([dialog] { return Shown_Whole(dialog); }))
                 << "the dialog stays behind; at its centre: " << Shown_At_Centre(dialog);
+            EXPECT_TRUE(rule.Holds());
         }
         Unload_Form(d.dialog);
         ASSERT_TRUE(Focus_Settled());

@@ -49,9 +49,11 @@ TEST_F(Dialogs_Follow_Their_Window, MinimisingAWindowTakesItsDialogsAlong) {
         }
         EXPECT_TRUE(Eventually([dialog] { return test_support::X_Is_Minimised(dialog->winId()); }))
             << "the dialog stays on the screen";
+        EXPECT_TRUE(rule.Holds());
         ASSERT_TRUE(test_support::X_Input({"windowactivate", QString::number(window->winId())}));
         EXPECT_TRUE(Eventually([dialog] { return Shown_Whole(dialog); }))
             << "at the dialog's centre: " << Shown_At_Centre(dialog);
+        EXPECT_TRUE(rule.Holds());
         Unload_Form(c.dialog);
         ASSERT_TRUE(Focus_Settled());
     }
@@ -65,6 +67,7 @@ TEST_F(Dialogs_Follow_Their_Window, NothingLeftAfterExitNamesTheClosedMainWindow
     const auto main_id = static_cast<std::uint32_t>(win->winId());
     Menu("Menu_Exit");
     ASSERT_TRUE(Eventually([this] { return !win->isVisible(); }));
+    rule.Exited();
     QApplication::processEvents();
     for (const QWidget* w : QApplication::topLevelWidgets()) {
         if (!w->isVisible()) continue;

@@ -51,7 +51,9 @@ TEST_P(Exit_With_A_Dialog, ExitTakesItAlongUnlessItIsTheSaveDialog) {
 
     Menu("Menu_Exit");
     ASSERT_TRUE(Eventually([this] { return !win->isVisible(); }));
+    rule.Exited();
     if (!c.stays) {
+        EXPECT_TRUE(rule.Holds());
         EXPECT_EQ(Loaded_Form(c.dialog), nullptr);
         EXPECT_TRUE(dialog.isNull() || !dialog->isVisible());
         return;

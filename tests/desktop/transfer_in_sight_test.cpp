@@ -40,6 +40,7 @@ class Transfer_In_Sight : public Desktop {
         EXPECT_TRUE(Eventually([this] { return Shown_Whole(write->ProgressBar1); }))
             << "after " << after << " the write's progress bar is covered by "
             << Shown_At_Centre(write->ProgressBar1) << Frames(Dialogs());
+        EXPECT_TRUE(rule.Holds()) << "after " << after;
     }
 
     // A point of the dialog in view where a click only brings it up: on a

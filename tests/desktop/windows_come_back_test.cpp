@@ -61,13 +61,17 @@ TEST_F(Windows_Come_Back, AClickOnAnyDialogBringsEveryDialogBack) {
                 return QApplication::widgetAt(covered->mapToGlobal(covered->rect().center())) ==
                        nullptr;
             }));
+            rule.Other_Brought_Up(other.Window());
+            EXPECT_TRUE(rule.Holds());
             if (!Quiet_Point(clicked)) continue;  // the other program covers it too
             Click_Quietly(clicked);
+            rule.Program_Clicked();
             ++clicks;
             // Each is back, under no window of the program but a dialog.
             for (const QWidget* d : dialogs)
                 EXPECT_TRUE(Eventually([&] { return Among_Them_In_Front(d, dialogs); }))
                     << d->objectName().toStdString() << " stays under " << Shown_At_Centre(d);
+            EXPECT_TRUE(rule.Holds());
         }
     EXPECT_GT(clicks, 0) << "the other program covered every dialog clicked";
 }
@@ -120,6 +124,7 @@ TEST_F(Windows_Come_Back, AWindowOfItsOwnOpensOverDialogsWithoutHoldingTheProgra
             << d->objectName().toStdString() << " stays under " << Shown_At_Centre(d);
     // The keys are where the person had them: on the window just opened.
     EXPECT_TRUE(Focus_Settled(tone5));
+    EXPECT_TRUE(rule.Holds());
 }
 
 // A dialog stands on its window while that is minimised: it comes back
@@ -139,6 +144,7 @@ TEST_F(Windows_Come_Back, ADialogMinimisedWithItsWindowStaysOnIt) {
     EXPECT_EQ(test_support::X_Numbers(port->winId(), "WM_TRANSIENT_FOR"),
               std::vector<std::uint32_t>{std::uint32_t(tone5->winId())});
     EXPECT_TRUE(test_support::X_Is_Minimised(port->winId())) << "it came back alone";
+    EXPECT_TRUE(rule.Holds());
 }
 
 // After Exit, the windows of their own left are in sight, not minimised:
@@ -161,6 +167,7 @@ TEST_P(Exit_Leaves, EveryWindowLeftInSight) {
     }
     Menu("Menu_Exit");
     ASSERT_TRUE(Eventually([this] { return !win->isVisible(); }));
+    rule.Exited();
     for (QWidget* w : left) {
         SCOPED_TRACE(w->objectName().toStdString());
         EXPECT_TRUE(Placed(w));
@@ -176,6 +183,7 @@ TEST_P(Exit_Leaves, EveryWindowLeftInSight) {
     for (std::size_t i = 1; i < left.size(); ++i)
         EXPECT_EQ(test_support::X_Numbers(left[i]->winId(), "WM_TRANSIENT_FOR"),
                   std::vector<std::uint32_t>{std::uint32_t(left[i - 1]->winId())});
+    EXPECT_TRUE(rule.Holds());
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Exit_Leaves,

@@ -17,33 +17,85 @@ done
 # desktops' own ones want a session bus of their own.  KWin is a Qt program,
 # and the tests' QT_QPA_PLATFORM=offscreen would start it on no screen; its
 # title bars come with the Breeze decoration.
-wm="${RP_WM:-openbox}"
-case "$wm" in
-    openbox) wm_command=(openbox --sm-disable) packages=openbox ;;
-    icewm) wm_command=(icewm) packages=icewm ;;
-    fluxbox) wm_command=(fluxbox) packages=fluxbox ;;
-    xfwm4) wm_command=(dbus-run-session -- xfwm4 --compositor=off) packages=xfwm4 ;;
-    mutter) wm_command=(dbus-run-session -- mutter --x11 --replace) packages=mutter ;;
-    kwin)
-        wm_command=(env KWIN_COMPOSE=N QT_QPA_PLATFORM=xcb dbus-run-session -- kwin_x11 --replace)
-        packages="kwin-x11 kwin-style-breeze"
-        ;;
-    *)
-        echo "on_x_server: RP_WM=$wm: no such window manager here" >&2
-        exit 1
-        ;;
-esac
-for program in "${wm_command[@]}"; do
-    case "$program" in
-        -* | *=* | env) continue ;;
-        dbus-run-session) package=dbus-daemon ;;
-        *) package="$packages" ;;
+# Each window manager by how it starts and the packages that bring it.  The
+# desktops' own ones want a session bus of their own.  KWin is a Qt program,
+# and the tests' QT_QPA_PLATFORM=offscreen would start it on no screen; its
+# title bars come with the Breeze decoration.
+wm_command_of() {
+    case "$1" in
+        openbox) wm_command=(openbox --sm-disable) packages=openbox ;;
+        icewm) wm_command=(icewm) packages=icewm ;;
+        fluxbox) wm_command=(fluxbox) packages=fluxbox ;;
+        xfwm4) wm_command=(dbus-run-session -- xfwm4 --compositor=off) packages=xfwm4 ;;
+        mutter) wm_command=(dbus-run-session -- mutter --x11 --replace) packages=mutter ;;
+        kwin)
+            wm_command=(env KWIN_COMPOSE=N QT_QPA_PLATFORM=xcb dbus-run-session -- kwin_x11 --replace)
+            packages="kwin-x11 kwin-style-breeze"
+            ;;
+        *)
+            echo "on_x_server: RP_WM=$1: no such window manager here" >&2
+            exit 1
+            ;;
     esac
-    if ! command -v "$program" >/dev/null; then
-        echo "on_x_server: skipped: $program is not installed (apt-get install $package)" >&2
-        exit 77
-    fi
-done
+    for program in "${wm_command[@]}"; do
+        case "$program" in
+            -* | *=* | env) continue ;;
+            dbus-run-session) package=dbus-daemon ;;
+            *) package="$packages" ;;
+        esac
+        if ! command -v "$program" >/dev/null; then
+            echo "on_x_server: skipped: $program is not installed (apt-get install $package)" >&2
+            exit 77
+        fi
+    done
+}
+
+# Starts the window manager in a session of its own, with a private home,
+# and notes its process group, which a test may stop and which goes at the end.
+start_wm() {
+    wm_command_of "$1"
+    HOME="$home" XDG_CONFIG_HOME="$home" XDG_CACHE_HOME="$home" XDG_DATA_HOME="$home" \
+        XDG_STATE_HOME="$home" setsid "${wm_command[@]}" >>"$work/$1.log" 2>&1 &
+    wm_group=$!
+    echo "$wm_group" >"$work/wm_group"
+}
+
+# A window manager that manages the screen says so on the root window, by a
+# window of its own that lives as long as it does.
+supporting_wm() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # \(0x[0-9a-fA-F]*\).*/\1/p'
+}
+wm_ready() {
+    local check
+    check=$(supporting_wm)
+    [ -n "$check" ] && xwininfo -id "$check" >/dev/null 2>&1
+}
+
+# Within a test (on_x_server.sh --replace-wm NAME, with the variables this
+# script exported): the window manager is killed and NAME takes over the
+# screen, as a person switching desktops does.  Prints the new process group.
+if [ "${1:-}" = --replace-wm ]; then
+    work="$RP_X_WORK" home="$RP_X_WORK/home"
+    wm_group=$(cat "$work/wm_group")
+    wm_command_of "$2"
+    kill -- "-$wm_group" 2>/dev/null || true
+    for _ in $(seq 200); do  # its frames go back to the root once it is gone
+        ps -o stat= -g "$wm_group" | grep -qv '^Z' || break
+        sleep 0.05
+    done
+    kill -KILL -- "-$wm_group" 2>/dev/null || true
+    start_wm "$2"
+    for _ in $(seq 1200); do
+        wm_ready && { echo "$wm_group"; exit 0; }
+        kill -0 "$wm_group" 2>/dev/null || break
+        sleep 0.05
+    done
+    echo "on_x_server: $2 did not take over the screen" >&2
+    exit 1
+fi
+
+wm="${RP_WM:-openbox}"
+wm_command_of "$wm"
 
 # The server and the window manager must be up within this many seconds from
 # the start: ample on a heavily loaded machine, and one that hangs still
@@ -55,7 +107,8 @@ pids=()
 wm_group=""
 cleanup() {
     # The window manager's own helpers (a session bus, its settings daemon)
-    # are in its session: the whole of it goes.
+    # are in its session: the whole of it goes, whichever a test left.
+    [ -s "$work/wm_group" ] && wm_group=$(cat "$work/wm_group")
     if [ -n "$wm_group" ]; then
         kill -- "-$wm_group" 2>/dev/null || true
         for _ in $(seq 100); do  # the dead may wait a while to be reaped
@@ -139,12 +192,8 @@ END
     export FONTCONFIG_FILE="$work/fonts.conf"
 fi
 
-# A window manager that manages the screen says so on the root window.
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
-HOME="$home" XDG_CONFIG_HOME="$home" XDG_CACHE_HOME="$home" XDG_DATA_HOME="$home" \
-    XDG_STATE_HOME="$home" setsid "${wm_command[@]}" >"$work/$wm.log" 2>&1 &
-pids+=($!)
-wm_group=$!
+start_wm "$wm"
+pids+=($wm_group)
 wait_for "$wm" $wm_group wm_ready
 
 # It takes the keys it acts on only a moment later, and again once the first
@@ -205,4 +254,6 @@ wait_for "$wm's Alt+F4" $wm_group probe_closed
 
 # A test may hold the window manager still, as a busy machine does.
 export RP_WM_GROUP="$wm_group"
+# ... or replace it by another (--replace-wm above).
+export RP_ON_X_SERVER="$(cd "$(dirname "$0")" && pwd)/$(basename "$0")" RP_X_WORK="$work"
 QT_QPA_PLATFORM=xcb "$@"

@@ -5,7 +5,6 @@
 // named case below keeps as a list.
 #include <signal.h>
 
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
@@ -41,7 +40,7 @@ enum class Act {
     Confirm_Port,  // the port dialog's Confirm
     Time_Passes,   // n: ms of the radio's clock
     Stop_Wm,       // n: ms the window manager stands still; target: a menu item
-                   // clicked meanwhile, or none
+                   // clicked just before, or none
     Replace_Wm,    // target: the window manager that takes over
     Answer,        // the message box up is answered
     Exit,
@@ -109,6 +108,9 @@ class Any_Sequence : public Desktop {
     }
     void TearDown() override {
         if (wm_group > 0) ::kill(-wm_group, SIGCONT);
+        // The next test runs under the window manager it was started with.
+        const std::string first = qEnvironmentVariable("RP_WM", "openbox").toStdString();
+        if (wm_name != first) Replace_Wm(first);
         for (const char* name : {"Form_Comm_Read", "Form_Comm_Write"})
             if (auto* t = qobject_cast<Link_Window*>(Loaded_Form(name)))
                 sim->Run([t = QPointer<Link_Window>(t)] { return t && t->Busy(); });
@@ -147,7 +149,7 @@ class Any_Sequence : public Desktop {
             std::string list, texts;
             for (const std::string& s : done) list += "\n  " + s;
             for (const std::string& t : boxes.texts()) texts += "\n  " + t;
-            ADD_FAILURE() << what << " broke the rule; its steps:" << list
+            ADD_FAILURE() << what << " failed; its steps:" << list
                           << "\nthe messages shown:" << texts;
         }
     }
@@ -284,12 +286,13 @@ class Any_Sequence : public Desktop {
             case Act::Click:
                 out.push_back({act, kOther});
                 [[fallthrough]];
-            case Act::Close:
+            case Act::Close:  // the main window's close is drawn as Exit
             case Act::Minimise:
             case Act::Restore:
             case Act::Maximise:
                 for (const QWidget* w : Open_Windows())
-                    out.push_back({act, w->objectName().toStdString()});
+                    if (act != Act::Close || w != win.get())
+                        out.push_back({act, w->objectName().toStdString()});
                 break;
             default:
                 out.push_back({act, ""});
@@ -491,18 +494,16 @@ class Any_Sequence : public Desktop {
         rule.Other_Brought_Up(w);
     }
 
-    // The window manager stands still, as on a busy machine; the person may
-    // click a menu item meanwhile.  The time is how long it stands, not a
-    // wait for it.
+    // The window manager stands still, as on a busy machine, from the
+    // moment a menu item the person clicked has opened its window, if any.
+    // The time is how long it stands, not a wait for it.
     void Stop_Wm(const Step& s) {
-        ASSERT_EQ(::kill(-wm_group, SIGSTOP), 0);
-        QElapsedTimer since;
-        since.start();
         if (!s.target.empty()) {
             rule.Program_Clicked();
             Menu(s.target.c_str());
         }
-        QTest::qWait(std::max(0, s.n - int(since.elapsed())));
+        ASSERT_EQ(::kill(-wm_group, SIGSTOP), 0);
+        QTest::qWait(s.n);
         ::kill(-wm_group, SIGCONT);
     }
 

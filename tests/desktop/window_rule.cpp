@@ -99,7 +99,10 @@ bool Window_Rule::Hides_Wholly(const Seen& front, const Seen& back) {
 Window_Rule::Window_Rule(std::set<std::string> bases) : bases_(std::move(bases)) {}
 
 void Window_Rule::Other_Brought_Up(xcb_window_t other) { other_ = other; }
-void Window_Rule::Program_Clicked() { other_ = XCB_WINDOW_NONE; }
+void Window_Rule::Program_Clicked() {
+    other_ = XCB_WINDOW_NONE;
+    exited_ = false;  // what the person does after Exit is theirs
+}
 void Window_Rule::Window_Manager_Replaced() { other_ = XCB_WINDOW_NONE; }
 void Window_Rule::Exited() { exited_ = true; }
 

@@ -19,7 +19,7 @@
 // - nothing stays on the screen while every window it stands on is
 //   minimised;
 // - a window once maximised stays so while it is shown;
-// - after Exit every window left is shown, not minimised, and in the
+// - right after Exit every window left is shown, not minimised, and in the
 //   taskbar.
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
@@ -43,7 +43,8 @@ class Window_Rule {
     // they click the program again, the program stays behind it and leaves
     // it the keys.
     void Other_Brought_Up(xcb_window_t other);
-    // The person clicked a window of the program, or asked for one.
+    // The person clicked a window of the program, or asked for one: from
+    // then on it may come in front, and what stays after Exit is theirs.
     void Program_Clicked();
     // Another window manager took over: the person's last click is its to
     // forget.

@@ -69,7 +69,7 @@ constexpr Act_Name kActs[] = {
     {Act::Exit, "exit", 1},
 };
 
-const char* Name_Of(Act act) {
+const char* Verb(Act act) {
     for (const Act_Name& a : kActs)
         if (a.act == act) return a.name;
     return "?";
@@ -85,7 +85,7 @@ struct Step {
 };
 
 std::string Describe(const Step& s) {
-    std::string out = Name_Of(s.act);
+    std::string out = Verb(s.act);
     if (!s.target.empty()) out += " " + s.target;
     if (s.n) out += " " + std::to_string(s.n);
     if (s.hurried) out += ", hurried";
@@ -145,6 +145,7 @@ class Any_Sequence : public Desktop {
   private:
     void Run(const std::string& what) {
         Keep_Going(0);
+        if (!not_offered.empty()) GTEST_SKIP() << not_offered;
         if (::testing::Test::HasFailure()) {
             std::string list, texts;
             for (const std::string& s : done) list += "\n  " + s;
@@ -180,6 +181,10 @@ class Any_Sequence : public Desktop {
 
     std::optional<Step> Next(int depth) {
         if (!given.empty()) {
+            if (const std::string why = Not_Offered(given.front()); !why.empty()) {
+                not_offered = why;
+                return std::nullopt;
+            }
             // A person waits until they can do it.
             if (!Eventually([&] { return !given.empty() && Possible(given.front(), depth); })) {
                 if (!given.empty())
@@ -191,6 +196,17 @@ class Any_Sequence : public Desktop {
             return step;
         }
         return Draw(depth);
+    }
+
+    // Why the window manager running gives the person no way to do the step
+    // (mutter, xfwm4: no minimise button on a window that stands on another).
+    std::string Not_Offered(const Step& s) const {
+        const char* action = s.act == Act::Minimise   ? "_NET_WM_ACTION_MINIMIZE"
+                             : s.act == Act::Maximise ? "_NET_WM_ACTION_MAXIMIZE_VERT"
+                                                      : nullptr;
+        const QWidget* w = Open_Window(s.target);
+        if (!action || !w || !Shown(w) || test_support::X_Allows(w->winId(), action)) return {};
+        return wm_name + " does not offer to " + Verb(s.act) + " " + s.target;
     }
 
     // A step drawn among those a person could do now.
@@ -400,6 +416,13 @@ class Any_Sequence : public Desktop {
         return std::find(s.begin(), s.end(), test_support::X_Atom(state)) != s.end();
     }
 
+    // A window of the program by its name, another by its id.
+    static std::string Window_Name(xcb_window_t id) {
+        for (const QWidget* w : QApplication::topLevelWidgets())
+            if (w->internalWinId() == id) return w->objectName().toStdString();
+        return std::to_string(id);
+    }
+
     static bool Is_Active(xcb_window_t w) { return test_support::X_Active_Window() == w; }
 
     // A point where the other program's window is in sight.
@@ -490,7 +513,8 @@ class Any_Sequence : public Desktop {
     void Other_Is_Up() {
         const xcb_window_t w = other->Window();
         ASSERT_TRUE(Eventually([w] { return Is_Active(w); }))
-            << "the other program did not come up; active: " << test_support::X_Active_Window();
+            << "the other program did not come up; the active window: "
+            << Window_Name(test_support::X_Active_Window());
         rule.Other_Brought_Up(w);
     }
 
@@ -525,6 +549,7 @@ class Any_Sequence : public Desktop {
     std::unique_ptr<test_support::Other_App> other;
     std::mt19937 random;
     std::vector<Step> given;
+    std::string not_offered;  // why a step given cannot be done here
     std::vector<std::string> done;
     int steps_left = 0;
     pid_t wm_group = 0;

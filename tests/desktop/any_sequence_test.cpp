@@ -441,6 +441,10 @@ class Any_Sequence : public Desktop {
             case Act::Open_Dialog:
             case Act::Open_Own:
                 rule.Program_Clicked();
+                // A window manager just started may take a click for its own
+                // until its focus has settled (KWin); a person sees the window
+                // come up first.
+                (void)Focus_Settled();
                 Menu(s.target.c_str());
                 return;
             case Act::Close:
@@ -582,13 +586,15 @@ std::string Another_Wm() {
 
 // A message box up while the window it stands on is minimised: it goes along.
 TEST_F(Kept_Sequence, AMessageGoesWithTheWindowMinimisedUnderIt) {
-    Run_Steps({{Act::Open_Own, "frm_adj"},
+    // The 5-tone window asks nothing of the port, which the write must have.
+    Run_Steps({{Act::Open_Own, "Sig_5tone"},
                {Act::Open_Dialog, "Prog_read"},
                {Act::Open_Dialog, "proc_setup"},
+               {Act::Time_Passes, "", 3000},  // the radio answers what was asked so far
                {Act::Open_Dialog, "Prog_write"},
                {Act::Transfer, "Form_Comm_Write"},
                {Act::Confirm_Port, ""},
-               {Act::Minimise, "frm_Adj_Txp"},
+               {Act::Minimise, "frm_5tone"},
                {Act::Answer, ""}});
 }
 

@@ -98,7 +98,10 @@ bool Window_Rule::Hides_Wholly(const Seen& front, const Seen& back) {
 
 Window_Rule::Window_Rule(std::set<std::string> bases) : bases_(std::move(bases)) {}
 
-void Window_Rule::Other_Brought_Up(xcb_window_t other) { other_ = other; }
+void Window_Rule::Other_Brought_Up(xcb_window_t other) {
+    other_ = other;
+    other_active_ = false;
+}
 void Window_Rule::Program_Clicked() {
     other_ = XCB_WINDOW_NONE;
     exited_ = false;  // what the person does after Exit is theirs
@@ -162,6 +165,19 @@ void Window_Rule::Behind_The_Other(const std::vector<Seen>& windows, std::string
         if (w.Shown() && w.level > other)
             out += w.name + " stands in front of the other application's window\n";
     const xcb_window_t active = test_support::X_Active_Window();
+    // The window manager makes it active in its own time, which may come
+    // after it has raised it; only from then on can the program take it.
+    if (!other_active_) {
+        if (active != other_) {
+            std::string holder = "none of the program's";
+            for (const Seen& w : windows)
+                if (w.id == active) holder = w.name;
+            out +=
+                "the other application's window is not active; the active window: " + holder + "\n";
+            return;
+        }
+        other_active_ = true;
+    }
     const xcb_window_t focus = Input_Focus();
     for (const Seen& w : windows)
         if (focus_taken_.empty() && (w.id == active || w.id == focus))

@@ -75,6 +75,7 @@ class Window_Rule {
 
     std::set<std::string> bases_;
     xcb_window_t other_ = XCB_WINDOW_NONE;
+    bool other_active_ = false;  // the window manager has made it active since
     bool exited_ = false;
     std::set<xcb_window_t> maximised_;  // seen maximised while open
     std::string focus_taken_;           // once seen, it stays a breach

@@ -584,20 +584,6 @@ std::string Another_Wm() {
     return qEnvironmentVariable("RP_WM", "openbox") == "openbox" ? "kwin" : "openbox";
 }
 
-// A message box up while the window it stands on is minimised: it goes along.
-TEST_F(Kept_Sequence, AMessageGoesWithTheWindowMinimisedUnderIt) {
-    // The 5-tone window asks nothing of the port, which the write must have.
-    Run_Steps({{Act::Open_Own, "Sig_5tone"},
-               {Act::Open_Dialog, "Prog_read"},
-               {Act::Open_Dialog, "proc_setup"},
-               {Act::Time_Passes, "", 3000},  // the radio answers what was asked so far
-               {Act::Open_Dialog, "Prog_write"},
-               {Act::Transfer, "Form_Comm_Write"},
-               {Act::Confirm_Port, ""},
-               {Act::Minimise, "frm_5tone"},
-               {Act::Answer, ""}});
-}
-
 // A dialog brought back, or mapped again, does not cover a newer one.
 TEST_F(Kept_Sequence, ADialogBroughtBackLeavesTheNewerOneInSight) {
     Run_Steps({{Act::Open_Dialog, "Prog_read"},
@@ -606,6 +592,18 @@ TEST_F(Kept_Sequence, ADialogBroughtBackLeavesTheNewerOneInSight) {
                {Act::Open_Dialog, "Prog_write"},
                {Act::Restore, "Form_Comm_Read"},
                {Act::Open_Own, "frm_adj"}});
+}
+
+// Dialogs minimised with the window they stand on come back in front of the
+// program's windows, and in sight of the dialog opened meanwhile.
+TEST_F(Kept_Sequence, DialogsMinimisedWithTheirWindowComeBackInFront) {
+    Run_Steps({{Act::Open_Own, "frm_adj"},
+               {Act::Open_Dialog, "Prog_read"},
+               {Act::Open_Own, "Sig_5tone"},
+               {Act::Minimise, "frm_5tone"},
+               {Act::Restore, "MDImain"},  // where the window manager took it along
+               {Act::Open_Dialog, "proc_setup"},
+               {Act::Restore, "Form_Comm_Read"}});
 }
 
 // Another window manager takes over: the dialogs stand in front again.

@@ -17,10 +17,6 @@ done
 # desktops' own ones want a session bus of their own.  KWin is a Qt program,
 # and the tests' QT_QPA_PLATFORM=offscreen would start it on no screen; its
 # title bars come with the Breeze decoration.
-# Each window manager by how it starts and the packages that bring it.  The
-# desktops' own ones want a session bus of their own.  KWin is a Qt program,
-# and the tests' QT_QPA_PLATFORM=offscreen would start it on no screen; its
-# title bars come with the Breeze decoration.
 wm_command_of() {
     case "$1" in
         openbox) wm_command=(openbox --sm-disable) packages=openbox ;;

@@ -471,6 +471,7 @@ class Any_Sequence : public Desktop {
                     return;
                 }
                 rule.Program_Clicked();
+                rule.Person_Raised(w);
                 test_support::X_Click(*Quiet_Point(w));
                 return;
             case Act::Other_Up:

@@ -116,6 +116,7 @@ TEST_F(Transfer_In_Sight, WhateverOpensOrIsClickedTheProgressStaysWhole) {
         ASSERT_TRUE(at.has_value())
             << dialog->objectName().toStdString() << " is hidden wholly:" << Frames(open);
         test_support::X_Click(*at);
+        rule.Person_Raised(dialog);
         Progress_In_Sight("a click on " + dialog->objectName().toStdString());
     }
 }

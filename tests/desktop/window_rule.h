@@ -10,7 +10,7 @@
 // The rule:
 // - every dialog stands in front of every window of the program until it
 //   closes, and a message in front of the window it belongs to; no dialog
-//   hides another wholly;
+//   hides another wholly, but the one the person clicked last;
 // - nothing is lost: every window Qt holds open is shown or minimised, in
 //   the window manager's hands, so that a person can bring it back;
 // - nothing of the program stands in front of another application's window
@@ -49,6 +49,8 @@ class Window_Rule {
     // Another window manager took over: the person's last click is its to
     // forget.
     void Window_Manager_Replaced();
+    // The person clicked that dialog: it may stand over another wholly.
+    void Person_Raised(const QWidget* dialog);
     void Exited();
 
     // Every breach seen now, a line each; empty while the rule holds.
@@ -64,7 +66,7 @@ class Window_Rule {
     struct Seen;
 
     std::vector<Seen> Program_Windows() const;
-    static bool Hides_Wholly(const Seen& front, const Seen& back);
+    bool Hides_Wholly(const Seen& front, const Seen& back) const;
     Kind Kind_Of(const QWidget* w) const;
     void Dialogs_In_Front(const std::vector<Seen>& windows, std::string& out) const;
     void Nothing_Lost(const std::vector<Seen>& windows, std::string& out) const;
@@ -77,8 +79,9 @@ class Window_Rule {
     xcb_window_t other_ = XCB_WINDOW_NONE;
     bool other_active_ = false;  // the window manager has made it active since
     bool exited_ = false;
-    std::set<xcb_window_t> maximised_;  // seen maximised while open
-    std::string focus_taken_;           // once seen, it stays a breach
+    xcb_window_t raised_ = XCB_WINDOW_NONE;  // the dialog the person clicked last
+    std::set<xcb_window_t> maximised_;       // seen maximised while open
+    std::string focus_taken_;                // once seen, it stays a breach
 };
 
 }  // namespace desktop

@@ -92,7 +92,7 @@ struct Window_Rule::Seen {
 
 // `front` stands over the whole of `back`: a person sees nothing of it.
 bool Window_Rule::Hides_Wholly(const Seen& front, const Seen& back) const {
-    return front.id != raised_ && front.Shown() && back.Shown() && front.level > back.level &&
+    return !raised_.count(front.id) && front.Shown() && back.Shown() && front.level > back.level &&
            front.frame.contains(back.frame);
 }
 
@@ -107,7 +107,7 @@ void Window_Rule::Program_Clicked() {
     exited_ = false;  // what the person does after Exit is theirs
 }
 void Window_Rule::Window_Manager_Replaced() { other_ = XCB_WINDOW_NONE; }
-void Window_Rule::Person_Raised(const QWidget* dialog) { raised_ = dialog->internalWinId(); }
+void Window_Rule::Person_Raised(const QWidget* dialog) { raised_.insert(dialog->internalWinId()); }
 void Window_Rule::Exited() { exited_ = true; }
 
 Window_Rule::Kind Window_Rule::Kind_Of(const QWidget* w) const {

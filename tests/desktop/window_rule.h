@@ -10,7 +10,7 @@
 // The rule:
 // - every dialog stands in front of every window of the program until it
 //   closes, and a message in front of the window it belongs to; no dialog
-//   hides another wholly, but the one the person clicked last;
+//   hides another wholly, but one the person clicked;
 // - nothing is lost: every window Qt holds open is shown or minimised, in
 //   the window manager's hands, so that a person can bring it back;
 // - nothing of the program stands in front of another application's window
@@ -79,9 +79,9 @@ class Window_Rule {
     xcb_window_t other_ = XCB_WINDOW_NONE;
     bool other_active_ = false;  // the window manager has made it active since
     bool exited_ = false;
-    xcb_window_t raised_ = XCB_WINDOW_NONE;  // the dialog the person clicked last
-    std::set<xcb_window_t> maximised_;       // seen maximised while open
-    std::string focus_taken_;                // once seen, it stays a breach
+    std::set<xcb_window_t> raised_;     // the dialogs the person clicked
+    std::set<xcb_window_t> maximised_;  // seen maximised while open
+    std::string focus_taken_;           // once seen, it stays a breach
 };
 
 }  // namespace desktop

@@ -11,7 +11,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 
+#include "platform/screen.h"
 #include "platform/x_connection.h"
 
 namespace platform {
@@ -69,8 +71,15 @@ bool Static_Gravity(xcb_connection_t* c, xcb_window_t id) {
 // says what frame it drew in a property, which may come later.
 class Frame_Keeper : public QObject, public QAbstractNativeEventFilter {
   public:
-    Frame_Keeper(QWidget* window, const QRect& room, xcb_connection_t* c)
-        : QObject(window), window_(window), room_(room), c_(c), id_(window->winId()) {
+    // `corner`: where the frame's corner goes, if it is told.
+    Frame_Keeper(QWidget* window, const QRect& room, std::optional<QPoint> corner,
+                 xcb_connection_t* c)
+        : QObject(window),
+          window_(window),
+          room_(room),
+          corner_(corner),
+          c_(c),
+          id_(window->winId()) {
         const char* name = "_NET_FRAME_EXTENTS";
         const X_Reply<xcb_intern_atom_reply_t> atom(
             xcb_intern_atom_reply(c, xcb_intern_atom(c, false, std::strlen(name), name), nullptr));
@@ -121,7 +130,12 @@ class Frame_Keeper : public QObject, public QAbstractNativeEventFilter {
         // The room in the X server's pixels.
         const qreal ratio = window_->devicePixelRatio();
         const QRect room(room_.topLeft() * ratio, room_.size() * ratio);
-        if (room.contains(x.frame)) {
+        // Where it was put, else where it stands, as far inside as it goes.
+        const QPoint corner = corner_ ? (QPointF(*corner_) * ratio).toPoint() : x.frame.topLeft();
+        const QSize outer = x.frame.size().boundedTo(room.size());
+        const QPoint at(std::clamp(corner.x(), room.left(), room.right() + 1 - outer.width()),
+                        std::clamp(corner.y(), room.top(), room.bottom() + 1 - outer.height()));
+        if (x.frame == QRect(at, outer)) {
             deleteLater();
             return;
         }
@@ -130,9 +144,6 @@ class Frame_Keeper : public QObject, public QAbstractNativeEventFilter {
             deleteLater();
             return;
         }
-        const QSize outer = x.frame.size().boundedTo(room.size());
-        const QPoint at(std::clamp(x.frame.left(), room.left(), room.right() + 1 - outer.width()),
-                        std::clamp(x.frame.top(), room.top(), room.bottom() + 1 - outer.height()));
         const QRect inside = QRect(at, outer).marginsRemoved(x.margins);
         // Straight to the window manager: Qt sends nothing for a place it
         // believes the window has already.  The point it names is the
@@ -151,6 +162,7 @@ class Frame_Keeper : public QObject, public QAbstractNativeEventFilter {
 
     QWidget* window_;
     QRect room_;
+    std::optional<QPoint> corner_;
     xcb_connection_t* c_;
     xcb_window_t id_;
     xcb_atom_t extents_ = XCB_ATOM_NONE;
@@ -163,7 +175,13 @@ class Frame_Keeper : public QObject, public QAbstractNativeEventFilter {
 
 void Keep_Frame_In(QWidget* window, const QRect& room) {
     if (xcb_connection_t* c = X_Connection(); c && window->isWindow() && !room.isEmpty())
-        new Frame_Keeper(window, room, c);
+        new Frame_Keeper(window, room, std::nullopt, c);
+}
+
+void Keep_Frame_At(QWidget* window, QPoint corner) {
+    const QRect room = Screen_Rect(window);
+    if (xcb_connection_t* c = X_Connection(); c && window->isWindow() && !room.isEmpty())
+        new Frame_Keeper(window, room, corner, c);
 }
 
 }  // namespace platform

@@ -3,6 +3,8 @@
 // the program learns only once the window is on the screen: the frame may
 // be larger than the one it guessed (borders a maximised window lacks, a
 // taller title bar), and some window managers place a window themselves.
+#include <QPoint>
+
 class QRect;
 class QWidget;
 
@@ -14,5 +16,11 @@ namespace platform {
 // left to go where a person moves it.  Does nothing where the window manager
 // is not X11's.
 void Keep_Frame_In(QWidget* window, const QRect& room);
+
+// The same, for a window placed with its frame's corner at `corner` on the
+// screen: some window managers read that point as the window's own corner,
+// or place the window themselves.  Once on the screen, its frame goes to
+// `corner` as far as the screen allows.  Call before or as it shows.
+void Keep_Frame_At(QWidget* window, QPoint corner);
 
 }  // namespace platform

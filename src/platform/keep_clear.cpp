@@ -5,7 +5,9 @@
 #include <QWindow>
 #include <algorithm>
 #include <map>
+#include <tuple>
 
+#include "platform/frame_keep.h"
 #include "platform/screen.h"
 
 namespace platform {
@@ -16,10 +18,15 @@ long long Overlap(const QRect& a, const QRect& b) {
     return both.isEmpty() ? 0 : (long long)both.width() * both.height();
 }
 
+// What a place hides, worst first: any of a running progress bar, then a
+// title bar wholly or all but a sliver of it (a person can no longer bring
+// that dialog up by it), then some of one.
 struct Hidden {
     long long bars = 0;
+    int whole_titles = 0;
     long long titles = 0;
-    long long Weight() const { return bars * 1000 + titles; }
+    auto Key() const { return std::tie(bars, whole_titles, titles); }
+    bool None() const { return bars == 0 && whole_titles == 0 && titles == 0; }
 };
 
 long long Area(const QRegion& r) {
@@ -28,26 +35,45 @@ long long Area(const QRegion& r) {
     return a;
 }
 
-// A title bar hidden wholly counts as this many times its area: a person
-// can no longer bring that dialog up by it.
-constexpr long long kWholeTitle = 50;
+// What of the dialogs open stays in sight: it does not depend on where the
+// new dialog goes, so it is found once per placing, not once per place tried.
+struct In_Sight {
+    std::vector<QRect> title;  // the part of a title bar the dialogs above it leave
+    long long area = 0;
+    long long least = 0;  // what must stay of it for a person to reach it
+};
+
+// Of a title bar only what is on the screen and what the dialogs above it
+// leave in sight counts (`open` goes from the back to the front).
+std::vector<In_Sight> Titles_In_Sight(const std::vector<Standing>& open, const QRect& room) {
+    std::vector<In_Sight> sights;
+    for (std::size_t i = 0; i < open.size(); ++i) {
+        QRegion seen(open[i].title & room);
+        for (std::size_t j = i + 1; j < open.size(); ++j) seen -= open[j].frame;
+        // A sliver is as good as nothing: a stretch twice as wide as the
+        // bar is high stays.
+        const long long high = open[i].title.height();
+        sights.push_back({{seen.begin(), seen.end()}, Area(seen), 2 * high * high});
+    }
+    return sights;
+}
 
 // What the new dialog would hide, or have hidden, with its frame moved by
-// `by`.  Of a title bar only what the dialogs above it leave in sight counts
-// (`open` goes from the back to the front).
-Hidden Hidden_At(const Standing& wanted, QPoint by, const std::vector<Standing>& open) {
+// `by`.
+Hidden Hidden_At(const Standing& wanted, QPoint by, const std::vector<Standing>& open,
+                 const std::vector<In_Sight>& sights) {
     const QRect frame = wanted.frame.translated(by);
+    const QRect title = wanted.title.translated(by);
     Hidden h;
     for (std::size_t i = 0; i < open.size(); ++i) {
         const Standing& other = open[i];
-        QRegion seen(other.title);
-        for (std::size_t j = i + 1; j < open.size(); ++j) seen -= open[j].frame;
-        const QRegion hidden = seen & frame;
-        h.titles += Area(hidden);
-        if (!seen.isEmpty() && hidden == seen) h.titles += kWholeTitle * Area(other.title);
+        long long hidden = 0;  // the parts in sight do not overlap
+        for (const QRect& part : sights[i].title) hidden += Overlap(part, frame);
+        h.titles += hidden;
+        if (hidden > 0 && sights[i].area - hidden < sights[i].least) ++h.whole_titles;
         for (const QRect& b : other.bars) h.bars += Overlap(frame, b);
         // Its own in sight whichever of them the window manager puts on top.
-        h.titles += Overlap(wanted.title.translated(by), other.frame);
+        h.titles += Overlap(title, other.frame);
         for (const QRect& b : wanted.bars) h.bars += Overlap(b.translated(by), other.frame);
     }
     return h;
@@ -119,26 +145,60 @@ bool Bars_Up(const QRect& room, int height, const std::vector<QWidget*>& open,
     return !moved.empty();
 }
 
+// The places along one axis where a dialog `size` long may start within
+// `first`..`last`: a few pixels apart, where it was meant to, and where it
+// ends at the screen's edge or just before or after one of `edges`.  The
+// grid alone misses a gap that is just wide enough.
+std::vector<int> Places_Along(int first, int last, int size, int meant,
+                              const std::vector<QRect>& edges, int (QRect::*low)() const,
+                              int (QRect::*high)() const) {
+    constexpr int kStep = 4;
+    const int end = std::max(first, last + 1 - size);
+    std::vector<int> at{end};
+    for (int p = first; p < end; p += kStep) at.push_back(p);
+    const auto add = [&](int p) {
+        if (p >= first && p <= end) at.push_back(p);
+    };
+    add(meant);
+    for (const QRect& e : edges) {
+        if (e.isEmpty()) continue;
+        add((e.*low)() - size);
+        add((e.*high)() + 1);
+    }
+    std::sort(at.begin(), at.end());
+    at.erase(std::unique(at.begin(), at.end()), at.end());
+    return at;
+}
+
 }  // namespace
 
 Place Clear_Place(const Standing& wanted, const std::vector<Standing>& open, const QRect& room) {
     const QPoint at = wanted.frame.topLeft();
-    Hidden best_hidden = Hidden_At(wanted, {}, open);
-    if (best_hidden.Weight() == 0) return {at, true};
-    // Every place on the screen, a few pixels apart: the nearest that hides
-    // least.
-    constexpr int kStep = 4;
-    const int right = std::max(room.left(), room.right() + 1 - wanted.frame.width());
-    const int bottom = std::max(room.top(), room.bottom() + 1 - wanted.frame.height());
+    const std::vector<In_Sight> sights = Titles_In_Sight(open, room);
+    Hidden best_hidden = Hidden_At(wanted, {}, open, sights);
+    if (best_hidden.None()) return {at, true};
+    // Every place on the screen, a few pixels apart, and every place where
+    // the new dialog just meets the screen's edge or what it must keep clear
+    // of: the nearest that hides least.
+    std::vector<QRect> edges;
+    for (const Standing& o : open) {
+        edges.push_back(o.frame);
+        edges.push_back(o.title);
+        edges.insert(edges.end(), o.bars.begin(), o.bars.end());
+    }
+    const std::vector<int> xs = Places_Along(room.left(), room.right(), wanted.frame.width(),
+                                             at.x(), edges, &QRect::left, &QRect::right);
+    const std::vector<int> ys = Places_Along(room.top(), room.bottom(), wanted.frame.height(),
+                                             at.y(), edges, &QRect::top, &QRect::bottom);
     QPoint best = at;
     long long best_distance = 0;
-    for (int y = room.top(); y <= bottom; y += kStep)
-        for (int x = room.left(); x <= right; x += kStep) {
+    for (const int y : ys)
+        for (const int x : xs) {
             const QPoint by = QPoint(x, y) - at;
-            const Hidden hidden = Hidden_At(wanted, by, open);
+            const Hidden hidden = Hidden_At(wanted, by, open, sights);
             const long long distance = (long long)by.x() * by.x() + (long long)by.y() * by.y();
-            if (hidden.Weight() < best_hidden.Weight() ||
-                (hidden.Weight() == best_hidden.Weight() && distance < best_distance)) {
+            if (hidden.Key() < best_hidden.Key() ||
+                (hidden.Key() == best_hidden.Key() && distance < best_distance)) {
                 best = {x, y};
                 best_hidden = hidden;
                 best_distance = distance;
@@ -181,8 +241,10 @@ std::optional<QPoint> Open_Clear(QWidget* w, const std::vector<QWidget*>& open_d
     if (!place.bars_clear && Bars_Up(room, wanted.frame.height(), others, sights, moved))
         place = Clear_Place(wanted, open_now(), room);
     if (place.at == wanted.frame.topLeft()) return std::nullopt;
-    // The frame's corner there, whatever Qt knows yet of the frame.
+    // The frame's corner there, whatever Qt knows yet of the frame, and
+    // there again once the window manager has framed it.
     w->windowHandle()->setFramePosition(place.at);
+    Keep_Frame_At(w, place.at);
     return place.at;
 }
 

@@ -13,7 +13,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
+
+#include "support/x_pixels.h"
 
 namespace test_support {
 
@@ -100,7 +103,7 @@ inline bool X_Is_Minimised(xcb_window_t window) {
 }
 
 // The window with the frame its window manager drew round it, on the
-// screen; empty if it is gone.
+// screen, in Qt's pixels; empty if it is gone.
 inline QRect X_Frame(xcb_window_t window) {
     xcb_connection_t* c = X_Connection();
     const X_Reply<xcb_get_geometry_reply_t> size(
@@ -110,8 +113,9 @@ inline QRect X_Frame(xcb_window_t window) {
     if (!size || !at) return {};
     const QRect inside(at->dst_x, at->dst_y, size->width, size->height);
     const std::vector<std::uint32_t> e = X_Numbers(window, "_NET_FRAME_EXTENTS");
-    if (e.size() != 4) return inside;
-    return inside.adjusted(-int(e[0]), -int(e[2]), int(e[1]), int(e[3]));  // left right top bottom
+    if (e.size() != 4) return X_To_Qt(inside);
+    // left right top bottom
+    return X_To_Qt(inside.adjusted(-int(e[0]), -int(e[2]), int(e[1]), int(e[3])));
 }
 
 // The window manager's frame of a window: its ancestor that is a child of
@@ -127,12 +131,39 @@ inline xcb_window_t X_Top_Window_Of(xcb_window_t window) {
 }
 
 // The child of the root window that the X server shows at a point of the
-// screen: the frame in front there, title bar included.
-inline xcb_window_t X_Top_Window_At(QPoint at) {
+// screen (in Qt's pixels): the frame in front there, title bar included.
+inline xcb_window_t X_Top_Window_At(QPoint global) {
+    const QPoint at = X_Pixels(global);
     xcb_connection_t* c = X_Connection();
     const X_Reply<xcb_translate_coordinates_reply_t> r(xcb_translate_coordinates_reply(
         c, xcb_translate_coordinates(c, X_Root(), X_Root(), at.x(), at.y()), nullptr));
     return r ? r->child : xcb_window_t(XCB_WINDOW_NONE);
+}
+
+// The children of the root window a person sees, front first, with where
+// they stand in Qt's pixels: not those unmapped, nor a window manager's
+// input-only ones (KWin keeps one round a frame, for its borders).
+inline std::vector<std::pair<xcb_window_t, QRect>> X_Shown_Tops() {
+    xcb_connection_t* c = X_Connection();
+    const X_Reply<xcb_query_tree_reply_t> tree(
+        xcb_query_tree_reply(c, xcb_query_tree(c, X_Root()), nullptr));
+    std::vector<std::pair<xcb_window_t, QRect>> shown;
+    if (!tree) return shown;
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    for (int i = xcb_query_tree_children_length(tree.get()) - 1; i >= 0; --i) {
+        const X_Reply<xcb_get_window_attributes_reply_t> a(
+            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, children[i]), nullptr));
+        if (!a || a->map_state != XCB_MAP_STATE_VIEWABLE ||
+            a->_class != XCB_WINDOW_CLASS_INPUT_OUTPUT)
+            continue;
+        const X_Reply<xcb_get_geometry_reply_t> g(
+            xcb_get_geometry_reply(c, xcb_get_geometry(c, children[i]), nullptr));
+        if (g)
+            shown.emplace_back(children[i],
+                               X_To_Qt(QRect(g->x, g->y, g->width + 2 * g->border_width,
+                                             g->height + 2 * g->border_width)));
+    }
+    return shown;
 }
 
 }  // namespace test_support

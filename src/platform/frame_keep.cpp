@@ -178,6 +178,26 @@ void Keep_Frame_In(QWidget* window, const QRect& room) {
         new Frame_Keeper(window, room, std::nullopt, c);
 }
 
+Frame_Now Frame_Of(const QWidget* window) {
+    const QRect f = window->frameGeometry(), g = window->geometry();
+    const Frame_Now qt{
+        f,
+        {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()}};
+    xcb_connection_t* c = X_Connection();
+    if (!c || !window->testAttribute(Qt::WA_WState_Created)) return qt;
+    const char* name = "_NET_FRAME_EXTENTS";
+    const X_Reply<xcb_intern_atom_reply_t> atom(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, true, std::strlen(name), name), nullptr));
+    if (!atom) return qt;
+    const X_Framed x = Framed(c, window->winId(), atom->atom);
+    if (x.frame.isEmpty()) return qt;
+    const qreal ratio = window->devicePixelRatio();
+    const QMargins m = x.margins;
+    return {QRectF(QPointF(x.frame.topLeft()) / ratio, QSizeF(x.frame.size()) / ratio).toRect(),
+            QMargins(qRound(m.left() / ratio), qRound(m.top() / ratio), qRound(m.right() / ratio),
+                     qRound(m.bottom() / ratio))};
+}
+
 void Keep_Frame_At(QWidget* window, QPoint corner) {
     const QRect room = Screen_Rect(window);
     if (xcb_connection_t* c = X_Connection(); c && window->isWindow() && !room.isEmpty())

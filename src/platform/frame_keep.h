@@ -3,9 +3,10 @@
 // the program learns only once the window is on the screen: the frame may
 // be larger than the one it guessed (borders a maximised window lacks, a
 // taller title bar), and some window managers place a window themselves.
+#include <QMargins>
 #include <QPoint>
+#include <QRect>
 
-class QRect;
 class QWidget;
 
 namespace platform {
@@ -22,5 +23,14 @@ void Keep_Frame_In(QWidget* window, const QRect& room);
 // or place the window themselves.  Once on the screen, its frame goes to
 // `corner` as far as the screen allows.  Call before or as it shows.
 void Keep_Frame_At(QWidget* window, QPoint corner);
+
+// The frame of `window` on the screen and its margins round the window, in
+// Qt's pixels, as the X server holds them: Qt's own may lag behind where a
+// window manager moved the frame by itself.  Qt's where there is no X11.
+struct Frame_Now {
+    QRect frame;
+    QMargins margins;
+};
+Frame_Now Frame_Of(const QWidget* window);
 
 }  // namespace platform

@@ -81,11 +81,6 @@ Hidden Hidden_At(const Standing& wanted, QPoint by, const std::vector<Standing>&
 
 bool On_Screen_Now(const QWidget* w) { return w && w->isVisible() && !w->isMinimized(); }
 
-QMargins Frame_Margins(const QWidget* w) {
-    const QRect f = w->frameGeometry(), g = w->geometry();
-    return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
-}
-
 // The parts `w` keeps in sight that run now, on the screen.
 std::vector<QRect> Running(const QWidget* w, const std::vector<Sight>& sights) {
     std::vector<QRect> parts;
@@ -109,8 +104,8 @@ Standing Standing_Of(const QWidget* w, QRect frame, QPoint inset,
 }
 
 Standing Standing_Now(const QWidget* w, const std::vector<Sight>& sights) {
-    const QMargins m = Frame_Margins(w);
-    return Standing_Of(w, w->frameGeometry(), {m.left(), m.top()}, sights);
+    const Frame_Now now = Frame_Of(w);
+    return Standing_Of(w, now.frame, {now.margins.left(), now.margins.top()}, sights);
 }
 
 // No room beside a transfer's progress bar (a small screen): the dialogs
@@ -224,16 +219,16 @@ std::optional<QPoint> Open_Clear(QWidget* w, const std::vector<QWidget*>& open_d
                 open.push_back({{}, QRect(s.part->mapToGlobal(QPoint()), s.part->size()), {}});
         for (const QWidget* o : others) {
             const auto to = moved.find(o);
-            const QMargins m = Frame_Margins(o);
-            open.push_back(Standing_Of(o, to != moved.end() ? to->second : o->frameGeometry(),
-                                       {m.left(), m.top()}, sights));
+            const Frame_Now now = Frame_Of(o);
+            open.push_back(Standing_Of(o, to != moved.end() ? to->second : now.frame,
+                                       {now.margins.left(), now.margins.top()}, sights));
         }
         return open;
     };
     // Not yet shown, it has no frame: one that is open tells it.  A window
     // not yet shown stands where its inside is to be, and the window manager
     // puts the frame round it.
-    const QMargins m = Frame_Margins(others.back());
+    const QMargins m = Frame_Of(others.back()).margins;
     const QPoint inset(m.left(), m.top());
     const Standing wanted =
         Standing_Of(w, QRect(w->pos() - inset, w->size().grownBy(m)), inset, sights);

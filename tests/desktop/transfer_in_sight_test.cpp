@@ -63,7 +63,9 @@ class Transfer_In_Sight : public Desktop {
     // Some of the dialog's title bar is in view on the screen, by which a
     // person brings it up or moves it.
     static bool Title_In_Sight(const QWidget* dialog) {
-        const QRect frame = dialog->frameGeometry();
+        // Where the window manager drew it: Qt may not yet know where it
+        // moved it.
+        const QRect title = test_support::X_Title_Bar(dialog->winId());
         const QRect screen = dialog->screen()->geometry();
         const xcb_window_t own = test_support::X_Top_Window_Of(dialog->winId());
         const auto tops = test_support::X_Shown_Tops();
@@ -72,8 +74,8 @@ class Transfer_In_Sight : public Desktop {
                 if (at.contains(p)) return window;
             return xcb_window_t(XCB_WINDOW_NONE);
         };
-        for (int y = frame.top() + 1; y < dialog->geometry().top(); y += 3)
-            for (int x = frame.left() + 1; x < frame.right(); x += 3)
+        for (int y = title.top() + 1; y < title.bottom(); y += 3)
+            for (int x = title.left() + 1; x < title.right(); x += 3)
                 if (screen.contains(x, y) && front_at({x, y}) == own) return true;
         return false;
     }

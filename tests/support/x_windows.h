@@ -118,6 +118,15 @@ inline QRect X_Frame(xcb_window_t window) {
     return X_To_Qt(inside.adjusted(-int(e[0]), -int(e[2]), int(e[1]), int(e[3])));
 }
 
+// The title bar of a window's frame, as the window manager drew it, in Qt's
+// pixels; empty where it drew none.
+inline QRect X_Title_Bar(xcb_window_t window) {
+    const QRect frame = X_Frame(window);
+    const std::vector<std::uint32_t> e = X_Numbers(window, "_NET_FRAME_EXTENTS");
+    if (frame.isEmpty() || e.size() != 4) return {};
+    return QRect(frame.topLeft(), QSize(frame.width(), qRound(e[2] / X_Ratio())));
+}
+
 // The window manager's frame of a window: its ancestor that is a child of
 // the root window (the window itself where it has no frame).
 inline xcb_window_t X_Top_Window_Of(xcb_window_t window) {

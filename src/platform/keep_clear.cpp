@@ -110,32 +110,42 @@ Standing Standing_Now(const QWidget* w, const std::vector<Sight>& sights) {
 
 // No room beside a transfer's progress bar (a small screen): the dialogs
 // with one go up as far as it takes to leave room below their bars for a
-// dialog `height` high, at most to the top of the screen.  Each is moved in
-// `moved`; true when one moved.
+// dialog `height` high, further where that would put it over a title bar or
+// its bar under another dialog, at most to the top of the screen.  `kept`
+// are the parts the other windows keep in sight (the menu bar).  Each is
+// moved in `moved`; true when one moved.
 bool Bars_Up(const QRect& room, int height, const std::vector<QWidget*>& open,
-             const std::vector<Sight>& sights, std::map<const QWidget*, QRect>& moved) {
+             const std::vector<Sight>& sights, const std::vector<QRect>& kept,
+             std::map<const QWidget*, QRect>& moved) {
     for (QWidget* o : open) {
         const Standing now = Standing_Now(o, sights);
         if (now.bars.empty()) continue;
         int below = 0;  // the bars' bottom, from the frame's top
         for (const QRect& bar : now.bars)
             below = std::max(below, bar.bottom() + 1 - now.frame.top());
-        const int top = std::max(room.top(), room.bottom() + 1 - height - below);
-        if (top >= now.frame.top()) continue;
-        const QPoint by(0, top - now.frame.top());
-        // Not under another dialog there, nor over its title bar.
-        const auto in_the_way = [&](const QWidget* other) {
-            if (other == o) return false;
-            const Standing s = Standing_Now(other, sights);
-            return std::any_of(
-                       now.bars.begin(), now.bars.end(),
-                       [&](const QRect& b) { return b.translated(by).intersects(s.frame); }) ||
-                   now.frame.translated(by).intersects(s.title);
+        std::vector<Standing> others;
+        for (const QWidget* other : open)
+            if (other != o) others.push_back(Standing_Now(other, sights));
+        // Not under another dialog there, nor over a title bar.
+        const auto clear_at = [&](int top) {
+            const QPoint by(0, top - now.frame.top());
+            const QRect frame = now.frame.translated(by);
+            return std::none_of(kept.begin(), kept.end(),
+                                [&](const QRect& k) { return frame.intersects(k); }) &&
+                   std::none_of(others.begin(), others.end(), [&](const Standing& s) {
+                       return frame.intersects(s.title) ||
+                              std::any_of(now.bars.begin(), now.bars.end(), [&](const QRect& b) {
+                                  return b.translated(by).intersects(s.frame);
+                              });
+                   });
         };
-        if (std::any_of(open.begin(), open.end(), in_the_way)) continue;
+        int top = std::max(room.top(), room.bottom() + 1 - height - below);
+        while (top > room.top() && top < now.frame.top() && !clear_at(top))
+            top = std::max(room.top(), top - 4);
+        if (top >= now.frame.top() || !clear_at(top)) continue;
         // Qt takes the new place at once; the window manager follows.
-        o->windowHandle()->setFramePosition(now.frame.topLeft() + by);
-        moved[o] = now.frame.translated(by);
+        o->windowHandle()->setFramePosition(QPoint(now.frame.left(), top));
+        moved[o] = now.frame.translated(0, top - now.frame.top());
     }
     return !moved.empty();
 }
@@ -210,13 +220,16 @@ std::optional<QPoint> Open_Clear(QWidget* w, const std::vector<QWidget*>& open_d
         if (o != w && On_Screen_Now(o)) others.push_back(o);
     if (room.isEmpty() || others.empty()) return std::nullopt;  // nothing to keep clear of
     std::map<const QWidget*, QRect> moved;                      // frames on their way (Bars_Up)
+    // What the other windows keep in sight always (the menu bar).
+    std::vector<QRect> kept;
+    for (const Sight& s : sights)
+        if (!s.running && s.part && On_Screen_Now(s.window) && s.part->isVisible())
+            kept.push_back(QRect(s.part->mapToGlobal(QPoint()), s.part->size()));
     const auto open_now = [&] {
-        // Bottom first: what the other windows keep in sight always, as a
-        // title bar (the menu bar), then the dialogs, the one in front last.
+        // Bottom first: what the other windows keep in sight, as a title
+        // bar, then the dialogs, the one in front last.
         std::vector<Standing> open;
-        for (const Sight& s : sights)
-            if (!s.running && s.part && On_Screen_Now(s.window) && s.part->isVisible())
-                open.push_back({{}, QRect(s.part->mapToGlobal(QPoint()), s.part->size()), {}});
+        for (const QRect& k : kept) open.push_back({{}, k, {}});
         for (const QWidget* o : others) {
             const auto to = moved.find(o);
             const Frame_Now now = Frame_Of(o);
@@ -233,7 +246,7 @@ std::optional<QPoint> Open_Clear(QWidget* w, const std::vector<QWidget*>& open_d
     const Standing wanted =
         Standing_Of(w, QRect(w->pos() - inset, w->size().grownBy(m)), inset, sights);
     Place place = Clear_Place(wanted, open_now(), room);
-    if (!place.bars_clear && Bars_Up(room, wanted.frame.height(), others, sights, moved))
+    if (!place.bars_clear && Bars_Up(room, wanted.frame.height(), others, sights, kept, moved))
         place = Clear_Place(wanted, open_now(), room);
     if (place.at == wanted.frame.topLeft()) return std::nullopt;
     // The frame's corner there, whatever Qt knows yet of the frame, and

@@ -153,9 +153,10 @@ void Clear_Of_Titles(QWidget* form, const std::vector<QWidget*>& others, const Q
     };
     std::vector<platform::Standing> open;
     for (const QWidget* o : others)
-        if (o != form)
-            open.push_back(
-                standing(o->frameGeometry(), o->geometry().top() - o->frameGeometry().top()));
+        if (o != form) {
+            const platform::Frame_Now now = platform::Frame_Of(o);
+            open.push_back(standing(now.frame, now.margins.top()));
+        }
     if (open.empty()) return;
     // As Fit_In, its place is its frame's corner.
     const QSize frame = Frame_Of(form, Form_Place::Separate);

@@ -139,8 +139,10 @@ class Frame_Keeper : public QObject, public QAbstractNativeEventFilter {
             deleteLater();
             return;
         }
-        // A window manager that will not have it there is not asked forever.
-        if (++asked_ > 5) {
+        // A window manager that will not have it there is not asked forever;
+        // one put at a corner is asked once, and left before it is taken
+        // off the screen and mapped again (a window of its own opening).
+        if (++asked_ > (corner_ ? 1 : 5)) {
             deleteLater();
             return;
         }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/frame_keep.h"
+#include "platform/keep_clear.h"
 #include "platform/screen.h"
 
 namespace {
@@ -142,13 +143,37 @@ void Fit_In(QWidget* form, const QRect& room) {
     if (on != form->pos()) form->move(on);
 }
 
+// Moves `form`, not yet shown, off the title bars of `others` (on the
+// screen), so that one opening over another leaves it a way to be brought
+// up.  Not yet shown, it has no frame: the main window's tells it.
+void Clear_Of_Titles(QWidget* form, const std::vector<QWidget*>& others, const QRect& room) {
+    if (room.isEmpty()) return;
+    const auto standing = [](QRect frame, int title) {
+        return platform::Standing{frame, QRect(frame.topLeft(), QSize(frame.width(), title)), {}};
+    };
+    std::vector<platform::Standing> open;
+    for (const QWidget* o : others)
+        if (o != form) {
+            const platform::Frame_Now now = platform::Frame_Of(o);
+            open.push_back(standing(now.frame, now.margins.top()));
+        }
+    if (open.empty()) return;
+    // As Fit_In, its place is its frame's corner.
+    const QSize frame = Frame_Of(form, Form_Place::Separate);
+    const int title = frame.height() - frame.width() / 2;
+    const QRect outer(form->pos(), form->size() + frame);
+    const platform::Place place = platform::Clear_Place(standing(outer, title), open, room);
+    if (place.at != outer.topLeft()) form->move(place.at);
+}
+
 }  // namespace
 
 void Fit_On_Screen(QWidget* form) { Fit_In(form, Free_Area(form)); }
 
-void Fit_Below_Menus(QWidget* form) {
+void Fit_Below_Menus(QWidget* form, const std::vector<QWidget*>& others) {
     const QRect room = Room_Below_Menus(form);
     Fit_In(form, room);
+    Clear_Of_Titles(form, others, room);
     platform::Keep_Frame_In(form, room);
 }
 

@@ -5,6 +5,7 @@
 // first column and its first buttons; a separate window also stays on the
 // screen as far as its size allows.
 #include <QSize>
+#include <vector>
 
 #include "forms/forms.h"
 
@@ -27,8 +28,10 @@ void Place_On(QWidget* form, const QWidget* over);
 void Fit_On_Screen(QWidget* form);
 
 // Fit_On_Screen for a window of its own: the room it fits in is the free
-// area below the main window's menu bar, so the menus stay in reach.  The
-// window manager draws the frame and may place the window itself: once the
-// window is on the screen, a frame that lies outside the room moves back
-// into it, the window shorter or narrower where it has no room.
-void Fit_Below_Menus(QWidget* form);
+// area below the main window's menu bar, so the menus stay in reach.  It
+// opens as near as it can to its place with no title bar of `others` (the
+// windows of their own on the screen) under it.  The window manager draws
+// the frame and may place the window itself: once the window is on the
+// screen, a frame that lies outside the room moves back into it, the window
+// shorter or narrower where it has no room.
+void Fit_Below_Menus(QWidget* form, const std::vector<QWidget*>& others = {});

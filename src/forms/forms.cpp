@@ -194,12 +194,24 @@ void Open_Dialog(QWidget* form, QWidget* owner) {
     form->show();
 }
 
+// The windows of their own on the screen now.
+std::vector<QWidget*> Own_Windows_Shown() {
+    std::vector<QWidget*> shown;
+    for (const auto& [name, f] : open_forms()) {
+        const Form_Entry* e = entry(name);
+        if (e && !e->dialog && is_open(f) && f.frame == f.form && f.form->isVisible() &&
+            !f.form->isMinimized())
+            shown.push_back(f.form);
+    }
+    return shown;
+}
+
 void Open_Own_Window(QWidget* form, QWidget* main) {
     if (main)
         Belong_To(form, main);
     else
         platform::Stand_As(form, platform::Stand::Alone);
-    Fit_Below_Menus(form);
+    Fit_Below_Menus(form, Own_Windows_Shown());
     form->show();
 }
 

@@ -8,13 +8,18 @@
 #include <QWidget>
 #include <algorithm>
 #include <cstdint>
-#include <vector>
+#include <cstring>
+#include <optional>
 
+#include "platform/screen.h"
 #include "platform/x_connection.h"
 #include "platform/x_requests.h"
 
 namespace platform {
 namespace {
+
+template <class Reply>
+using X_Reply = x::Reply_Of<Reply>;
 
 // A window on the screen with the frame its window manager says it drew
 // round it, in the X server's pixels.
@@ -25,14 +30,23 @@ struct X_Framed {
 
 // Empty while the window is off the screen, or the window manager has not
 // yet said what frame it drew.
-X_Framed Framed(xcb_connection_t* c, xcb_window_t id) {
-    if (!x::Viewable(c, id)) return {};
-    const std::vector<std::uint32_t> m = x::Numbers(c, id, "_NET_FRAME_EXTENTS");
-    if (m.size() != 4) return {};
-    const QRect inside = x::Inside(c, id);
-    if (inside.isEmpty()) return {};
-    const QMargins margins{int(m[0]), int(m[2]), int(m[1]), int(m[3])};  // left right top bottom
-    return {inside.marginsAdded(margins), margins};
+X_Framed Framed(xcb_connection_t* c, xcb_window_t id, xcb_atom_t extents) {
+    const X_Reply<xcb_get_window_attributes_reply_t> shown(
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr));
+    if (!shown || shown->map_state != XCB_MAP_STATE_VIEWABLE) return {};
+    const X_Reply<xcb_get_property_reply_t> e(xcb_get_property_reply(
+        c, xcb_get_property(c, false, id, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr));
+    if (!e || xcb_get_property_value_length(e.get()) != 4 * sizeof(std::uint32_t)) return {};
+    std::uint32_t m[4];  // left, right, top, bottom
+    std::memcpy(m, xcb_get_property_value(e.get()), sizeof m);
+    const X_Reply<xcb_get_geometry_reply_t> size(
+        xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr));
+    if (!size) return {};
+    const X_Reply<xcb_translate_coordinates_reply_t> at(xcb_translate_coordinates_reply(
+        c, xcb_translate_coordinates(c, id, size->root, 0, 0), nullptr));
+    if (!at) return {};
+    const QMargins margins{int(m[0]), int(m[2]), int(m[1]), int(m[3])};
+    return {QRect(at->dst_x, at->dst_y, size->width, size->height).marginsAdded(margins), margins};
 }
 
 // The window asks the window manager to read the place it asks for as its
@@ -40,8 +54,12 @@ X_Framed Framed(xcb_connection_t* c, xcb_window_t id) {
 bool Static_Gravity(xcb_connection_t* c, xcb_window_t id) {
     constexpr std::uint32_t kGravityGiven = 1 << 9;
     constexpr int kFlags = 0, kGravity = 17;
-    const std::vector<std::uint32_t> h = x::Numbers(c, id, "WM_NORMAL_HINTS");
-    return h.size() >= 18 && (h[kFlags] & kGravityGiven) && h[kGravity] == XCB_GRAVITY_STATIC;
+    const X_Reply<xcb_get_property_reply_t> hints(xcb_get_property_reply(
+        c, xcb_get_property(c, false, id, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 0, 18),
+        nullptr));
+    if (!hints || xcb_get_property_value_length(hints.get()) < 18 * 4) return false;
+    const auto* h = static_cast<const std::uint32_t*>(xcb_get_property_value(hints.get()));
+    return (h[kFlags] & kGravityGiven) && h[kGravity] == XCB_GRAVITY_STATIC;
 }
 
 // Follows the X events of one window until its frame stands inside the
@@ -49,10 +67,13 @@ bool Static_Gravity(xcb_connection_t* c, xcb_window_t id) {
 // says what frame it drew in a property, which may come later.
 class Frame_Keeper : public QObject, public QAbstractNativeEventFilter {
   public:
-    Frame_Keeper(QWidget* window, const QRect& room, xcb_connection_t* c)
+    // `corner`: where the frame's corner goes, if it is told.
+    Frame_Keeper(QWidget* window, const QRect& room, std::optional<QPoint> corner,
+                 xcb_connection_t* c)
         : QObject(window),
           window_(window),
           room_(room),
+          corner_(corner),
           c_(c),
           id_(window->winId()),
           extents_(x::Atom(c, "_NET_FRAME_EXTENTS")) {
@@ -97,24 +118,27 @@ class Frame_Keeper : public QObject, public QAbstractNativeEventFilter {
     void Keep() {
         pending_ = false;
         if (asking_) return;  // the window manager has yet to answer
-        const X_Framed now = Framed(c_, id_);
+        const X_Framed now = Framed(c_, id_, extents_);
         if (now.frame.isEmpty()) return;  // not yet on the screen
         // The room in the X server's pixels.
         const qreal ratio = window_->devicePixelRatio();
         const QRect room(room_.topLeft() * ratio, room_.size() * ratio);
-        if (room.contains(now.frame)) {
-            deleteLater();
-            return;
-        }
-        // A window manager that will not have it there is not asked forever.
-        if (++asked_ > 5) {
-            deleteLater();
-            return;
-        }
+        // Where it was put, else where it stands, as far inside as it goes.
+        const QPoint corner = corner_ ? (QPointF(*corner_) * ratio).toPoint() : now.frame.topLeft();
         const QSize outer = now.frame.size().boundedTo(room.size());
-        const QPoint at(
-            std::clamp(now.frame.left(), room.left(), room.right() + 1 - outer.width()),
-            std::clamp(now.frame.top(), room.top(), room.bottom() + 1 - outer.height()));
+        const QPoint at(std::clamp(corner.x(), room.left(), room.right() + 1 - outer.width()),
+                        std::clamp(corner.y(), room.top(), room.bottom() + 1 - outer.height()));
+        if (now.frame == QRect(at, outer)) {
+            deleteLater();
+            return;
+        }
+        // A window manager that will not have it there is not asked forever;
+        // one put at a corner is asked once, and left before it is taken
+        // off the screen and mapped again (a window of its own opening).
+        if (++asked_ > (corner_ ? 1 : 5)) {
+            deleteLater();
+            return;
+        }
         const QRect inside = QRect(at, outer).marginsRemoved(now.margins);
         // Straight to the window manager: Qt sends nothing for a place it
         // believes the window has already.  The point it names is the
@@ -133,9 +157,10 @@ class Frame_Keeper : public QObject, public QAbstractNativeEventFilter {
 
     QWidget* window_;
     QRect room_;
+    std::optional<QPoint> corner_;
     xcb_connection_t* c_;
     xcb_window_t id_;
-    xcb_atom_t extents_;
+    xcb_atom_t extents_ = XCB_ATOM_NONE;
     bool pending_ = false;
     bool asking_ = false;
     int asked_ = 0;
@@ -145,7 +170,29 @@ class Frame_Keeper : public QObject, public QAbstractNativeEventFilter {
 
 void Keep_Frame_In(QWidget* window, const QRect& room) {
     if (xcb_connection_t* c = X_Connection(); c && window->isWindow() && !room.isEmpty())
-        new Frame_Keeper(window, room, c);
+        new Frame_Keeper(window, room, std::nullopt, c);
+}
+
+Frame_Now Frame_Of(const QWidget* window) {
+    const QRect f = window->frameGeometry(), g = window->geometry();
+    const Frame_Now qt{
+        f,
+        {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()}};
+    xcb_connection_t* c = X_Connection();
+    if (!c || !window->testAttribute(Qt::WA_WState_Created)) return qt;
+    const X_Framed now = Framed(c, window->winId(), x::Atom(c, "_NET_FRAME_EXTENTS"));
+    if (now.frame.isEmpty()) return qt;
+    const qreal ratio = window->devicePixelRatio();
+    const QMargins m = now.margins;
+    return {QRectF(QPointF(now.frame.topLeft()) / ratio, QSizeF(now.frame.size()) / ratio).toRect(),
+            QMargins(qRound(m.left() / ratio), qRound(m.top() / ratio), qRound(m.right() / ratio),
+                     qRound(m.bottom() / ratio))};
+}
+
+void Keep_Frame_At(QWidget* window, QPoint corner) {
+    const QRect room = Screen_Rect(window);
+    if (xcb_connection_t* c = X_Connection(); c && window->isWindow() && !room.isEmpty())
+        new Frame_Keeper(window, room, corner, c);
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 // stands in front of the dialogs, and clear of the bar.
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
 #include <optional>
 
 #include "desktop/desktop_fixture.h"
@@ -57,6 +58,26 @@ class Transfer_In_Sight : public Desktop {
                  x += 6)
                 if (shown({x, y})) return QPoint(x, y);
         return std::nullopt;
+    }
+
+    // Some of the dialog's title bar is in view on the screen, by which a
+    // person brings it up or moves it.
+    static bool Title_In_Sight(const QWidget* dialog) {
+        // Where the window manager drew it: Qt may not yet know where it
+        // moved it.
+        const QRect title = test_support::X_Title_Bar(dialog->winId());
+        const QRect screen = dialog->screen()->geometry();
+        const xcb_window_t own = test_support::X_Top_Window_Of(dialog->winId());
+        const auto tops = test_support::X_Shown_Tops();
+        const auto front_at = [&tops](QPoint p) {
+            for (const auto& [window, at] : tops)
+                if (at.contains(p)) return window;
+            return xcb_window_t(XCB_WINDOW_NONE);
+        };
+        for (int y = title.top() + 1; y < title.bottom(); y += 3)
+            for (int x = title.left() + 1; x < title.right(); x += 3)
+                if (screen.contains(x, y) && front_at({x, y}) == own) return true;
+        return false;
     }
 
     static std::vector<QWidget*> Dialogs() {
@@ -116,6 +137,28 @@ TEST_F(Transfer_In_Sight, WhateverOpensOrIsClickedTheProgressStaysWhole) {
             << dialog->objectName().toStdString() << " is hidden wholly:" << Frames(open);
         test_support::X_Click(*at);
         Progress_In_Sight("a click on " + dialog->objectName().toStdString());
+    }
+}
+
+// The dialogs a person opens during the write, in the order a person opens
+// them, on a screen with little room for them: each keeps some of its title
+// bar in sight, and the write's bar stays whole.
+TEST_F(Transfer_In_Sight, EachOfTheWritesDialogsKeepsItsTitleBarInSight) {
+    const Menu_Dialog opened[] = {{"proc_setup", "Form_setup"},
+                                  {"File_Open", "Form_open_chann"},
+                                  {"File_saveas", "Form_save_chann"}};
+    std::vector<QWidget*> open{write};
+    for (const Menu_Dialog& d : opened) {
+        Menu(d.item);
+        QWidget* dialog = Shown_Dialog(d.dialog);
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(Placed(dialog)) << d.dialog;
+        open.push_back(dialog);
+        for (const QWidget* o : open)
+            EXPECT_TRUE(Eventually([o] { return Title_In_Sight(o); }))
+                << "after " << d.item << " the title bar of " << o->objectName().toStdString()
+                << " is hidden:" << Frames(open);
+        Progress_In_Sight(d.item);
     }
 }
 

@@ -61,6 +61,15 @@ TEST(Clear_Place, WithNoRoomLeavesSomeOfEveryTitleBarInSight) {
     EXPECT_FALSE((QRegion(b.title) - frame).isEmpty()) << "B's title hidden wholly";
 }
 
+TEST(Clear_Place, FindsAGapBelowTheBarJustTallEnough) {
+    // The one place clear of the bar is against the screen's bottom, off
+    // any grid of a few pixels from the top: y 50 or 51.
+    const Standing transfer = Dialog({0, 0, 400, 100}, true);
+    const auto p = Clear_Place(Dialog({0, 20, 400, 149}), {transfer}, QRect(0, 0, 400, 200));
+    EXPECT_TRUE(p.bars_clear);
+    EXPECT_GE(p.at.y(), 50);
+}
+
 TEST(Clear_Place, SaysWhenNoPlaceLeavesTheBarClear) {
     const Standing transfer = Dialog({0, 0, 400, 200}, true);
     const auto p = Clear_Place(Dialog({0, 0, 400, 200}), {transfer}, QRect(0, 0, 400, 200));

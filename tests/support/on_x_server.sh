@@ -3,7 +3,8 @@
 # that what stands on top is decided as on a desktop.  RP_WM names the window
 # manager (openbox, icewm, fluxbox, xfwm4, mutter or kwin; default openbox),
 # RP_SCREEN the screen size (default 1600x1000), RP_FONT the sans-serif font
-# (default: the machine's).  Any user can run it: the window manager gets a
+# (default: the machine's), RP_SCALE the program's scale factor (default: Qt's
+# own; the window manager keeps its own).  Any user can run it: the window manager gets a
 # private home, so it needs none of its own.  One that is not installed, or
 # a font that is not, skips the test (exit status 77) and says how to get it.
 # CTest lists the tests through it too; a listing needs no X server.
@@ -223,4 +224,5 @@ wait_for "$wm's Alt+F4" $wm_group probe_closed
 
 # A test may hold the window manager still, as a busy machine does.
 export RP_WM_GROUP="$wm_group"
+[ -z "${RP_SCALE:-}" ] || export QT_SCALE_FACTOR="$RP_SCALE"
 QT_QPA_PLATFORM=xcb "$@"

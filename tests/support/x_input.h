@@ -14,6 +14,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "support/x_pixels.h"
+
 namespace test_support {
 
 inline bool X_Input(const QStringList& args) {
@@ -38,7 +40,8 @@ inline bool X_Input(const QStringList& args) {
 // lands there; --sync would wait for a motion that never comes when the
 // pointer is there already.
 inline QStringList X_Pointer_To(QPoint global) {
-    return {"mousemove", QString::number(global.x()), QString::number(global.y())};
+    const QPoint at = X_Pixels(global);
+    return {"mousemove", QString::number(at.x()), QString::number(at.y())};
 }
 
 inline bool X_Click(QPoint global) {

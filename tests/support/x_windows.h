@@ -8,10 +8,12 @@
 #include <QRect>
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/x_connection.h"
 #include "platform/x_requests.h"
+#include "support/x_pixels.h"
 
 namespace test_support {
 
@@ -68,8 +70,19 @@ inline bool X_Is_Minimised(xcb_window_t window) {
 }
 
 // The window with the frame its window manager drew round it, on the
-// screen; empty if it is gone.
-inline QRect X_Frame(xcb_window_t window) { return platform::x::Frame(X_Connection(), window); }
+// screen, in Qt's pixels; empty if it is gone.
+inline QRect X_Frame(xcb_window_t window) {
+    return X_To_Qt(platform::x::Frame(X_Connection(), window));
+}
+
+// The title bar of a window's frame, as the window manager drew it, in Qt's
+// pixels; empty where it drew none.
+inline QRect X_Title_Bar(xcb_window_t window) {
+    const QRect frame = X_Frame(window);
+    const std::vector<std::uint32_t> e = X_Numbers(window, "_NET_FRAME_EXTENTS");
+    if (frame.isEmpty() || e.size() != 4) return {};
+    return QRect(frame.topLeft(), QSize(frame.width(), qRound(e[2] / X_Ratio())));
+}
 
 // The window manager's frame of a window: its ancestor that is a child of
 // the root window (the window itself where it has no frame).
@@ -78,9 +91,35 @@ inline xcb_window_t X_Top_Window_Of(xcb_window_t window) {
 }
 
 // The child of the root window that the X server shows at a point of the
-// screen: the frame in front there, title bar included.
-inline xcb_window_t X_Top_Window_At(QPoint at) {
-    return platform::x::Top_Window_At(X_Connection(), at);
+// screen (in Qt's pixels): the frame in front there, title bar included.
+inline xcb_window_t X_Top_Window_At(QPoint global) {
+    return platform::x::Top_Window_At(X_Connection(), X_Pixels(global));
+}
+
+// The children of the root window a person sees, front first, with where
+// they stand in Qt's pixels: not those unmapped, nor a window manager's
+// input-only ones (KWin keeps one round a frame, for its borders).
+inline std::vector<std::pair<xcb_window_t, QRect>> X_Shown_Tops() {
+    xcb_connection_t* c = X_Connection();
+    const platform::x::Reply_Of<xcb_query_tree_reply_t> tree(
+        xcb_query_tree_reply(c, xcb_query_tree(c, X_Root()), nullptr));
+    std::vector<std::pair<xcb_window_t, QRect>> shown;
+    if (!tree) return shown;
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    for (int i = xcb_query_tree_children_length(tree.get()) - 1; i >= 0; --i) {
+        const platform::x::Reply_Of<xcb_get_window_attributes_reply_t> a(
+            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, children[i]), nullptr));
+        if (!a || a->map_state != XCB_MAP_STATE_VIEWABLE ||
+            a->_class != XCB_WINDOW_CLASS_INPUT_OUTPUT)
+            continue;
+        const platform::x::Reply_Of<xcb_get_geometry_reply_t> g(
+            xcb_get_geometry_reply(c, xcb_get_geometry(c, children[i]), nullptr));
+        if (g)
+            shown.emplace_back(children[i],
+                               X_To_Qt(QRect(g->x, g->y, g->width + 2 * g->border_width,
+                                             g->height + 2 * g->border_width)));
+    }
+    return shown;
 }
 
 }  // namespace test_support

@@ -52,10 +52,10 @@ TEST_F(Windows_Come_Back, AClickOnAnyDialogBringsEveryDialogBack) {
             if (clicked == covered) continue;
             SCOPED_TRACE(clicked->objectName().toStdString() + " clicked, " +
                          covered->objectName().toStdString() + " under another program");
-            // On the screen whole: a window manager keeps a window there.
+            // On the screen whole, off its panels: a window manager keeps a window there.
             ASSERT_TRUE(other.Move_Over(covered->frameGeometry()
                                             .adjusted(-20, -20, 20, 20)
-                                            .intersected(win->screen()->geometry())));
+                                            .intersected(win->screen()->availableGeometry())));
             ASSERT_TRUE(other.Activate());
             ASSERT_TRUE(Eventually([covered] {
                 return QApplication::widgetAt(covered->mapToGlobal(covered->rect().center())) ==

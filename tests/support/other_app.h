@@ -62,9 +62,12 @@ class Other_App {
             ADD_FAILURE() << "the other program's window is not shown";
             return false;
         }
+        // The window manager takes the X server's pixels, not Qt's.
+        const QPoint at = X_Pixels(frame.topLeft());
+        const QSize inside = (QSizeF(frame.size()) * X_Ratio()).toSize() -
+                             QSize(e[0] + e[1], e[2] + e[3]);
         const QString id = QString::number(window_);
-        const QSize inside = frame.size() - QSize(e[0] + e[1], e[2] + e[3]);
-        if (!X_Input({"windowmove", id, QString::number(frame.x()), QString::number(frame.y()),
+        if (!X_Input({"windowmove", id, QString::number(at.x()), QString::number(at.y()),
                       "windowsize", id, QString::number(inside.width()),
                       QString::number(inside.height())}))
             return false;

@@ -8,8 +8,8 @@
 #include <QWidget>
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <optional>
+#include <vector>
 
 #include "platform/screen.h"
 #include "platform/x_connection.h"
@@ -17,9 +17,6 @@
 
 namespace platform {
 namespace {
-
-template <class Reply>
-using X_Reply = x::Reply_Of<Reply>;
 
 // A window on the screen with the frame its window manager says it drew
 // round it, in the X server's pixels.
@@ -30,23 +27,14 @@ struct X_Framed {
 
 // Empty while the window is off the screen, or the window manager has not
 // yet said what frame it drew.
-X_Framed Framed(xcb_connection_t* c, xcb_window_t id, xcb_atom_t extents) {
-    const X_Reply<xcb_get_window_attributes_reply_t> shown(
-        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr));
-    if (!shown || shown->map_state != XCB_MAP_STATE_VIEWABLE) return {};
-    const X_Reply<xcb_get_property_reply_t> e(xcb_get_property_reply(
-        c, xcb_get_property(c, false, id, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr));
-    if (!e || xcb_get_property_value_length(e.get()) != 4 * sizeof(std::uint32_t)) return {};
-    std::uint32_t m[4];  // left, right, top, bottom
-    std::memcpy(m, xcb_get_property_value(e.get()), sizeof m);
-    const X_Reply<xcb_get_geometry_reply_t> size(
-        xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr));
-    if (!size) return {};
-    const X_Reply<xcb_translate_coordinates_reply_t> at(xcb_translate_coordinates_reply(
-        c, xcb_translate_coordinates(c, id, size->root, 0, 0), nullptr));
-    if (!at) return {};
-    const QMargins margins{int(m[0]), int(m[2]), int(m[1]), int(m[3])};
-    return {QRect(at->dst_x, at->dst_y, size->width, size->height).marginsAdded(margins), margins};
+X_Framed Framed(xcb_connection_t* c, xcb_window_t id) {
+    if (!x::Viewable(c, id)) return {};
+    const std::vector<std::uint32_t> m = x::Numbers(c, id, "_NET_FRAME_EXTENTS");
+    if (m.size() != 4) return {};
+    const QRect inside = x::Inside(c, id);
+    if (inside.isEmpty()) return {};
+    const QMargins margins{int(m[0]), int(m[2]), int(m[1]), int(m[3])};  // left right top bottom
+    return {inside.marginsAdded(margins), margins};
 }
 
 // The window asks the window manager to read the place it asks for as its
@@ -54,12 +42,8 @@ X_Framed Framed(xcb_connection_t* c, xcb_window_t id, xcb_atom_t extents) {
 bool Static_Gravity(xcb_connection_t* c, xcb_window_t id) {
     constexpr std::uint32_t kGravityGiven = 1 << 9;
     constexpr int kFlags = 0, kGravity = 17;
-    const X_Reply<xcb_get_property_reply_t> hints(xcb_get_property_reply(
-        c, xcb_get_property(c, false, id, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 0, 18),
-        nullptr));
-    if (!hints || xcb_get_property_value_length(hints.get()) < 18 * 4) return false;
-    const auto* h = static_cast<const std::uint32_t*>(xcb_get_property_value(hints.get()));
-    return (h[kFlags] & kGravityGiven) && h[kGravity] == XCB_GRAVITY_STATIC;
+    const std::vector<std::uint32_t> h = x::Numbers(c, id, "WM_NORMAL_HINTS");
+    return h.size() >= 18 && (h[kFlags] & kGravityGiven) && h[kGravity] == XCB_GRAVITY_STATIC;
 }
 
 // Follows the X events of one window until its frame stands inside the
@@ -118,7 +102,7 @@ class Frame_Keeper : public QObject, public QAbstractNativeEventFilter {
     void Keep() {
         pending_ = false;
         if (asking_) return;  // the window manager has yet to answer
-        const X_Framed now = Framed(c_, id_, extents_);
+        const X_Framed now = Framed(c_, id_);
         if (now.frame.isEmpty()) return;  // not yet on the screen
         // The room in the X server's pixels.
         const qreal ratio = window_->devicePixelRatio();
@@ -180,7 +164,7 @@ Frame_Now Frame_Of(const QWidget* window) {
         {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()}};
     xcb_connection_t* c = X_Connection();
     if (!c || !window->testAttribute(Qt::WA_WState_Created)) return qt;
-    const X_Framed now = Framed(c, window->winId(), x::Atom(c, "_NET_FRAME_EXTENTS"));
+    const X_Framed now = Framed(c, window->winId());
     if (now.frame.isEmpty()) return qt;
     const qreal ratio = window->devicePixelRatio();
     const QMargins m = now.margins;

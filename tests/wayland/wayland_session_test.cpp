@@ -33,6 +33,9 @@ const QStringList kPortKeys = {"F10",   "Right", "Right", "Right",
 // Ample on a loaded machine; it costs nothing when what is waited for comes
 // early.
 constexpr int kAmple_Ms = 60000;
+// Keys that open nothing within this go again, up to that many times.
+constexpr int kKey_Wait_Ms = 8000;
+constexpr int kKey_Tries = 12;
 
 bool Eventually(const std::function<bool()>& done) { return QTest::qWaitFor(done, kAmple_Ms); }
 
@@ -93,8 +96,10 @@ class Wayland_Session : public ::testing::Test {
     // it, and the keys go again.  Keys that came while it was finishing its
     // start-up may open nothing: they go again, after Escape closes what
     // they may have left open.
+    // A busy machine loses keys now and then: they go again after a short
+    // wait, many times, within an ample time in all.
     xcb_window_t Open_By_Keys(xcb_window_t main, const QStringList& keys, const char* title) {
-        for (int tries = 0; tries < 3; ++tries) {
+        for (int tries = 0; tries < kKey_Tries; ++tries) {
             Eventually([&] { return X_Active_Window() == main || Shown(kPromptTitle); });
             if (const xcb_window_t prompt = Shown(kPromptTitle)) {
                 Keys_To(prompt, {"Return"});
@@ -104,8 +109,9 @@ class Wayland_Session : public ::testing::Test {
             Keys_To(main, tries ? QStringList{"Escape", "Escape"} + keys : keys);
             if (HasFatalFailure()) return 0;
             xcb_window_t w = 0;
-            Eventually([&] { return (w = Shown(title)) != 0 || Shown(kPromptTitle); });
-            if (w) return w;
+            const bool came = QTest::qWaitFor(
+                [&] { return (w = Shown(title)) != 0 || Shown(kPromptTitle); }, kKey_Wait_Ms);
+            if (came && w) return w;
         }
         return Wait_Shown(title);
     }

@@ -69,7 +69,9 @@ void Name_Owner(QWidget* window, QWidget* owner) {
 class Remaps : public QAbstractNativeEventFilter {
   public:
     // Takes w off the screen; `focus` is the window the keys go back to once
-    // every window taken off is back.
+    // every window taken off is back.  One a window manager may still be
+    // taking in hand (shown, not yet in its frame) goes off only once it is
+    // framed: withdrawn meanwhile, it could be left unmanaged or unmapped.
     void Add(QWindow* w, QWidget* focus) {
         xcb_connection_t* c = X_Connection();
         if (!c) {
@@ -85,26 +87,20 @@ class Remaps : public QAbstractNativeEventFilter {
             pending_.push_back(p);
             return;
         }
+        // One closed before its window manager framed it is none of ours.
+        std::erase_if(pending_, [](const Pending& p) {
+            return !p.window || (!p.off && !p.window->isVisible());
+        });
         if (pending_.empty()) focus_ = focus;
-        const xcb_window_t root = x::Root(c);
-        // Where no window manager framed it, it is free at once.
-        pending_.push_back({w, id, w->framePosition(), !framed_.contains(id)});
-        xcb_unmap_window(c, id);
-        xcb_unmap_notify_event_t unmap{};
-        unmap.response_type = XCB_UNMAP_NOTIFY;
-        unmap.event = root;
-        unmap.window = id;
-        xcb_send_event(c, false, root,
-                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                       reinterpret_cast<const char*>(&unmap));
-        // Back on the screen, it takes no focus by itself.
-        x::Set_Numbers(c, id, "_NET_WM_USER_TIME", XCB_ATOM_CARDINAL, {0});
-        xcb_flush(c);
-        if (pending_.back().let_go) Later();
+        pending_.push_back({w, id, {}, false, false});
+        if (framed_.contains(id) || !x::Window_Manager_Runs(c)) Take_Off(c, pending_.back());
     }
 
     // The person has typed or clicked: where the focus goes is theirs.
-    void Input() { back_.clear(); }
+    void Input() {
+        back_.clear();
+        focus_ = nullptr;
+    }
 
     // A window mapped again has taken the focus by itself.
     bool Took_Focus(const QWidget* w) {
@@ -134,28 +130,70 @@ class Remaps : public QAbstractNativeEventFilter {
             framed_.erase(r->window);
         else
             framed_.insert(r->window);
-        for (Pending& p : pending_)
-            if (p.id == r->window && let_go) {
+        for (Pending& p : pending_) {
+            if (p.id != r->window || !p.window) continue;
+            if (!p.off && !let_go)
+                Take_Off(c, p);  // framed now: it may go off
+            else if (p.off && let_go) {
                 p.let_go = true;
                 Later();
             }
+        }
         return false;
     }
 
   private:
+    struct Pending {
+        QPointer<QWindow> window;
+        xcb_window_t id;
+        QPoint at;    // its frame's corner
+        bool off;     // unmapped, and the window manager told
+        bool let_go;  // back on the root window, free to be mapped again
+    };
+
+    // Unmaps p's window and tells the root, as a client withdraws a window,
+    // so that its window manager lets it go.
+    void Take_Off(xcb_connection_t* c, Pending& p) {
+        // Where no window manager framed it, it is free at once.
+        p.off = true;
+        p.let_go = !framed_.contains(p.id);
+        p.at = p.window->framePosition();
+        xcb_unmap_window(c, p.id);
+        xcb_unmap_notify_event_t unmap{};
+        unmap.response_type = XCB_UNMAP_NOTIFY;
+        unmap.event = x::Root(c);
+        unmap.window = p.id;
+        xcb_send_event(c, false, unmap.event,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&unmap));
+        // Back on the screen, it takes no focus by itself.
+        x::Set_Numbers(c, p.id, "_NET_WM_USER_TIME", XCB_ATOM_CARDINAL, {0});
+        xcb_flush(c);
+        if (p.let_go) Later();
+    }
+
     void Later() {
         QMetaObject::invokeMethod(
             qApp, [this] { Map_Ready(); }, Qt::QueuedConnection);
     }
 
-    // Maps again, in their order, those let go with all taken off before them.
+    // Maps again, in their order, those let go with all taken off before
+    // them; one still waiting for its frame keeps its place behind them.
     void Map_Ready() {
         xcb_connection_t* c = X_Connection();
         if (!c || pending_.empty()) return;
-        while (!pending_.empty() && (pending_.front().let_go || !pending_.front().window)) {
-            const Pending p = pending_.front();
-            pending_.erase(pending_.begin());
-            if (!p.window || !p.window->isVisible()) continue;  // closed meanwhile
+        for (auto it = pending_.begin(); it != pending_.end();) {
+            if (!it->window || !it->window->isVisible()) {  // closed meanwhile
+                it = pending_.erase(it);
+                continue;
+            }
+            if (!it->off) {
+                ++it;
+                continue;
+            }
+            if (!it->let_go) break;
+            const Pending p = *it;
+            it = pending_.erase(it);
             Drop_Skip_States(c, p.id);
             xcb_map_window(c, p.id);
             back_.push_back(p.window);
@@ -175,12 +213,6 @@ class Remaps : public QAbstractNativeEventFilter {
         if (On_Screen_Now(focus_)) focus_->activateWindow();
     }
 
-    struct Pending {
-        QPointer<QWindow> window;
-        xcb_window_t id;
-        QPoint at;  // its frame's corner
-        bool let_go;
-    };
     std::vector<Pending> pending_;
     std::set<xcb_window_t> framed_;  // the program's windows in a window manager's frame
     QPointer<QWidget> focus_;

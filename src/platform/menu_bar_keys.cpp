@@ -32,10 +32,13 @@ Menu_Bar_Keys::Menu_Bar_Keys(QMainWindow* window) : QObject(window), window_(win
 QMenuBar* Menu_Bar_Keys::Bar() const { return window_->menuBar(); }
 
 bool Menu_Bar_Keys::In_Window(QObject* watched) const {
-    // The bar itself gets only the keys this class hands it.
+    // The bar itself gets only the keys this class hands it.  A key that
+    // comes to the window shows that it has the keys: Qt may not take it for
+    // active where the X focus came back to it by a way Qt does not follow
+    // (reverted to the pointer's window as a box closed).
     const auto* w = qobject_cast<const QWidget*>(watched);
-    return w && w != Bar() && w->window() == window_ && window_->isActiveWindow() &&
-           !QApplication::activePopupWidget() && !QApplication::activeModalWidget();
+    return w && w != Bar() && w->window() == window_ && !QApplication::activePopupWidget() &&
+           !QApplication::activeModalWidget();
 }
 
 bool Menu_Bar_Keys::Bar_Lit() {

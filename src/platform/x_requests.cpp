@@ -51,6 +51,14 @@ xcb_window_t Focus(xcb_connection_t* c) {
     return r ? r->focus : xcb_window_t(XCB_WINDOW_NONE);
 }
 
+bool Window_Manager_Runs(xcb_connection_t* c) {
+    const Reply_Of<xcb_get_selection_owner_reply_t> owner(
+        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, Atom(c, "WM_S0")), nullptr));
+    if (owner && owner->owner != XCB_WINDOW_NONE) return true;
+    const std::vector<std::uint32_t> check = Numbers(c, Root(c), "_NET_SUPPORTING_WM_CHECK");
+    return !check.empty() && Numbers(c, check[0], "_NET_SUPPORTING_WM_CHECK") == check;
+}
+
 bool Is_Own(xcb_connection_t* c, xcb_window_t w) {
     const xcb_setup_t* setup = xcb_get_setup(c);
     return w != XCB_WINDOW_NONE && (w & ~setup->resource_id_mask) == setup->resource_id_base;

@@ -36,6 +36,10 @@ void Set_Numbers(xcb_connection_t* c, xcb_window_t w, const char* name, xcb_atom
 // The window that has the keyboard focus, as the X server holds it.
 xcb_window_t Focus(xcb_connection_t* c);
 
+// A window manager runs: it holds the manager selection of the screen, or
+// names a check window that names itself, as the conventions ask.
+bool Window_Manager_Runs(xcb_connection_t* c);
+
 // A window of this program: one of the ids the X server handed it.
 bool Is_Own(xcb_connection_t* c, xcb_window_t w);
 

@@ -147,6 +147,14 @@ inline std::optional<QPoint> Quiet_Point(const QWidget* w) {
     return std::nullopt;
 }
 
+// A person's click on w, once its window has stopped moving and the X
+// server shows w there: aimed from where Qt knew it a moment ago, or on a
+// busy machine before the window manager placed it, a click would miss.
+inline bool Click_Shown(const QWidget* w) {
+    if (!Placed(w->window()) || !Eventually([w] { return Shows_Centre(w); })) return false;
+    return test_support::X_Click(w->mapToGlobal(w->rect().center()));
+}
+
 class Desktop : public ::testing::Test {
   protected:
     void SetUp() override {

@@ -58,7 +58,7 @@ TEST_F(Dialogs_Whole, ThePortDialogShowsItsButtonsAndTakesThem) {
     ASSERT_NE(setup, nullptr);
     EXPECT_EQ(Qt_Warnings::texts(), std::vector<std::string>{});
     Shows_Every_Control(setup, {setup->Frame1, setup->Command_ok, setup->Command1});
-    test_support::X_Click_Widget(setup->Command1);  // Cancel
+    ASSERT_TRUE(Click_Shown(setup->Command1));  // Cancel
     EXPECT_TRUE(Eventually([] { return Loaded_Form("Form_setup") == nullptr; }));
 }
 
@@ -76,7 +76,7 @@ TEST_F(Dialogs_Whole, TheReadAndWriteDialogsShowEveryControl) {
         ASSERT_NE(dialog, nullptr);
         Shows_Every_Control(dialog, {dialog->ProgressBar1, dialog->*d.start, dialog->Command_Cancel,
                                      dialog->Command_Help});
-        test_support::X_Click_Widget(dialog->Command_Cancel);
+        ASSERT_TRUE(Click_Shown(dialog->Command_Cancel));
         EXPECT_TRUE(Eventually([&d] { return Loaded_Form(d.name) == nullptr; }));
         ASSERT_TRUE(Focus_Settled());
     }

@@ -25,7 +25,7 @@ class Transfer_In_Sight : public Desktop {
         Menu("Prog_write");
         write = qobject_cast<Form_Comm_Write*>(Shown_Dialog("Form_Comm_Write"));
         ASSERT_FALSE(write.isNull());
-        test_support::X_Click_Widget(write->Command_Write);
+        ASSERT_TRUE(Click_Shown(write->Command_Write));
         ASSERT_TRUE(Eventually([this] { return write->Busy(); }));
         sim->clk->advance(3000);  // well into the rows
         ASSERT_TRUE(write->Busy());
@@ -189,7 +189,7 @@ TEST_F(Transfer_In_Sight, AMessageBoxStandsInFrontAndClearOfTheProgress) {
             << Shown_At_Centre(box);
         checked = true;
     });
-    test_support::X_Click_Widget(read->Command_read);
+    ASSERT_TRUE(Click_Shown(read->Command_read));
     EXPECT_TRUE(Eventually([&] { return checked && !QApplication::activeModalWidget(); }));
     EXPECT_EQ(boxes.texts().size(), 1u);
 }

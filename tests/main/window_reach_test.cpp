@@ -142,6 +142,22 @@ TEST_F(Window_Reach, F10OpensTheFirstMenuAndTheArrowsWalkTheBar) {
     Expect_Bar_Out();
 }
 
+// A key that comes to the main window is the person's, whatever Qt takes
+// for the active window: the X focus can come back to the window, as a box
+// closes, by a way Qt does not follow.
+TEST_F(Window_Reach, F10ThatReachesTheWindowOpensTheMenuWhereQtTakesItForInactive) {
+    QWidget* typing = QApplication::focusWidget();
+    ASSERT_NE(typing, nullptr);
+    ASSERT_EQ(typing->window(), win.get());
+    QWidget elsewhere;
+    elsewhere.show();
+    ASSERT_TRUE(test_support::Make_Active(&elsewhere));
+    ASSERT_FALSE(win->isActiveWindow());
+    QTest::keyClick(typing, Qt::Key_F10);
+    Settle();
+    EXPECT_EQ(Open_Menu(), Bar_Menu("File"));
+}
+
 TEST_F(Window_Reach, AltAloneOpensTheFirstMenuAndEscapeLeavesTheBar) {
     QWidget* typing = QApplication::focusWidget();
     ASSERT_NE(typing, nullptr);

@@ -10,7 +10,10 @@
 
 #include <QProcess>
 #include <QTest>
+#include <algorithm>
 #include <functional>
+#include <iostream>
+#include <sstream>
 
 #include "support/x_input.h"
 #include "support/x_windows.h"
@@ -24,11 +27,10 @@ constexpr char kPromptTitle[] = "Operate Prompt";
 constexpr char k5ToneTitle[] = "5 Tone Encode/Decode ";
 constexpr char kPortTitle[] = "Communication Port Setup";
 
-// The keys that open a menu item from the main window: F10 opens the first
-// menu (File), Right walks the menu bar, Down the menu that opens.
-const QStringList k5ToneKeys = {"F10", "Right", "Right", "Right", "Down", "Down", "Return"};
-const QStringList kPortKeys = {"F10",   "Right", "Right", "Right",
-                               "Right", "Right", "Right", "Return"};
+// The keys that open a menu item from the main window, once F10 has opened
+// the first menu (File): Right walks the menu bar, Down the menu that opens.
+const QStringList k5ToneKeys = {"Right", "Right", "Right", "Down", "Down", "Return"};
+const QStringList kPortKeys = {"Right", "Right", "Right", "Right", "Right", "Right", "Return"};
 
 // Ample on a loaded machine; it costs nothing when what is waited for comes
 // early.
@@ -90,30 +92,74 @@ class Wayland_Session : public ::testing::Test {
         ASSERT_TRUE(X_Input(QStringList{"key"} + keys));
     }
 
-    // Opens the window of that title by keys to the main window.  Without a
-    // serial port to open the program says so as it starts, in a box that
-    // takes the keys, maybe only once the main window is up: Enter answers
-    // it, and the keys go again.  Keys that came while it was finishing its
-    // start-up may open nothing: they go again, after Escape closes what
-    // they may have left open.
-    // A busy machine loses keys now and then: they go again after a short
-    // wait, many times, within an ample time in all.
+    // A menu of the program's is open on the X display.
+    bool Menu_Open() const {
+        const xcb_atom_t menus[] = {X_Atom("_NET_WM_WINDOW_TYPE_DROPDOWN_MENU"),
+                                    X_Atom("_NET_WM_WINDOW_TYPE_POPUP_MENU")};
+        for (const auto& [w, at] : X_Shown_Tops()) {
+            const std::vector<std::uint32_t> pid = X_Numbers(w, "_NET_WM_PID");
+            if (pid.empty() || pid[0] != program_.processId()) continue;
+            for (const std::uint32_t type : X_Numbers(w, "_NET_WM_WINDOW_TYPE"))
+                if (std::find(std::begin(menus), std::end(menus), type) != std::end(menus))
+                    return true;
+        }
+        return false;
+    }
+
+    // Opens the window of that title by keys to the main window, as a person
+    // does: F10, and once the menu shows, the keys that walk to the item.
+    // Without a serial port to open the program says so as it starts, in a
+    // box that takes the keys, maybe only once the main window is up: Enter
+    // answers it, and the keys go again.  Keys that came while it was
+    // finishing its start-up may open nothing: they go again, after Escape
+    // closes what they may have left open.  A busy machine loses keys now
+    // and then: they go again after a short wait, many times, within an
+    // ample time in all.
     xcb_window_t Open_By_Keys(xcb_window_t main, const QStringList& keys, const char* title) {
         for (int tries = 0; tries < kKey_Tries; ++tries) {
             Eventually([&] { return X_Active_Window() == main || Shown(kPromptTitle); });
             if (const xcb_window_t prompt = Shown(kPromptTitle)) {
+                // Still there after a while, it gets Enter again, as a
+                // person would press it again.
                 Keys_To(prompt, {"Return"});
-                EXPECT_TRUE(Eventually([&] { return !Shown(kPromptTitle); }));
+                (void)QTest::qWaitFor([&] { return !Shown(kPromptTitle); }, kKey_Wait_Ms);
                 continue;
             }
-            Keys_To(main, tries ? QStringList{"Escape", "Escape"} + keys : keys);
+            Keys_To(main, tries ? QStringList{"Escape", "Escape", "F10"} : QStringList{"F10"});
             if (HasFatalFailure()) return 0;
-            xcb_window_t w = 0;
-            const bool came = QTest::qWaitFor(
-                [&] { return (w = Shown(title)) != 0 || Shown(kPromptTitle); }, kKey_Wait_Ms);
-            if (came && w) return w;
+            if (QTest::qWaitFor([&] { return Menu_Open() || Shown(kPromptTitle); }, kKey_Wait_Ms) &&
+                !Shown(kPromptTitle)) {
+                EXPECT_TRUE(X_Input(QStringList{"key"} + keys));
+                xcb_window_t w = 0;
+                const bool came = QTest::qWaitFor(
+                    [&] { return (w = Shown(title)) != 0 || Shown(kPromptTitle); }, kKey_Wait_Ms);
+                if (came && w) return w;
+            }
+            std::cerr << "keys opened no " << title << ": " << Program_Windows() << "\n";
         }
         return Wait_Shown(title);
+    }
+
+    // What stands where on the X display, for a failure's message: every
+    // window of the program, mapped or not, with its name and states, and
+    // which has the keys.
+    std::string Program_Windows() const {
+        std::ostringstream out;
+        out << "active " << X_Active_Window() << ", input focus "
+            << platform::x::Focus(X_Connection());
+        QProcess search;
+        search.start("xdotool", {"search", "--pid", QString::number(program_.processId())});
+        search.waitForFinished(kAmple_Ms);
+        for (const QByteArray& line : search.readAllStandardOutput().split('\n')) {
+            const xcb_window_t w = line.toUInt();
+            const QByteArray name = X_Property(w, "_NET_WM_NAME");
+            if (!w || name.isEmpty()) continue;
+            const std::vector<std::uint32_t> state = X_Numbers(w, "WM_STATE");
+            out << "; " << w << " \"" << name.toStdString() << "\""
+                << (platform::x::Viewable(X_Connection(), w) ? " viewable" : " not viewable")
+                << " WM_STATE " << (state.empty() ? -1 : int(state[0]));
+        }
+        return out.str();
     }
 
     // A click on w's title bar where nothing covers it: the window manager

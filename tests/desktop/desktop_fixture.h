@@ -10,6 +10,7 @@
 #include <QDeadlineTimer>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTest>
 #include <cstdlib>
 #include <functional>
@@ -17,6 +18,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "forms/forms.h"
 #include "main/mdi_main.h"
@@ -145,6 +147,37 @@ inline std::optional<QPoint> Quiet_Point(const QWidget* w) {
             if (Quiet(w, p)) return p;
         }
     return std::nullopt;
+}
+
+// Some of the window's title bar is in view on the screen, by which a
+// person brings it up or moves it.
+inline bool Title_In_Sight(const QWidget* w) {
+    // Where the window manager drew it: Qt may not yet know where it moved it.
+    const QRect title = test_support::X_Title_Bar(w->winId());
+    const QRect screen = w->screen()->geometry();
+    const xcb_window_t own = test_support::X_Top_Window_Of(w->winId());
+    const auto tops = test_support::X_Shown_Tops();
+    const auto front_at = [&tops](QPoint p) {
+        for (const auto& [window, at] : tops)
+            if (at.contains(p)) return window;
+        return xcb_window_t(XCB_WINDOW_NONE);
+    };
+    for (int y = title.top() + 1; y < title.bottom(); y += 3)
+        for (int x = title.left() + 1; x < title.right(); x += 3)
+            if (screen.contains(x, y) && front_at({x, y}) == own) return true;
+    return false;
+}
+
+// Where the windows stand, for a failure's message.
+inline std::string Frames(const std::vector<QWidget*>& windows) {
+    std::string out;
+    for (const QWidget* w : windows) {
+        const QRect f = w->frameGeometry();
+        out += "\n  " + w->objectName().toStdString() + " at " + std::to_string(f.x()) + "," +
+               std::to_string(f.y()) + " " + std::to_string(f.width()) + "x" +
+               std::to_string(f.height());
+    }
+    return out;
 }
 
 class Desktop : public ::testing::Test {

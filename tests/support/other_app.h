@@ -64,8 +64,8 @@ class Other_App {
         }
         // The window manager takes the X server's pixels, not Qt's.
         const QPoint at = X_Pixels(frame.topLeft());
-        const QSize inside = (QSizeF(frame.size()) * X_Ratio()).toSize() -
-                             QSize(e[0] + e[1], e[2] + e[3]);
+        const QSize inside =
+            (QSizeF(frame.size()) * X_Ratio()).toSize() - QSize(e[0] + e[1], e[2] + e[3]);
         const QString id = QString::number(window_);
         if (!X_Input({"windowmove", id, QString::number(at.x()), QString::number(at.y()),
                       "windowsize", id, QString::number(inside.width()),
@@ -73,7 +73,9 @@ class Other_App {
             return false;
         if (QTest::qWaitFor([&] { return Frame() == frame; }, kAmple_Ms)) return true;
         ADD_FAILURE() << "the other program's frame stays at " << Frame().x() << "," << Frame().y()
-                      << " " << Frame().width() << "x" << Frame().height();
+                      << " " << Frame().width() << "x" << Frame().height() << ", not at "
+                      << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+                      << frame.height();
         return false;
     }
 

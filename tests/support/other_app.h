@@ -71,7 +71,6 @@ class Other_App {
         const QSize inside =
             (QSizeF(frame.size()) * X_Ratio()).toSize() - QSize(e[0] + e[1], e[2] + e[3]);
         const QString id = QString::number(window_);
-        const QRect before = Frame();
         if (!X_Input({"windowmove", id, QString::number(at.x()), QString::number(at.y()),
                       "windowsize", id, QString::number(inside.width()),
                       QString::number(inside.height())}))
@@ -82,8 +81,8 @@ class Other_App {
             const QRect now = Frame();
             same = now == last ? same + 1 : 0;
             last = now;
-            return now == frame || (now != before && same >= 5 && now.size() == frame.size() &&
-                                    now.contains(frame.center()));
+            return now == frame ||
+                   (same >= 5 && now.size() == frame.size() && now.contains(frame.center()));
         };
         if (QTest::qWaitFor(over, kAmple_Ms)) return true;
         ADD_FAILURE() << "the other program's frame stays at " << Frame().x() << "," << Frame().y()

@@ -161,6 +161,8 @@ TEST_F(Transfer_In_Sight, AMessageBoxStandsInFrontAndClearOfTheProgress) {
     Menu("Prog_read");
     auto* read = qobject_cast<Link_Window*>(Shown_Dialog("Form_Comm_Read"));
     ASSERT_NE(read, nullptr);
+    // Moved clear of the write's bar once framed: a click waits for it.
+    ASSERT_TRUE(Placed(read));
     test_support::Modal_Boxes boxes;
     bool checked = false;
     boxes.While_Up([&] {

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "platform/frame_keep.h"
@@ -145,9 +146,12 @@ void Fit_In(QWidget* form, const QRect& room) {
 
 // Moves `form`, not yet shown, off the title bars of `others` (on the
 // screen), so that one opening over another leaves it a way to be brought
-// up.  Not yet shown, it has no frame: the main window's tells it.
-void Clear_Of_Titles(QWidget* form, const std::vector<QWidget*>& others, const QRect& room) {
-    if (room.isEmpty()) return;
+// up; where the room is too short for that, it opens shorter below them and
+// scrolls, down to a third of the room.  Not yet shown, it has no frame: the
+// main window's tells it.  Returns its frame's corner, if it moved.
+std::optional<QPoint> Clear_Of_Titles(QWidget* form, const std::vector<QWidget*>& others,
+                                      const QRect& room) {
+    if (room.isEmpty()) return std::nullopt;
     const auto standing = [](QRect frame, int title) {
         return platform::Standing{frame, QRect(frame.topLeft(), QSize(frame.width(), title)), {}};
     };
@@ -157,13 +161,22 @@ void Clear_Of_Titles(QWidget* form, const std::vector<QWidget*>& others, const Q
             const platform::Frame_Now now = platform::Frame_Of(o);
             open.push_back(standing(now.frame, now.margins.top()));
         }
-    if (open.empty()) return;
+    if (open.empty()) return std::nullopt;
     // As Fit_In, its place is its frame's corner.
     const QSize frame = Frame_Of(form, Form_Place::Separate);
     const int title = frame.height() - frame.width() / 2;
     const QRect outer(form->pos(), form->size() + frame);
-    const platform::Place place = platform::Clear_Place(standing(outer, title), open, room);
-    if (place.at != outer.topLeft()) form->move(place.at);
+    const QRect to = platform::Clear_Frame(standing(outer, title), open, room, room.height() / 3);
+    if (to.height() != outer.height()) {
+        const int height = to.height() - frame.height();
+        if (form->minimumHeight() == form->maximumHeight())
+            form->setFixedHeight(height);
+        else
+            form->resize(form->width(), height);
+    }
+    if (to.topLeft() == outer.topLeft()) return std::nullopt;
+    form->move(to.topLeft());
+    return to.topLeft();
 }
 
 }  // namespace
@@ -173,8 +186,11 @@ void Fit_On_Screen(QWidget* form) { Fit_In(form, Free_Area(form)); }
 void Fit_Below_Menus(QWidget* form, const std::vector<QWidget*>& others) {
     const QRect room = Room_Below_Menus(form);
     Fit_In(form, room);
-    Clear_Of_Titles(form, others, room);
-    platform::Keep_Frame_In(form, room);
+    // Moved off another's title bar, its frame must stand just there.
+    if (const std::optional<QPoint> at = Clear_Of_Titles(form, others, room))
+        platform::Keep_Frame_At(form, *at, room);
+    else
+        platform::Keep_Frame_In(form, room);
 }
 
 void Place_On(QWidget* form, const QWidget* over) {

@@ -173,8 +173,8 @@ Frame_Now Frame_Of(const QWidget* window) {
                      qRound(m.bottom() / ratio))};
 }
 
-void Keep_Frame_At(QWidget* window, QPoint corner) {
-    const QRect room = Screen_Rect(window);
+void Keep_Frame_At(QWidget* window, QPoint corner, QRect room) {
+    if (room.isEmpty()) room = Screen_Rect(window);
     if (xcb_connection_t* c = X_Connection(); c && window->isWindow() && !room.isEmpty())
         new Frame_Keeper(window, room, corner, c);
 }

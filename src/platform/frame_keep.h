@@ -21,8 +21,9 @@ void Keep_Frame_In(QWidget* window, const QRect& room);
 // The same, for a window placed with its frame's corner at `corner` on the
 // screen: some window managers read that point as the window's own corner,
 // or place the window themselves.  Once on the screen, its frame goes to
-// `corner` as far as the screen allows.  Call before or as it shows.
-void Keep_Frame_At(QWidget* window, QPoint corner);
+// `corner` as far as `room` (empty: the screen) allows.  Call before or as
+// it shows.
+void Keep_Frame_At(QWidget* window, QPoint corner, QRect room = {});
 
 // The frame of `window` on the screen and its margins round the window, in
 // Qt's pixels, as the X server holds them: Qt's own may lag behind where a

@@ -494,11 +494,11 @@ class Stacking : public QObject {
             return;
         // The windows the window manager manages, bottom first.
         const std::vector<uint32_t> stack = x::Numbers(c, x::Root(c), "_NET_CLIENT_LIST_STACKING");
-        std::vector<QRect> dialogs;
+        std::vector<QRect> dialogs;  // in the X server's pixels, as the other's
         std::set<xcb_window_t> ids;
         for (const QPointer<QWidget>& w : order_)
             if (On_Screen_Now(w)) {
-                dialogs.push_back(w->frameGeometry());
+                dialogs.push_back(x::Frame(c, w->windowHandle()->winId()));
                 ids.insert(w->windowHandle()->winId());
             }
         const auto lowest = std::find_if(stack.begin(), stack.end(),

@@ -181,7 +181,7 @@ Place Clear_Place(const Standing& wanted, const std::vector<Standing>& open, con
     const QPoint at = wanted.frame.topLeft();
     const std::vector<In_Sight> sights = Titles_In_Sight(open, room);
     Hidden best_hidden = Hidden_At(wanted, {}, open, sights);
-    if (best_hidden.None()) return {at, true};
+    if (best_hidden.None()) return {at, true, true};
     // Every place on the screen, a few pixels apart, and every place where
     // the new dialog just meets the screen's edge or what it must keep clear
     // of: the nearest that hides least.
@@ -209,7 +209,34 @@ Place Clear_Place(const Standing& wanted, const std::vector<Standing>& open, con
                 best_distance = distance;
             }
         }
-    return {best, best_hidden.bars == 0};
+    return {best, best_hidden.bars == 0, best_hidden.whole_titles == 0};
+}
+
+QRect Clear_Frame(const Standing& wanted, const std::vector<Standing>& open, const QRect& room,
+                  int least) {
+    const Place place = Clear_Place(wanted, open, room);
+    const QRect whole(place.at, wanted.frame.size());
+    if ((place.bars_clear && place.titles_kept) || wanted.frame.height() <= least) return whole;
+    // Highest first: the higher its top, the taller it may be.
+    std::vector<int> tops;
+    for (const Standing& o : open) {
+        tops.push_back(o.title.bottom() + 1);
+        for (const QRect& b : o.bars) tops.push_back(b.bottom() + 1);
+    }
+    std::sort(tops.begin(), tops.end());
+    for (const int top : tops) {
+        if (top < room.top()) continue;
+        const int height = std::min(wanted.frame.height(), room.bottom() + 1 - top);
+        if (height < least) break;
+        const QPoint by(0, top - wanted.frame.top());
+        Standing shorter{QRect(wanted.frame.left(), top, wanted.frame.width(), height),
+                         wanted.title.translated(by),
+                         {}};
+        for (const QRect& b : wanted.bars) shorter.bars.push_back(b.translated(by));
+        const Place p = Clear_Place(shorter, open, room);
+        if (p.bars_clear && p.titles_kept) return QRect(p.at, shorter.frame.size());
+    }
+    return whole;
 }
 
 std::optional<QPoint> Open_Clear(QWidget* w, const std::vector<QWidget*>& open_dialogs,

@@ -25,8 +25,9 @@ struct Standing {
 };
 
 struct Place {
-    QPoint at;        // the top left corner of the frame
-    bool bars_clear;  // no progress bar hidden
+    QPoint at;         // the top left corner of the frame
+    bool bars_clear;   // no progress bar hidden
+    bool titles_kept;  // no title bar hidden wholly
 };
 
 // The place for the new dialog: `wanted` is where it was meant to stand,
@@ -34,6 +35,13 @@ struct Place {
 // place leaves everything clear, the one that hides least, a progress bar
 // counting far above a title bar.
 Place Clear_Place(const Standing& wanted, const std::vector<Standing>& open, const QRect& room);
+
+// Clear_Place, and where that hides a progress bar or a title bar wholly, a
+// shorter frame, down to `least` high, that hides neither: its top just
+// below a title bar or a bar, the tallest that fits.  The frame's place and
+// size.
+QRect Clear_Frame(const Standing& wanted, const std::vector<Standing>& open, const QRect& room,
+                  int least);
 
 // A part of a window that dialogs leave in sight: always, as a title bar,
 // or while `running` says so, as a progress bar.

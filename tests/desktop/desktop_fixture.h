@@ -6,10 +6,13 @@
 // waits for it, up to a limit that a loaded machine does not reach.
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <cstdlib>
 #include <functional>
@@ -17,6 +20,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "forms/forms.h"
 #include "main/mdi_main.h"
@@ -153,6 +157,82 @@ inline std::optional<QPoint> Quiet_Point(const QWidget* w) {
 inline bool Click_Shown(const QWidget* w) {
     if (!Placed(w->window()) || !Eventually([w] { return Shows_Centre(w); })) return false;
     return test_support::X_Click(w->mapToGlobal(w->rect().center()));
+}
+
+// Some of the window's title bar is in view on the screen, by which a
+// person brings it up or moves it.
+inline bool Title_In_Sight(const QWidget* w) {
+    // Where the window manager drew it: Qt may not yet know where it moved it.
+    const QRect title = test_support::X_Title_Bar(w->winId());
+    const QRect screen = w->screen()->geometry();
+    const xcb_window_t own = test_support::X_Top_Window_Of(w->winId());
+    const auto tops = test_support::X_Shown_Tops();
+    const auto front_at = [&tops](QPoint p) {
+        for (const auto& [window, at] : tops)
+            if (at.contains(p)) return window;
+        return xcb_window_t(XCB_WINDOW_NONE);
+    };
+    for (int y = title.top() + 1; y < title.bottom(); y += 3)
+        for (int x = title.left() + 1; x < title.right(); x += 3)
+            if (screen.contains(x, y) && front_at({x, y}) == own) return true;
+    return false;
+}
+
+// Where the windows stand, for a failure's message.
+inline std::string Frames(const std::vector<QWidget*>& windows) {
+    std::string out;
+    for (const QWidget* w : windows) {
+        const QRect f = w->frameGeometry();
+        out += "\n  " + w->objectName().toStdString() + " at " + std::to_string(f.x()) + "," +
+               std::to_string(f.y()) + " " + std::to_string(f.width()) + "x" +
+               std::to_string(f.height());
+    }
+    return out;
+}
+
+// Scrolls the window `w` stands in with the mouse wheel over a quiet point
+// of its scroll area (see Quiet), as a person does, until the middle of `w`
+// is in the area's view: a short screen scrolls a window of its own.  False
+// where no wheel brings it there.
+inline bool Scrolled_Into_View(const QWidget* w) {
+    const QAbstractScrollArea* area = nullptr;
+    for (const QWidget* p = w->parentWidget(); p && !area; p = p->parentWidget())
+        area = qobject_cast<const QAbstractScrollArea*>(p);
+    if (!area) return true;
+    const QWidget* view = area->viewport();
+    const auto scrolled = [area] {
+        return QPoint(area->horizontalScrollBar()->value(), area->verticalScrollBar()->value());
+    };
+    for (int turns = 0; turns < 100; ++turns) {
+        const QPoint centre = w->mapTo(view, w->rect().center());
+        if (view->rect().contains(centre)) return true;
+        // Wheel buttons: up, down, left, right.
+        const char* button = centre.y() < 0                 ? "4"
+                             : centre.y() >= view->height() ? "5"
+                             : centre.x() < 0               ? "6"
+                                                            : "7";
+        std::optional<QPoint> at;
+        const QRect r = view->rect().adjusted(2, 2, -2, -2);
+        for (int y = 0; y < 12 && !at; ++y)
+            for (int x = 0; x < 12 && !at; ++x) {
+                const QPoint p = view->mapToGlobal(r.topLeft() +
+                                                   QPoint(r.width() * x / 11, r.height() * y / 11));
+                if (Quiet(view, p)) at = p;
+            }
+        if (!at) return false;
+        const QPoint was = scrolled();
+        if (!test_support::X_Input(test_support::X_Pointer_To(*at) +
+                                   QStringList{"click", button}) ||
+            !Eventually([&] { return scrolled() != was; }))
+            return false;
+    }
+    return false;
+}
+
+// A person's click on the control `w`, scrolled into view first.
+inline void Click_Control(const QWidget* w) {
+    ASSERT_TRUE(Scrolled_Into_View(w)) << w->objectName().toStdString() << " is out of view";
+    ASSERT_TRUE(Click_Shown(w)) << w->objectName().toStdString() << " is not in sight";
 }
 
 class Desktop : public ::testing::Test {

@@ -27,7 +27,7 @@ TEST_F(Dialogs_Follow_Their_Window, MinimisingAWindowTakesItsDialogsAlong) {
         {"the 5-tone window and its Open dialog",
          [&]() -> QWidget* {
              tone5 = qobject_cast<frm_5tone*>(Open_Own(kOwnWindows[0]));
-             if (tone5) test_support::X_Click_Widget(tone5->Command_open);
+             if (tone5) Click_Control(tone5->Command_open);
              return tone5;
          },
          "Form_open_chann"},

@@ -89,7 +89,7 @@ TEST_F(Dialogs_Go_With_Their_Window, ADialogOfAWindowOfItsOwnOpensOnItAndGoesWit
     ASSERT_NE(tone5, nullptr);
     const auto open_on_it = [tone5](QWidget* button, const char* name) -> QWidget* {
         SCOPED_TRACE(name);
-        X_Click_Widget(button);
+        Click_Control(button);
         QWidget* dialog = Shown_Dialog(name);
         if (!dialog) return nullptr;
         const QPoint off = dialog->frameGeometry().center() - tone5->frameGeometry().center();
@@ -111,11 +111,11 @@ TEST_F(Dialogs_Go_With_Their_Window, ADialogOfAWindowOfItsOwnOpensOnItAndGoesWit
     ASSERT_TRUE(Focus_Settled());
     QWidget* save = open_on_it(tone5->Command_save, "Form_save_chann");
     ASSERT_NE(save, nullptr);
-    X_Click_Widget(tone5->Command_open);
+    Click_Control(tone5->Command_open);
     const QPointer<QWidget> open = Shown_Dialog("Form_open_chann");
     ASSERT_FALSE(open.isNull());
 
-    X_Click_Widget(tone5->Command_close);
+    Click_Control(tone5->Command_close);
     EXPECT_TRUE(Eventually([] { return Loaded_Form("frm_5tone") == nullptr; }));
     EXPECT_TRUE(Eventually([&] { return open.isNull() || !open->isVisible(); }));
     EXPECT_EQ(Dialog_In_View("Form_save_chann"), save);
@@ -179,6 +179,7 @@ TEST_F(Dialogs_Go_With_Their_Window, AClosedWindowOfItsOwnTakesNoQueuedClick) {
     // The window manager takes the keys it acts on for a window once it has
     // made it active, which may be after the program saw it get the focus.
     ASSERT_TRUE(Focus_Settled(tone5));
+    ASSERT_TRUE(Scrolled_Into_View(tone5->Command_open));
     const QPoint open = tone5->Command_open->mapToGlobal(tone5->Command_open->rect().center());
     Held_Close_And_Click held(tone5->windowHandle(), open);
     test_support::X_Input(QStringList{"key", "alt+F4"} + test_support::X_Pointer_To(open) +

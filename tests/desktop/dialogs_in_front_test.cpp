@@ -8,17 +8,21 @@ namespace desktop {
 namespace {
 
 using test_support::X_Click;
-using test_support::X_Click_Widget;
 
-// A point of `w`'s inside that `dialog` does not cover, near a corner: a
-// click there reaches w.
+// A point of `w`'s inside in view that `dialog` does not cover, near a
+// corner if it can: a click there reaches w.  (On a short screen some of w
+// may be scrolled out of the main window's view.)
 QPoint Beside(const QWidget* w, const QWidget* dialog) {
     const QRect r = w->rect().adjusted(8, 8, -8, -8);
-    for (const QPoint p : {r.bottomLeft(), r.topRight(), r.bottomRight(), r.topLeft()}) {
+    std::vector<QPoint> points{r.bottomLeft(), r.topRight(), r.bottomRight(), r.topLeft()};
+    for (int y = 0; y <= 8; ++y)
+        for (int x = 0; x <= 8; ++x)
+            points.push_back(r.topLeft() + QPoint(r.width() * x / 8, r.height() * y / 8));
+    for (const QPoint p : points) {
         const QPoint global = w->mapToGlobal(p);
-        if (!dialog->frameGeometry().contains(global)) return global;
+        if (!dialog->frameGeometry().contains(global) && Shows(w, global)) return global;
     }
-    ADD_FAILURE() << "the dialog covers every corner";
+    ADD_FAILURE() << "the dialog covers every point of it in view";
     return {};
 }
 
@@ -101,7 +105,8 @@ TEST_F(Dialogs_In_Front, ADialogAskedForAgainComesToTheFront) {
         QWidget* port = Shown_Dialog("Form_setup");
         QWidget* open = Loaded_Form("Form_open_chann");
         // Dragged over the middle of it.
-        const QPoint over = open->frameGeometry().center() - port->rect().center();
+        const QPoint over =
+            test_support::X_Pixels(open->frameGeometry().center() - port->rect().center());
         test_support::X_Input({"windowmove", QString::number(port->winId()),
                                QString::number(over.x()), QString::number(over.y())});
         EXPECT_TRUE(Eventually([open] { return !Shows_Centre(open); }));
@@ -119,6 +124,7 @@ TEST_F(Dialogs_In_Front, ADialogAskedForAgainComesToTheFront) {
     ASSERT_EQ(cover_open_dialog(), open);
     // On a small screen the dialogs may stand over the 5-tone window's Open:
     // a person moves one aside first.
+    ASSERT_TRUE(Scrolled_Into_View(tone5->Command_open));
     for (int moved = 0; !Shows_Centre(tone5->Command_open) && moved < 2; ++moved) {
         const QWidget* over = QApplication::widgetAt(
             tone5->Command_open->mapToGlobal(tone5->Command_open->rect().center()));
@@ -129,7 +135,7 @@ TEST_F(Dialogs_In_Front, ADialogAskedForAgainComesToTheFront) {
         ASSERT_TRUE(Placed(over->window()));
     }
     ASSERT_TRUE(Shows_Centre(tone5->Command_open));
-    X_Click_Widget(tone5->Command_open);
+    Click_Control(tone5->Command_open);
     EXPECT_EQ(Shown_Dialog("Form_open_chann"), open);
 
     // Minimised by its title bar's button, which some window managers give
@@ -141,7 +147,7 @@ TEST_F(Dialogs_In_Front, ADialogAskedForAgainComesToTheFront) {
         ASSERT_TRUE(Eventually([tone5] { return Shows_Centre(tone5) || !tone5->isMinimized(); }));
         ASSERT_TRUE(Placed(tone5));
     }
-    X_Click_Widget(tone5->Command_open);
+    Click_Control(tone5->Command_open);
     EXPECT_EQ(Shown_Dialog("Form_open_chann"), open);
 }
 

@@ -1,7 +1,10 @@
 // A window of its own opens below the main window's menu bar, its frame as
 // the window manager really drew it, so the menus stay in reach of a click;
-// on a short screen it gets shorter rather than rising over the bar.
+// on a short screen it gets shorter rather than rising over the bar; one
+// that opens over another leaves that one's title bar in sight.
 #include <QScreen>
+#include <algorithm>
+#include <vector>
 
 #include "desktop/desktop_fixture.h"
 #include "support/x_windows.h"
@@ -29,6 +32,27 @@ TEST_F(Own_Windows, OpenBelowTheMenuBarWhichStillTakesAClick) {
         Menu(o.item);
         EXPECT_EQ(Loaded_Form(o.name), own);
         Unload_Form(o.name);
+    }
+}
+
+// Whichever opens first, the one opened over it leaves some of its title bar
+// in sight, by which a person brings it up again.
+TEST_F(Own_Windows, OneOpeningOverAnotherLeavesItsTitleBarInSight) {
+    for (const bool reversed : {false, true}) {
+        std::vector<Own_Window> order(std::begin(kOwnWindows), std::end(kOwnWindows));
+        if (reversed) std::reverse(order.begin(), order.end());
+        SCOPED_TRACE(std::string(order.front().name) + " first");
+        std::vector<QWidget*> open;
+        for (const Own_Window& o : order) {
+            QWidget* own = Open_Own(o);
+            ASSERT_NE(own, nullptr);
+            open.push_back(own);
+        }
+        for (const QWidget* own : open)
+            EXPECT_TRUE(Eventually([own] { return Title_In_Sight(own); }))
+                << "the title bar of " << own->objectName().toStdString()
+                << " is hidden:" << Frames(open);
+        for (const Own_Window& o : order) Unload_Form(o.name);
     }
 }
 

@@ -1,15 +1,14 @@
-// A running write stays in sight: its progress bar stays whole in view
+// A running transfer stays in sight: its progress bar stays whole in view
 // whatever opens or is clicked meanwhile; a dialog that opens meanwhile can
 // be used and leaves some of every other dialog in sight; a message box
 // stands in front of the dialogs, and clear of the bar.
 #include <QMessageBox>
 #include <QPointer>
-#include <QScreen>
 #include <optional>
 
 #include "desktop/desktop_fixture.h"
-#include "link/form_comm_write.h"
 #include "link/link_window.h"
+#include "link/transfer_dialog.h"
 #include "support/modal_boxes.h"
 #include "support/sim_radio.h"
 #include "support/x_windows.h"
@@ -17,30 +16,46 @@
 namespace desktop {
 namespace {
 
+// A transfer a person starts: the menu item that opens its dialog, the
+// dialog, and the button in it that starts it.
+struct Transfer {
+    const char* name;
+    const char* item;
+    const char* dialog;
+    QPushButton* Link_Window::*start;
+};
+void PrintTo(const Transfer& t, std::ostream* os) { *os << t.name; }
+constexpr Transfer kWrite{"Write", "Prog_write", "Form_Comm_Write", &Link_Window::Command_Write};
+constexpr Transfer kRead{"Read", "Prog_read", "Form_Comm_Read", &Link_Window::Command_read};
+
+// A write runs (Started() says which transfer), the radio behind the port.
 class Transfer_In_Sight : public Desktop {
   protected:
+    virtual const Transfer& Started() const { return kWrite; }
+
     void SetUp() override {
         Desktop::SetUp();
         sim.emplace();  // a radio behind the port from here on
-        Menu("Prog_write");
-        write = qobject_cast<Form_Comm_Write*>(Shown_Dialog("Form_Comm_Write"));
-        ASSERT_FALSE(write.isNull());
-        ASSERT_TRUE(Click_Shown(write->Command_Write));
-        ASSERT_TRUE(Eventually([this] { return write->Busy(); }));
+        const Transfer& t = Started();
+        Menu(t.item);
+        transfer = qobject_cast<Transfer_Dialog*>(Shown_Dialog(t.dialog));
+        ASSERT_FALSE(transfer.isNull());
+        ASSERT_TRUE(Click_Shown(transfer.data()->*t.start));
+        ASSERT_TRUE(Eventually([this] { return transfer->Busy(); }));
         sim->clk->advance(3000);  // well into the rows
-        ASSERT_TRUE(write->Busy());
+        ASSERT_TRUE(transfer->Busy());
     }
     void TearDown() override {
-        if (write) sim->Run([this] { return write && write->Busy(); });
+        if (transfer) sim->Run([this] { return transfer && transfer->Busy(); });
         Desktop::TearDown();
         sim.reset();
     }
 
     void Progress_In_Sight(const std::string& after) {
-        ASSERT_TRUE(write->Busy());
-        EXPECT_TRUE(Eventually([this] { return Shown_Whole(write->ProgressBar1); }))
-            << "after " << after << " the write's progress bar is covered by "
-            << Shown_At_Centre(write->ProgressBar1) << Frames(Dialogs());
+        ASSERT_TRUE(transfer->Busy());
+        EXPECT_TRUE(Eventually([this] { return Shown_Whole(transfer->ProgressBar1); }))
+            << "after " << after << " the progress bar is covered by "
+            << Shown_At_Centre(transfer->ProgressBar1) << Frames(Dialogs());
     }
 
     // A point of the dialog in view where a click only brings it up: on a
@@ -60,26 +75,6 @@ class Transfer_In_Sight : public Desktop {
         return std::nullopt;
     }
 
-    // Some of the dialog's title bar is in view on the screen, by which a
-    // person brings it up or moves it.
-    static bool Title_In_Sight(const QWidget* dialog) {
-        // Where the window manager drew it: Qt may not yet know where it
-        // moved it.
-        const QRect title = test_support::X_Title_Bar(dialog->winId());
-        const QRect screen = dialog->screen()->geometry();
-        const xcb_window_t own = test_support::X_Top_Window_Of(dialog->winId());
-        const auto tops = test_support::X_Shown_Tops();
-        const auto front_at = [&tops](QPoint p) {
-            for (const auto& [window, at] : tops)
-                if (at.contains(p)) return window;
-            return xcb_window_t(XCB_WINDOW_NONE);
-        };
-        for (int y = title.top() + 1; y < title.bottom(); y += 3)
-            for (int x = title.left() + 1; x < title.right(); x += 3)
-                if (screen.contains(x, y) && front_at({x, y}) == own) return true;
-        return false;
-    }
-
     static std::vector<QWidget*> Dialogs() {
         std::vector<QWidget*> open;
         for (const Menu_Dialog& d : kMenuDialogs)
@@ -87,26 +82,21 @@ class Transfer_In_Sight : public Desktop {
         return open;
     }
 
-    // Where the dialogs stand, for a failure's message.
-    static std::string Frames(const std::vector<QWidget*>& dialogs) {
-        std::string out;
-        for (const QWidget* d : dialogs) {
-            const QRect f = d->frameGeometry();
-            out += "\n  " + d->objectName().toStdString() + " at " + std::to_string(f.x()) + "," +
-                   std::to_string(f.y()) + " " + std::to_string(f.width()) + "x" +
-                   std::to_string(f.height());
-        }
-        return out;
-    }
-
     std::optional<test_support::Sim_Radio> sim;
-    QPointer<Form_Comm_Write> write;
+    QPointer<Transfer_Dialog> transfer;
+};
+
+// The same for a read as for a write.
+class Either_Transfer_In_Sight : public Transfer_In_Sight,
+                                 public ::testing::WithParamInterface<Transfer> {
+  protected:
+    const Transfer& Started() const override { return GetParam(); }
 };
 
 TEST_F(Transfer_In_Sight, WhateverOpensOrIsClickedTheProgressStaysWhole) {
     // Dialogs a person opens meanwhile: each opens usable, in front, and
     // leaves some of each of those open before it in sight.
-    std::vector<QWidget*> open{write};
+    std::vector<QWidget*> open{transfer};
     for (const Menu_Dialog& d : kMenuDialogs) {
         if (std::string_view(d.dialog) == "Form_Comm_Write") continue;
         SCOPED_TRACE(d.item);
@@ -140,14 +130,14 @@ TEST_F(Transfer_In_Sight, WhateverOpensOrIsClickedTheProgressStaysWhole) {
     }
 }
 
-// The dialogs a person opens during the write, in the order a person opens
+// The dialogs a person opens during a transfer, in the order a person opens
 // them, on a screen with little room for them: each keeps some of its title
-// bar in sight, and the write's bar stays whole.
-TEST_F(Transfer_In_Sight, EachOfTheWritesDialogsKeepsItsTitleBarInSight) {
+// bar in sight, and the transfer's bar stays whole.
+TEST_P(Either_Transfer_In_Sight, EachDialogOpenedMeanwhileKeepsItsTitleBarInSight) {
     const Menu_Dialog opened[] = {{"proc_setup", "Form_setup"},
                                   {"File_Open", "Form_open_chann"},
                                   {"File_saveas", "Form_save_chann"}};
-    std::vector<QWidget*> open{write};
+    std::vector<QWidget*> open{transfer};
     for (const Menu_Dialog& d : opened) {
         Menu(d.item);
         QWidget* dialog = Shown_Dialog(d.dialog);
@@ -162,12 +152,17 @@ TEST_F(Transfer_In_Sight, EachOfTheWritesDialogsKeepsItsTitleBarInSight) {
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(, Either_Transfer_In_Sight, ::testing::Values(kWrite, kRead),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The read dialog's Read during the write: the busy message, a real box,
 // stands in front of the dialogs, whole, and the write's bar stays whole.
 TEST_F(Transfer_In_Sight, AMessageBoxStandsInFrontAndClearOfTheProgress) {
     Menu("Prog_read");
     auto* read = qobject_cast<Link_Window*>(Shown_Dialog("Form_Comm_Read"));
     ASSERT_NE(read, nullptr);
+    // Moved clear of the write's bar once framed: a click waits for it.
+    ASSERT_TRUE(Placed(read));
     test_support::Modal_Boxes boxes;
     bool checked = false;
     boxes.While_Up([&] {
@@ -175,7 +170,7 @@ TEST_F(Transfer_In_Sight, AMessageBoxStandsInFrontAndClearOfTheProgress) {
         ASSERT_NE(box, nullptr);
         EXPECT_TRUE(Eventually([box] { return Shown_Whole(box); }))
             << "the message box is covered by " << Shown_At_Centre(box)
-            << Frames({box, write, read});
+            << Frames({box, transfer, read});
         Progress_In_Sight("the message box opened");
         // It stands on the dialog in front, so that a click there leaves it
         // in front whichever window of the program is the last.

@@ -9,7 +9,9 @@
 
 namespace {
 
+using platform::Clear_Frame;
 using platform::Clear_Place;
+using platform::Place;
 using platform::Standing;
 
 const QRect kScreen(0, 0, 800, 600);
@@ -74,6 +76,31 @@ TEST(Clear_Place, SaysWhenNoPlaceLeavesTheBarClear) {
     const Standing transfer = Dialog({0, 0, 400, 200}, true);
     const auto p = Clear_Place(Dialog({0, 0, 400, 200}), {transfer}, QRect(0, 0, 400, 200));
     EXPECT_FALSE(p.bars_clear);
+}
+
+// A window as tall as the room over one that fills it from below: shorter,
+// below the other's title bar, unless that would make it shorter than it may
+// go; where it fits whole it keeps its size.
+TEST(Clear_Frame, GoesShorterBelowATitleBarItWouldHideDownToItsLeast) {
+    const QRect room(0, 40, 800, 560);
+    const Standing other = Dialog({0, 70, 780, 530});
+    struct Case {
+        const char* what;
+        QRect wanted;
+        int least;
+        QRect frame;  // empty: as Clear_Place puts it, its size kept
+    };
+    const Case cases[] = {
+        {"fits whole beside", {0, 40, 800, 30}, 100, {}},
+        {"too tall", {0, 40, 800, 560}, 100, {0, 90, 800, 510}},
+        {"may not be that short", {0, 40, 800, 560}, 520, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QRect frame = Clear_Frame(Dialog(c.wanted), {other}, room, c.least);
+        const Place whole = Clear_Place(Dialog(c.wanted), {other}, room);
+        EXPECT_EQ(frame, c.frame.isEmpty() ? QRect(whole.at, c.wanted.size()) : c.frame);
+    }
 }
 
 }  // namespace

@@ -56,6 +56,10 @@ class Other_App {
 
     // Moves and sizes it so that its frame is `frame`, through the window
     // manager, which puts the frame's corner where a window asks to go.
+    // KWin keeps a window that another program moves some way off the
+    // screen's edges, and at times a title bar's height higher: there it is
+    // enough that the frame, once it stands still where it was moved, covers
+    // the middle of `frame`.
     bool Move_Over(const QRect& frame) const {
         const std::vector<std::uint32_t> e = X_Numbers(window_, "_NET_FRAME_EXTENTS");
         if (e.size() != 4) {
@@ -64,16 +68,27 @@ class Other_App {
         }
         // The window manager takes the X server's pixels, not Qt's.
         const QPoint at = X_Pixels(frame.topLeft());
-        const QSize inside = (QSizeF(frame.size()) * X_Ratio()).toSize() -
-                             QSize(e[0] + e[1], e[2] + e[3]);
+        const QSize inside =
+            (QSizeF(frame.size()) * X_Ratio()).toSize() - QSize(e[0] + e[1], e[2] + e[3]);
         const QString id = QString::number(window_);
         if (!X_Input({"windowmove", id, QString::number(at.x()), QString::number(at.y()),
                       "windowsize", id, QString::number(inside.width()),
                       QString::number(inside.height())}))
             return false;
-        if (QTest::qWaitFor([&] { return Frame() == frame; }, kAmple_Ms)) return true;
+        QRect last;
+        int same = 0;
+        const auto over = [&] {
+            const QRect now = Frame();
+            same = now == last ? same + 1 : 0;
+            last = now;
+            return now == frame ||
+                   (same >= 5 && now.size() == frame.size() && now.contains(frame.center()));
+        };
+        if (QTest::qWaitFor(over, kAmple_Ms)) return true;
         ADD_FAILURE() << "the other program's frame stays at " << Frame().x() << "," << Frame().y()
-                      << " " << Frame().width() << "x" << Frame().height();
+                      << " " << Frame().width() << "x" << Frame().height() << ", not at "
+                      << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+                      << frame.height();
         return false;
     }
 

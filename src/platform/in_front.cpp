@@ -205,8 +205,9 @@ class Remaps : public QAbstractNativeEventFilter {
         if (!pending_.empty()) return;
         Give_Back_Focus();
         // A window manager gives a window the focus as it maps it, or not
-        // at all; later, the focus moved for the person.
-        QTimer::singleShot(1000, qApp, [this] { back_.clear(); });
+        // at all, though some do it a moment later, which a busy machine
+        // stretches; after that, the focus moved for the person.
+        QTimer::singleShot(3000, qApp, [this] { back_.clear(); });
     }
 
     void Give_Back_Focus() {

@@ -3,12 +3,18 @@
 // opening over dialogs holds nothing up, even while the window manager
 // stands still, and leaves the keys on it; a dialog minimised with its
 // window stays with it; after Exit every window left is in sight.
+#include <poll.h>
 #include <signal.h>
+#include <xcb/xcb.h>
+#include <xcb/xcbext.h>
 
 #include <QElapsedTimer>
 #include <QScreen>
 #include <QTimer>
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "desktop/desktop_fixture.h"
 #include "support/other_app.h"
@@ -78,6 +84,50 @@ pid_t Window_Manager() {
     return group ? pid_t(std::atoi(group)) : 0;
 }
 
+// Whether the X server answers `c` within `ms`.  A window manager stopped
+// while it holds the server (a grab, as it takes a window in hand) holds
+// every client with it, which no program can help.
+bool Answers(xcb_connection_t* c, int ms) {
+    const xcb_get_input_focus_cookie_t asked = xcb_get_input_focus(c);
+    xcb_flush(c);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < until) {
+        void* reply = nullptr;
+        xcb_generic_error_t* error = nullptr;
+        if (xcb_poll_for_reply(c, asked.sequence, &reply, &error)) {
+            std::free(reply);
+            std::free(error);
+            return true;
+        }
+        pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
+        ::poll(&fd, 1, 10);
+    }
+    xcb_discard_reply(c, asked.sequence);
+    return false;
+}
+
+// Stops the window manager `wm` for `ms`, at a moment it does not hold the
+// X server, and lets it go again on a thread of its own: the test's thread
+// is the program's, which may wait on the X server meanwhile.
+void Stand_Still(pid_t wm, int ms) {
+    std::atomic<bool> done{false};
+    std::thread stopper([&] {
+        xcb_connection_t* probe = xcb_connect(nullptr, nullptr);
+        for (int tries = 0; tries < 50; ++tries) {
+            ::kill(-wm, SIGSTOP);
+            if (xcb_connection_has_error(probe) || Answers(probe, 200)) break;
+            ::kill(-wm, SIGCONT);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        ::kill(-wm, SIGCONT);
+        xcb_disconnect(probe);
+        done = true;
+    });
+    while (!done) QTest::qWait(10);
+    stopper.join();
+}
+
 // The longest the event loop stood still while `during` ran.
 template <class F>
 qint64 Longest_Stall(F during) {
@@ -108,11 +158,8 @@ TEST_F(Windows_Come_Back, AWindowOfItsOwnOpensOverDialogsWithoutHoldingTheProgra
         Menu(kOwnWindows[0].item);
         ASSERT_TRUE(Eventually([&] { return (tone5 = Loaded_Form(kOwnWindows[0].name)); }));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(tone5, Deadline_Ms()));
-        ASSERT_EQ(::kill(-wm, SIGSTOP), 0);
-        QTest::qWait(2000);  // the time it stands still, not a wait for it
-        ::kill(-wm, SIGCONT);
+        Stand_Still(wm, 2000);
     });
-    ::kill(-wm, SIGCONT);
     EXPECT_LT(stall, 1000) << "the program stood still " << stall << " ms";
     ASSERT_NE(tone5, nullptr);
     for (const QWidget* d : dialogs)

@@ -122,9 +122,13 @@ TEST_F(Transfer_In_Sight, WhateverOpensOrIsClickedTheProgressStaysWhole) {
     // Newest first: each was opened to leave some of those before it in sight.
     for (auto it = open.rbegin(); it != open.rend(); ++it) {
         const QWidget* dialog = *it;
-        const std::optional<QPoint> at = Point_In_Sight(dialog);
+        // A dialog put on a window just opened comes back once its window
+        // manager has let it go and taken it again.
+        std::optional<QPoint> at;
+        Eventually([&] { return (at = Point_In_Sight(dialog)).has_value(); });
         ASSERT_TRUE(at.has_value())
-            << dialog->objectName().toStdString() << " is hidden wholly:" << Frames(open);
+            << dialog->objectName().toStdString() << " is hidden wholly, under "
+            << Shown_At_Centre(dialog) << ":" << Frames(open);
         test_support::X_Click(*at);
         Progress_In_Sight("a click on " + dialog->objectName().toStdString());
     }

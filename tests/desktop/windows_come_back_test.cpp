@@ -8,12 +8,11 @@
 #include <xcb/xcb.h>
 #include <xcb/xcbext.h>
 
-#include <QElapsedTimer>
 #include <QScreen>
-#include <QTimer>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <thread>
 
 #include "desktop/desktop_fixture.h"
@@ -106,39 +105,64 @@ bool Answers(xcb_connection_t* c, int ms) {
     return false;
 }
 
+// How long the calling thread has waited for a processor, in ms.  On a
+// busy machine the event loop stands still for want of one, which is not
+// the program holding itself up.
+qint64 Waited_For_A_Processor_Ms() {
+    std::ifstream stat("/proc/thread-self/schedstat");
+    unsigned long long ran = 0, waited = 0;
+    return stat >> ran >> waited ? qint64(waited / 1000000) : 0;
+}
+
 // Stops the window manager `wm` for `ms`, at a moment it does not hold the
 // X server, and lets it go again on a thread of its own: the test's thread
-// is the program's, which may wait on the X server meanwhile.
-void Stand_Still(pid_t wm, int ms) {
+// is the program's, which may wait on the X server meanwhile.  Returns the
+// longest the event loop stood still while the window manager did, besides
+// any time it waited for a processor.
+qint64 Stall_While_Standing_Still(pid_t wm, int ms) {
+    using Clock = std::chrono::steady_clock;
     std::atomic<bool> done{false};
+    bool stopped = false;
+    Clock::time_point from, to;  // the stopper's, read once it is done
     std::thread stopper([&] {
         xcb_connection_t* probe = xcb_connect(nullptr, nullptr);
-        for (int tries = 0; tries < 50; ++tries) {
+        for (int tries = 0; tries < 50 && !stopped; ++tries) {
             ::kill(-wm, SIGSTOP);
-            if (xcb_connection_has_error(probe) || Answers(probe, 200)) break;
+            stopped = xcb_connection_has_error(probe) || Answers(probe, 200);
+            if (stopped) break;
             ::kill(-wm, SIGCONT);
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
+        from = Clock::now();
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        to = Clock::now();
         ::kill(-wm, SIGCONT);
         xcb_disconnect(probe);
         done = true;
     });
-    while (!done) QTest::qWait(10);
+    struct Gap {
+        Clock::time_point begin, end;
+        qint64 waited;
+    };
+    std::vector<Gap> gaps;
+    Clock::time_point last = Clock::now();
+    qint64 waited = Waited_For_A_Processor_Ms();
+    while (!done) {
+        QTest::qWait(5);
+        const Clock::time_point now = Clock::now();
+        const qint64 so_far = Waited_For_A_Processor_Ms();
+        gaps.push_back({last, now, so_far - waited});
+        last = now;
+        waited = so_far;
+    }
     stopper.join();
-}
-
-// The longest the event loop stood still while `during` ran.
-template <class F>
-qint64 Longest_Stall(F during) {
-    QElapsedTimer since;
-    since.start();
+    EXPECT_TRUE(stopped) << "the window manager held the X server at every try";
     qint64 longest = 0;
-    QTimer beat;
-    QObject::connect(&beat, &QTimer::timeout,
-                     [&] { longest = std::max(longest, since.restart()); });
-    beat.start(5);
-    during();
+    for (const Gap& g : gaps) {
+        const auto overlap = std::min(g.end, to) - std::max(g.begin, from);
+        longest = std::max(
+            longest, std::chrono::duration_cast<std::chrono::milliseconds>(overlap).count() - g.waited);
+    }
     return longest;
 }
 
@@ -153,15 +177,12 @@ TEST_F(Windows_Come_Back, AWindowOfItsOwnOpensOverDialogsWithoutHoldingTheProgra
     }
     // The window manager stands still, as a busy machine or a hung
     // compositor holds it, from the moment the window is on the screen.
+    Menu(kOwnWindows[0].item);
     QWidget* tone5 = nullptr;
-    const qint64 stall = Longest_Stall([&] {
-        Menu(kOwnWindows[0].item);
-        ASSERT_TRUE(Eventually([&] { return (tone5 = Loaded_Form(kOwnWindows[0].name)); }));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(tone5, Deadline_Ms()));
-        Stand_Still(wm, 2000);
-    });
+    ASSERT_TRUE(Eventually([&] { return (tone5 = Loaded_Form(kOwnWindows[0].name)); }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tone5, Deadline_Ms()));
+    const qint64 stall = Stall_While_Standing_Still(wm, 2000);
     EXPECT_LT(stall, 1000) << "the program stood still " << stall << " ms";
-    ASSERT_NE(tone5, nullptr);
     for (const QWidget* d : dialogs)
         EXPECT_TRUE(Eventually([&] { return Among_Them_In_Front(d, dialogs); }))
             << d->objectName().toStdString() << " stays under " << Shown_At_Centre(d);

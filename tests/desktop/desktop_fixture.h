@@ -274,7 +274,8 @@ class Desktop : public ::testing::Test {
             << item << ": the menu did not open";
         // Qt keeps its own active window while the menu holds the pointer.
         ASSERT_TRUE(Eventually([this] { return test_support::X_Active_Window() == win->winId(); }))
-            << item << ": the menu bar's window is not active";
+            << item << ": the menu bar's window is not active, "
+            << Name_Of_X(test_support::X_Active_Window()) << " is";
         test_support::X_Click(menu->mapToGlobal(menu->actionGeometry(a).center()));
         ASSERT_TRUE(Eventually([menu] { return !menu->isVisible(); })) << item;
     }
@@ -349,7 +350,7 @@ class Desktop : public ::testing::Test {
         };
         if (Eventually(settled)) return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure()
-               << "the window manager's active window: " << test_support::X_Active_Window()
+               << "the window manager's active window: " << Name_Of_X(test_support::X_Active_Window())
                << ", Qt's: " << Name_Of(QApplication::activeWindow())
                << (on ? ", not " + Name_Of(on) : std::string())
                << "; shown but not in the window manager's hands:" << off_hand();
@@ -357,6 +358,13 @@ class Desktop : public ::testing::Test {
 
     static std::string Name_Of(const QWidget* w) {
         return w ? w->objectName().toStdString() + " (" + std::to_string(w->winId()) + ")" : "none";
+    }
+
+    // The program's window with the X id `id` by its name, another's by its id.
+    static std::string Name_Of_X(xcb_window_t id) {
+        for (const QWidget* w : QApplication::topLevelWidgets())
+            if (w->internalWinId() == id) return Name_Of(w);
+        return std::to_string(id);
     }
 
     // The dialog is still in front once the window manager has handled what

@@ -126,7 +126,7 @@ qint64 Stall_While_Standing_Still(pid_t wm, int ms) {
     Clock::time_point from, to;  // the stopper's, read once it is done
     std::thread stopper([&] {
         xcb_connection_t* probe = xcb_connect(nullptr, nullptr);
-        for (int tries = 0; tries < 50 && !stopped; ++tries) {
+        for (int tries = 0; tries < 50; ++tries) {
             ::kill(-wm, SIGSTOP);
             stopped = xcb_connection_has_error(probe) || Answers(probe, 200);
             if (stopped) break;

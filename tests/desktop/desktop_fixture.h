@@ -352,6 +352,7 @@ class Desktop : public ::testing::Test {
         return ::testing::AssertionFailure()
                << "the window manager's active window: " << Name_Of_X(test_support::X_Active_Window())
                << ", Qt's: " << Name_Of(QApplication::activeWindow())
+               << ", the X server's focus: " << Name_Of_X(test_support::X_Input_Focus())
                << (on ? ", not " + Name_Of(on) : std::string())
                << "; shown but not in the window manager's hands:" << off_hand();
     }

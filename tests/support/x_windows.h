@@ -41,6 +41,10 @@ inline xcb_window_t X_Active_Window() {
     return active.empty() ? 0 : active[0];
 }
 
+// The window that has the keys, as the X server says (0 none, 1 the
+// window under the pointer), for a failure's message.
+inline xcb_window_t X_Input_Focus() { return platform::x::Focus(X_Connection()); }
+
 // A window the program made, shown or not: its id is one of those the X
 // server handed to the program's connection.
 inline bool X_Is_Own(xcb_window_t window) { return platform::x::Is_Own(X_Connection(), window); }

@@ -8,6 +8,8 @@
 #include <QRect>
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -97,9 +99,9 @@ inline xcb_window_t X_Top_Window_At(QPoint global) {
 }
 
 // The children of the root window a person sees, front first, with where
-// they stand in Qt's pixels: not those unmapped, nor a window manager's
-// input-only ones (KWin keeps one round a frame, for its borders).
-inline std::vector<std::pair<xcb_window_t, QRect>> X_Shown_Tops() {
+// they stand in the X server's pixels: not those unmapped, nor a window
+// manager's input-only ones (KWin keeps one round a frame, for its borders).
+inline std::vector<std::pair<xcb_window_t, QRect>> X_Shown_Tops_In_Pixels() {
     xcb_connection_t* c = X_Connection();
     const platform::x::Reply_Of<xcb_query_tree_reply_t> tree(
         xcb_query_tree_reply(c, xcb_query_tree(c, X_Root()), nullptr));
@@ -115,11 +117,83 @@ inline std::vector<std::pair<xcb_window_t, QRect>> X_Shown_Tops() {
         const platform::x::Reply_Of<xcb_get_geometry_reply_t> g(
             xcb_get_geometry_reply(c, xcb_get_geometry(c, children[i]), nullptr));
         if (g)
-            shown.emplace_back(children[i],
-                               X_To_Qt(QRect(g->x, g->y, g->width + 2 * g->border_width,
-                                             g->height + 2 * g->border_width)));
+            shown.emplace_back(children[i], QRect(g->x, g->y, g->width + 2 * g->border_width,
+                                                  g->height + 2 * g->border_width));
     }
     return shown;
+}
+
+// The same in Qt's pixels.
+inline std::vector<std::pair<xcb_window_t, QRect>> X_Shown_Tops() {
+    std::vector<std::pair<xcb_window_t, QRect>> shown = X_Shown_Tops_In_Pixels();
+    for (auto& top : shown) top.second = X_To_Qt(top.second);
+    return shown;
+}
+
+// The X server's pixels of a rectangle of a window, in the window's own
+// coordinates; empty where it gives none (the window went meanwhile).
+inline platform::x::Reply_Of<xcb_get_image_reply_t> X_Image(xcb_window_t w, const QRect& r) {
+    xcb_connection_t* c = X_Connection();
+    xcb_generic_error_t* error = nullptr;
+    platform::x::Reply_Of<xcb_get_image_reply_t> image(xcb_get_image_reply(
+        c,
+        xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, w, r.x(), r.y(), r.width(), r.height(),
+                      ~0u),
+        &error));
+    std::free(error);
+    return image;
+}
+
+// The screen's pixels show the window's: alike in colour wherever the
+// window is opaque (a frame's rounded corner shows what is behind it).
+inline bool X_Same_Pixels(const xcb_get_image_reply_t& screen, const xcb_get_image_reply_t& own,
+                          int pixels) {
+    const int length = xcb_get_image_data_length(&screen);
+    const std::uint8_t* s = xcb_get_image_data(&screen);
+    const std::uint8_t* o = xcb_get_image_data(&own);
+    if (length != xcb_get_image_data_length(&own)) return false;
+    if (length != 4 * pixels || own.depth != 32) return std::equal(s, s + length, o);
+    for (int i = 0; i < length; i += 4) {
+        std::uint32_t on_screen, in_own;
+        std::memcpy(&on_screen, s + i, 4);
+        std::memcpy(&in_own, o + i, 4);
+        if (in_own >> 24 == 0xff && (on_screen ^ in_own) & 0xffffff) return false;
+    }
+    return true;
+}
+
+// The screen shows the window in front at that point (in Qt's pixels) as
+// that window is drawn: round the point, the root window's pixels are the
+// window's own.  Under a compositing window manager (mutter) the screen is
+// its picture of the windows, which it draws a moment after one is shown or
+// changed; a click on a window it has not laid out yet is lost (mutter lets
+// go of the press it grabbed without passing it on).  Without one the two
+// are the same pixels at once.  `front` is set to the window in front.
+inline bool X_Drawn_At(QPoint global, xcb_window_t& front) {
+    const QPoint at = X_Pixels(global);
+    front = XCB_WINDOW_NONE;
+    QRect outer;
+    for (const auto& [window, where] : X_Shown_Tops_In_Pixels())
+        if (where.contains(at)) {
+            front = window;
+            outer = where;
+            break;
+        }
+    if (front == XCB_WINDOW_NONE) return true;  // the root window's own
+    xcb_connection_t* c = X_Connection();
+    const platform::x::Reply_Of<xcb_get_geometry_reply_t> g(
+        xcb_get_geometry_reply(c, xcb_get_geometry(c, front), nullptr));
+    if (!g) return false;
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const QRect inside = outer.adjusted(g->border_width, g->border_width, -g->border_width,
+                                        -g->border_width);
+    constexpr int kReach = 16;  // in the X server's pixels, either way
+    const QRect round = QRect(at - QPoint(kReach, kReach), QSize(2 * kReach + 1, 2 * kReach + 1)) &
+                        inside & QRect(0, 0, screen->width_in_pixels, screen->height_in_pixels);
+    if (round.isEmpty()) return true;  // on its border
+    const auto shown = X_Image(X_Root(), round);
+    const auto own = X_Image(front, round.translated(-inside.topLeft()));
+    return shown && own && X_Same_Pixels(*shown, *own, round.width() * round.height());
 }
 
 }  // namespace test_support

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QRect>
+#include <QRegion>
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -144,20 +145,23 @@ inline platform::x::Reply_Of<xcb_get_image_reply_t> X_Image(xcb_window_t w, cons
     return image;
 }
 
-// The screen's pixels show the window's: alike in colour wherever the
-// window is opaque (a frame's rounded corner shows what is behind it).
+// The screen's pixels of a rectangle show the window's own there: alike in
+// colour, within what a compositor's rounding leaves, wherever the window
+// is opaque (a frame's rounded corner or its shadow show what is behind
+// it) and not where another window or its shadow may lie over it.
 inline bool X_Same_Pixels(const xcb_get_image_reply_t& screen, const xcb_get_image_reply_t& own,
-                          int pixels) {
+                          const QRect& where, const QRegion& over) {
     const int length = xcb_get_image_data_length(&screen);
     const std::uint8_t* s = xcb_get_image_data(&screen);
     const std::uint8_t* o = xcb_get_image_data(&own);
     if (length != xcb_get_image_data_length(&own)) return false;
-    if (length != 4 * pixels || own.depth != 32) return std::equal(s, s + length, o);
+    if (length != 4 * where.width() * where.height()) return std::equal(s, s + length, o);
+    constexpr int kRounding = 8;
     for (int i = 0; i < length; i += 4) {
-        std::uint32_t on_screen, in_own;
-        std::memcpy(&on_screen, s + i, 4);
-        std::memcpy(&in_own, o + i, 4);
-        if (in_own >> 24 == 0xff && (on_screen ^ in_own) & 0xffffff) return false;
+        const QPoint at = where.topLeft() + QPoint(i / 4 % where.width(), i / 4 / where.width());
+        if ((own.depth == 32 && o[i + 3] != 0xff) || over.contains(at)) continue;
+        for (int c = 0; c < 3; ++c)
+            if (std::abs(s[i + c] - o[i + c]) > kRounding) return false;
     }
     return true;
 }
@@ -171,29 +175,31 @@ inline bool X_Same_Pixels(const xcb_get_image_reply_t& screen, const xcb_get_ima
 // are the same pixels at once.  `front` is set to the window in front.
 inline bool X_Drawn_At(QPoint global, xcb_window_t& front) {
     const QPoint at = X_Pixels(global);
+    const std::vector<std::pair<xcb_window_t, QRect>> tops = X_Shown_Tops_In_Pixels();
+    const auto in_front = std::find_if(tops.begin(), tops.end(),
+                                       [at](const auto& top) { return top.second.contains(at); });
     front = XCB_WINDOW_NONE;
-    QRect outer;
-    for (const auto& [window, where] : X_Shown_Tops_In_Pixels())
-        if (where.contains(at)) {
-            front = window;
-            outer = where;
-            break;
-        }
-    if (front == XCB_WINDOW_NONE) return true;  // the root window's own
+    if (in_front == tops.end()) return true;  // the root window's own
+    front = in_front->first;
     xcb_connection_t* c = X_Connection();
     const platform::x::Reply_Of<xcb_get_geometry_reply_t> g(
         xcb_get_geometry_reply(c, xcb_get_geometry(c, front), nullptr));
     if (!g) return false;
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-    const QRect inside = outer.adjusted(g->border_width, g->border_width, -g->border_width,
-                                        -g->border_width);
-    constexpr int kReach = 16;  // in the X server's pixels, either way
+    const QRect inside = in_front->second.adjusted(g->border_width, g->border_width,
+                                                   -g->border_width, -g->border_width);
+    // In the X server's pixels: wide enough to take in more than a plain
+    // background, and the reach of a compositor's shadow round a window.
+    constexpr int kReach = 32, kShadow = 24;
     const QRect round = QRect(at - QPoint(kReach, kReach), QSize(2 * kReach + 1, 2 * kReach + 1)) &
                         inside & QRect(0, 0, screen->width_in_pixels, screen->height_in_pixels);
     if (round.isEmpty()) return true;  // on its border
+    QRegion over;
+    for (auto top = tops.begin(); top != in_front; ++top)
+        over += top->second.adjusted(-kShadow, -kShadow, kShadow, kShadow);
     const auto shown = X_Image(X_Root(), round);
     const auto own = X_Image(front, round.translated(-inside.topLeft()));
-    return shown && own && X_Same_Pixels(*shown, *own, round.width() * round.height());
+    return shown && own && X_Same_Pixels(*shown, *own, round, over);
 }
 
 }  // namespace test_support

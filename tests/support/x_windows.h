@@ -166,6 +166,28 @@ inline bool X_Same_Pixels(const xcb_get_image_reply_t& screen, const xcb_get_ima
     return true;
 }
 
+// The window deepest in the child of the root window `top` at a point of
+// the screen (in the X server's pixels) that holds pixels of its own, with
+// its rectangle on the screen: the program's window in a window manager's
+// frame, whose invisible borders show what is behind.  Empty if it is gone.
+inline std::pair<xcb_window_t, QRect> X_Deepest_At(xcb_window_t top, QPoint at) {
+    xcb_connection_t* c = X_Connection();
+    std::pair<xcb_window_t, QRect> deepest{top, QRect()};
+    for (xcb_window_t w = top; w != XCB_WINDOW_NONE;) {
+        const platform::x::Reply_Of<xcb_translate_coordinates_reply_t> t(
+            xcb_translate_coordinates_reply(
+                c, xcb_translate_coordinates(c, X_Root(), w, at.x(), at.y()), nullptr));
+        const platform::x::Reply_Of<xcb_get_geometry_reply_t> g(
+            xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr));
+        const platform::x::Reply_Of<xcb_get_window_attributes_reply_t> a(
+            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr));
+        if (!t || !g || !a || a->_class != XCB_WINDOW_CLASS_INPUT_OUTPUT) break;
+        deepest = {w, QRect(at - QPoint(t->dst_x, t->dst_y), QSize(g->width, g->height))};
+        w = t->child;
+    }
+    return deepest;
+}
+
 // The screen shows the window in front at that point (in Qt's pixels) as
 // that window is drawn: round the point, the root window's pixels are the
 // window's own.  Under a compositing window manager (mutter) the screen is
@@ -181,24 +203,19 @@ inline bool X_Drawn_At(QPoint global, xcb_window_t& front) {
     front = XCB_WINDOW_NONE;
     if (in_front == tops.end()) return true;  // the root window's own
     front = in_front->first;
-    xcb_connection_t* c = X_Connection();
-    const platform::x::Reply_Of<xcb_get_geometry_reply_t> g(
-        xcb_get_geometry_reply(c, xcb_get_geometry(c, front), nullptr));
-    if (!g) return false;
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-    const QRect inside = in_front->second.adjusted(g->border_width, g->border_width,
-                                                   -g->border_width, -g->border_width);
+    const auto [own_window, inside] = X_Deepest_At(front, at);
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(X_Connection())).data;
     // In the X server's pixels: wide enough to take in more than a plain
     // background, and the reach of a compositor's shadow round a window.
     constexpr int kReach = 32, kShadow = 24;
     const QRect round = QRect(at - QPoint(kReach, kReach), QSize(2 * kReach + 1, 2 * kReach + 1)) &
                         inside & QRect(0, 0, screen->width_in_pixels, screen->height_in_pixels);
-    if (round.isEmpty()) return true;  // on its border
+    if (round.isEmpty()) return false;
     QRegion over;
     for (auto top = tops.begin(); top != in_front; ++top)
         over += top->second.adjusted(-kShadow, -kShadow, kShadow, kShadow);
     const auto shown = X_Image(X_Root(), round);
-    const auto own = X_Image(front, round.translated(-inside.topLeft()));
+    const auto own = X_Image(own_window, round.translated(-inside.topLeft()));
     return shown && own && X_Same_Pixels(*shown, *own, round, over);
 }
 

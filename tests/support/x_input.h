@@ -63,8 +63,7 @@ inline bool X_Click(QPoint global, int button = 1) {
     xcb_window_t front = XCB_WINDOW_NONE;
     if (!Eventually([&] { return X_Drawn_At(global, front); })) {
         ADD_FAILURE() << "the screen does not show " << X_Top_Name(front) << " as it is drawn at "
-                      << global.x() << "," << global.y()
-                      << ": the window manager has not drawn it";
+                      << global.x() << "," << global.y() << ": the window manager has not drawn it";
         return false;
     }
     return X_Input(X_Pointer_To(global) + QStringList{"click", QString::number(button)});

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -137,9 +136,7 @@ inline platform::x::Reply_Of<xcb_get_image_reply_t> X_Image(xcb_window_t w, cons
     xcb_connection_t* c = X_Connection();
     xcb_generic_error_t* error = nullptr;
     platform::x::Reply_Of<xcb_get_image_reply_t> image(xcb_get_image_reply(
-        c,
-        xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, w, r.x(), r.y(), r.width(), r.height(),
-                      ~0u),
+        c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, w, r.x(), r.y(), r.width(), r.height(), ~0u),
         &error));
     std::free(error);
     return image;

@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <map>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -96,6 +98,18 @@ class Remaps : public QAbstractNativeEventFilter {
         if (framed_.contains(id) || !x::Window_Manager_Runs(c)) Take_Off(c, pending_.back());
     }
 
+    // w is about to be mapped at `asked`, where the program placed it, or
+    // where the window manager places it (none): that holds until its
+    // window manager has placed it.
+    void Showing(QWindow* w, std::optional<QPoint> asked) {
+        if (!X_Connection()) return;
+        placed_by_wm_.erase(w->winId());
+        if (asked)
+            asked_at_[w->winId()] = *asked;
+        else
+            asked_at_.erase(w->winId());
+    }
+
     // The person has typed or clicked: where the focus goes is theirs.
     void Input() {
         back_.clear();
@@ -116,12 +130,25 @@ class Remaps : public QAbstractNativeEventFilter {
         const auto* e = static_cast<const xcb_generic_event_t*>(message);
         // A window destroyed in its frame is reparented by no one: its id
         // goes too, as the X server may hand it out again.
-        if ((e->response_type & 0x7f) == XCB_DESTROY_NOTIFY)
-            framed_.erase(reinterpret_cast<const xcb_destroy_notify_event_t*>(e)->window);
-        if ((e->response_type & 0x7f) != XCB_REPARENT_NOTIFY) return false;
-        const auto* r = reinterpret_cast<const xcb_reparent_notify_event_t*>(e);
+        if ((e->response_type & 0x7f) == XCB_DESTROY_NOTIFY) {
+            const xcb_window_t gone =
+                reinterpret_cast<const xcb_destroy_notify_event_t*>(e)->window;
+            framed_.erase(gone);
+            placed_by_wm_.erase(gone);
+            asked_at_.erase(gone);
+        }
         xcb_connection_t* c = X_Connection();
         if (!c) return false;
+        // A window manager writes WM_STATE once it has the window in hand,
+        // placed where it is to stand.
+        if ((e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
+            const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e);
+            if (p->state == XCB_PROPERTY_NEW_VALUE && p->atom == x::Atom(c, "WM_STATE"))
+                placed_by_wm_.insert(p->window);
+            return false;
+        }
+        if ((e->response_type & 0x7f) != XCB_REPARENT_NOTIFY) return false;
+        const auto* r = reinterpret_cast<const xcb_reparent_notify_event_t*>(e);
         // Which windows a window manager holds in its frame, as the X server
         // tells: asking it as a window goes off would wait on a server busy
         // with the window manager's work.
@@ -146,9 +173,9 @@ class Remaps : public QAbstractNativeEventFilter {
     struct Pending {
         QPointer<QWindow> window;
         xcb_window_t id;
-        QPoint at;    // its frame's corner
-        bool off;     // unmapped, and the window manager told
-        bool let_go;  // back on the root window, free to be mapped again
+        std::optional<QPoint> at;  // its frame's corner; none: the window manager places it
+        bool off;                  // unmapped, and the window manager told
+        bool let_go;               // back on the root window, free to be mapped again
     };
 
     // Unmaps p's window and tells the root, as a client withdraws a window,
@@ -157,7 +184,16 @@ class Remaps : public QAbstractNativeEventFilter {
         // Where no window manager framed it, it is free at once.
         p.off = true;
         p.let_go = !framed_.contains(p.id);
-        p.at = p.window->framePosition();
+        // One its window manager has not placed yet may stand anywhere for
+        // the moment (KWin frames it at the corner of the screen first): it
+        // goes where the program asked, or where the window manager places
+        // it anew.
+        if (placed_by_wm_.contains(p.id))
+            p.at = p.window->framePosition();
+        else if (const auto asked = asked_at_.find(p.id); asked != asked_at_.end())
+            p.at = asked->second;
+        else
+            p.at.reset();
         xcb_unmap_window(c, p.id);
         xcb_unmap_notify_event_t unmap{};
         unmap.response_type = XCB_UNMAP_NOTIFY;
@@ -199,7 +235,7 @@ class Remaps : public QAbstractNativeEventFilter {
             back_.push_back(p.window);
             // Some window managers place a window anew as they map it; this
             // comes to them after the map.
-            p.window->setFramePosition(p.at);
+            if (p.at) p.window->setFramePosition(*p.at);
         }
         xcb_flush(c);
         if (!pending_.empty()) return;
@@ -215,7 +251,9 @@ class Remaps : public QAbstractNativeEventFilter {
     }
 
     std::vector<Pending> pending_;
-    std::set<xcb_window_t> framed_;  // the program's windows in a window manager's frame
+    std::set<xcb_window_t> framed_;            // the program's windows in a window manager's frame
+    std::set<xcb_window_t> placed_by_wm_;      // WM_STATE written since it was shown
+    std::map<xcb_window_t, QPoint> asked_at_;  // where the program placed it as it showed
     QPointer<QWidget> focus_;
     // Mapped again, with no input from the person since: a window manager
     // that gives such a window the focus all the same is undone.
@@ -360,6 +398,19 @@ class Stacking : public QObject {
     void Showing(QWidget* w) {
         if (!w) return;
         Prune();
+        // Where the program placed it, if it did.
+        std::optional<QPoint> asked;
+        if (w->testAttribute(Qt::WA_Moved)) asked = w->windowHandle()->framePosition();
+        if (In_Front(w)) {
+            std::vector<QWidget*> open;
+            for (const QPointer<QWidget>& o : order_)
+                if (o) open.push_back(o);
+            if (const std::optional<QPoint> at = Open_Clear(w, open, sights_)) {
+                placed_.emplace_back(w, *at);
+                asked = at;
+            }
+        }
+        remaps_.Showing(w->windowHandle(), asked);
         if (Base(w)) {
             if (std::find(chain_.begin(), chain_.end(), w) != chain_.end()) return;
             if (Is(w, Stand::Own)) Name_Owner(w, Tail());
@@ -370,11 +421,6 @@ class Stacking : public QObject {
             return;
         }
         if (!In_Front(w)) return;
-        std::vector<QWidget*> open;
-        for (const QPointer<QWidget>& o : order_)
-            if (o) open.push_back(o);
-        if (const std::optional<QPoint> at = Open_Clear(w, open, sights_))
-            placed_.emplace_back(w, *at);
         std::erase(order_, w);
         Name_Owner(w, Under(w));
         order_.push_back(w);

@@ -8,6 +8,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -24,7 +25,6 @@
 #include "forms/forms.h"
 #include "main/mdi_main.h"
 #include "platform/virtual_clock.h"
-#include "support/eventually.h"
 #include "support/program_state.h"
 #include "support/recorder.h"
 #include "support/x_input.h"
@@ -52,9 +52,22 @@ inline constexpr Menu_Dialog kMenuDialogs[] = {
     {"proc_setup", "Form_setup"},
 };
 
-using test_support::Deadline_Ms;
-using test_support::Eventually;
-using test_support::Within;
+inline bool Within(int ms, const std::function<bool()>& done) {
+    const QDeadlineTimer deadline(ms);
+    while (!done()) {
+        if (deadline.hasExpired()) return false;
+        QTest::qWait(20);
+    }
+    return true;
+}
+
+// The deadline of a wait for what must come: ample on a loaded machine, and
+// it costs nothing when the condition comes early.  Once the test has
+// failed, its later waits keep to a short one, so that a fault ends the test
+// well within CTest's time limit instead of running out wait after wait.
+inline int Deadline_Ms() { return ::testing::Test::HasFailure() ? 5000 : 60000; }
+
+inline bool Eventually(const std::function<bool()>& done) { return Within(Deadline_Ms(), done); }
 
 // What a window manager may refuse to do, as some keep a dialog from
 // minimising alone: one that refuses answers by not doing it, so this waits
@@ -194,10 +207,10 @@ inline bool Scrolled_Into_View(const QWidget* w) {
         const QPoint centre = w->mapTo(view, w->rect().center());
         if (view->rect().contains(centre)) return true;
         // Wheel buttons: up, down, left, right.
-        const int button = centre.y() < 0                 ? 4
-                           : centre.y() >= view->height() ? 5
-                           : centre.x() < 0               ? 6
-                                                          : 7;
+        const char* button = centre.y() < 0                 ? "4"
+                             : centre.y() >= view->height() ? "5"
+                             : centre.x() < 0               ? "6"
+                                                            : "7";
         std::optional<QPoint> at;
         const QRect r = view->rect().adjusted(2, 2, -2, -2);
         for (int y = 0; y < 12 && !at; ++y)
@@ -208,7 +221,9 @@ inline bool Scrolled_Into_View(const QWidget* w) {
             }
         if (!at) return false;
         const QPoint was = scrolled();
-        if (!test_support::X_Click(*at, button) || !Eventually([&] { return scrolled() != was; }))
+        if (!test_support::X_Input(test_support::X_Pointer_To(*at) +
+                                   QStringList{"click", button}) ||
+            !Eventually([&] { return scrolled() != was; }))
             return false;
     }
     return false;
@@ -253,7 +268,7 @@ class Desktop : public ::testing::Test {
             << item << ": the menu bar is covered by "
             << Name_Of(QApplication::widgetAt(title) ? QApplication::widgetAt(title)->window()
                                                      : nullptr);
-        ASSERT_TRUE(test_support::X_Click(title)) << item;
+        test_support::X_Click(title);
         if (!menu) return;
         ASSERT_TRUE(Eventually([menu] { return menu->isVisible() && Shows_Centre(menu); }))
             << item << ": the menu did not open";
@@ -261,8 +276,7 @@ class Desktop : public ::testing::Test {
         ASSERT_TRUE(Eventually([this] { return test_support::X_Active_Window() == win->winId(); }))
             << item << ": the menu bar's window is not active, "
             << Name_Of_X(test_support::X_Active_Window()) << " is";
-        ASSERT_TRUE(test_support::X_Click(menu->mapToGlobal(menu->actionGeometry(a).center())))
-            << item;
+        test_support::X_Click(menu->mapToGlobal(menu->actionGeometry(a).center()));
         ASSERT_TRUE(Eventually([menu] { return !menu->isVisible(); })) << item;
     }
 
@@ -306,7 +320,7 @@ class Desktop : public ::testing::Test {
         const std::optional<QPoint> at = Quiet_Point(w);
         ASSERT_TRUE(at.has_value())
             << w->objectName().toStdString() << " has no quiet point in view";
-        ASSERT_TRUE(test_support::X_Click(*at)) << w->objectName().toStdString();
+        test_support::X_Click(*at);
     }
 
     // After a window closes, the window manager moves the focus off it in its

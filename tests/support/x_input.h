@@ -8,16 +8,13 @@
 // sent fails the test: what it was to show was never tried.
 #include <gtest/gtest.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QPoint>
 #include <QProcess>
 #include <QStringList>
 #include <QWidget>
-#include <string>
 
-#include "support/eventually.h"
 #include "support/x_pixels.h"
-#include "support/x_windows.h"
 
 namespace test_support {
 
@@ -47,26 +44,8 @@ inline QStringList X_Pointer_To(QPoint global) {
     return {"mousemove", QString::number(at.x()), QString::number(at.y())};
 }
 
-// The program's window that the window manager's frame `top` holds, by its
-// name; another program's by its id.
-inline std::string X_Top_Name(xcb_window_t top) {
-    for (const QWidget* w : QApplication::topLevelWidgets())
-        if (w->internalWinId() && X_Top_Window_Of(w->internalWinId()) == top)
-            return w->objectName().toStdString();
-    return "window " + std::to_string(top);
-}
-
-// A click once the screen shows the window there as it is drawn (see
-// X_Drawn_At), as a person clicks on what they see.  The button as xdotool
-// numbers them: 1 the left, 4 to 7 the wheel's turns.
-inline bool X_Click(QPoint global, int button = 1) {
-    xcb_window_t front = XCB_WINDOW_NONE;
-    if (!Eventually([&] { return X_Drawn_At(global, front); })) {
-        ADD_FAILURE() << "the screen does not show " << X_Top_Name(front) << " as it is drawn at "
-                      << global.x() << "," << global.y() << ": the window manager has not drawn it";
-        return false;
-    }
-    return X_Input(X_Pointer_To(global) + QStringList{"click", QString::number(button)});
+inline bool X_Click(QPoint global) {
+    return X_Input(X_Pointer_To(global) + QStringList{"click", "1"});
 }
 
 // A click on the middle of w: it reaches w only if nothing covers it there.

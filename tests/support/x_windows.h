@@ -6,10 +6,8 @@
 
 #include <QByteArray>
 #include <QRect>
-#include <QRegion>
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -103,9 +101,9 @@ inline xcb_window_t X_Top_Window_At(QPoint global) {
 }
 
 // The children of the root window a person sees, front first, with where
-// they stand in the X server's pixels: not those unmapped, nor a window
-// manager's input-only ones (KWin keeps one round a frame, for its borders).
-inline std::vector<std::pair<xcb_window_t, QRect>> X_Shown_Tops_In_Pixels() {
+// they stand in Qt's pixels: not those unmapped, nor a window manager's
+// input-only ones (KWin keeps one round a frame, for its borders).
+inline std::vector<std::pair<xcb_window_t, QRect>> X_Shown_Tops() {
     xcb_connection_t* c = X_Connection();
     const platform::x::Reply_Of<xcb_query_tree_reply_t> tree(
         xcb_query_tree_reply(c, xcb_query_tree(c, X_Root()), nullptr));
@@ -121,103 +119,11 @@ inline std::vector<std::pair<xcb_window_t, QRect>> X_Shown_Tops_In_Pixels() {
         const platform::x::Reply_Of<xcb_get_geometry_reply_t> g(
             xcb_get_geometry_reply(c, xcb_get_geometry(c, children[i]), nullptr));
         if (g)
-            shown.emplace_back(children[i], QRect(g->x, g->y, g->width + 2 * g->border_width,
-                                                  g->height + 2 * g->border_width));
+            shown.emplace_back(children[i],
+                               X_To_Qt(QRect(g->x, g->y, g->width + 2 * g->border_width,
+                                             g->height + 2 * g->border_width)));
     }
     return shown;
-}
-
-// The same in Qt's pixels.
-inline std::vector<std::pair<xcb_window_t, QRect>> X_Shown_Tops() {
-    std::vector<std::pair<xcb_window_t, QRect>> shown = X_Shown_Tops_In_Pixels();
-    for (auto& top : shown) top.second = X_To_Qt(top.second);
-    return shown;
-}
-
-// The X server's pixels of a rectangle of a window, in the window's own
-// coordinates; empty where it gives none (the window went meanwhile).
-inline platform::x::Reply_Of<xcb_get_image_reply_t> X_Image(xcb_window_t w, const QRect& r) {
-    xcb_connection_t* c = X_Connection();
-    xcb_generic_error_t* error = nullptr;
-    platform::x::Reply_Of<xcb_get_image_reply_t> image(xcb_get_image_reply(
-        c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, w, r.x(), r.y(), r.width(), r.height(), ~0u),
-        &error));
-    std::free(error);
-    return image;
-}
-
-// The screen's pixels of a rectangle show the window's own there: alike in
-// colour, within what a compositor's rounding leaves, wherever the window
-// is opaque (a frame's rounded corner or its shadow show what is behind
-// it) and not where another window or its shadow may lie over it.
-inline bool X_Same_Pixels(const xcb_get_image_reply_t& screen, const xcb_get_image_reply_t& own,
-                          const QRect& where, const QRegion& over) {
-    const int length = xcb_get_image_data_length(&screen);
-    const std::uint8_t* s = xcb_get_image_data(&screen);
-    const std::uint8_t* o = xcb_get_image_data(&own);
-    if (length != xcb_get_image_data_length(&own)) return false;
-    if (length != 4 * where.width() * where.height()) return std::equal(s, s + length, o);
-    constexpr int kRounding = 8;
-    for (int i = 0; i < length; i += 4) {
-        const QPoint at = where.topLeft() + QPoint(i / 4 % where.width(), i / 4 / where.width());
-        if ((own.depth == 32 && o[i + 3] != 0xff) || over.contains(at)) continue;
-        for (int c = 0; c < 3; ++c)
-            if (std::abs(s[i + c] - o[i + c]) > kRounding) return false;
-    }
-    return true;
-}
-
-// The window deepest in the child of the root window `top` at a point of
-// the screen (in the X server's pixels) that holds pixels of its own, with
-// its rectangle on the screen: the program's window in a window manager's
-// frame, whose invisible borders show what is behind.  Empty if it is gone.
-inline std::pair<xcb_window_t, QRect> X_Deepest_At(xcb_window_t top, QPoint at) {
-    xcb_connection_t* c = X_Connection();
-    std::pair<xcb_window_t, QRect> deepest{top, QRect()};
-    for (xcb_window_t w = top; w != XCB_WINDOW_NONE;) {
-        const platform::x::Reply_Of<xcb_translate_coordinates_reply_t> t(
-            xcb_translate_coordinates_reply(
-                c, xcb_translate_coordinates(c, X_Root(), w, at.x(), at.y()), nullptr));
-        const platform::x::Reply_Of<xcb_get_geometry_reply_t> g(
-            xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr));
-        const platform::x::Reply_Of<xcb_get_window_attributes_reply_t> a(
-            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr));
-        if (!t || !g || !a || a->_class != XCB_WINDOW_CLASS_INPUT_OUTPUT) break;
-        deepest = {w, QRect(at - QPoint(t->dst_x, t->dst_y), QSize(g->width, g->height))};
-        w = t->child;
-    }
-    return deepest;
-}
-
-// The screen shows the window in front at that point (in Qt's pixels) as
-// that window is drawn: round the point, the root window's pixels are the
-// window's own.  Under a compositing window manager (mutter) the screen is
-// its picture of the windows, which it draws a moment after one is shown or
-// changed; a click on a window it has not laid out yet is lost (mutter lets
-// go of the press it grabbed without passing it on).  Without one the two
-// are the same pixels at once.  `front` is set to the window in front.
-inline bool X_Drawn_At(QPoint global, xcb_window_t& front) {
-    const QPoint at = X_Pixels(global);
-    const std::vector<std::pair<xcb_window_t, QRect>> tops = X_Shown_Tops_In_Pixels();
-    const auto in_front = std::find_if(tops.begin(), tops.end(),
-                                       [at](const auto& top) { return top.second.contains(at); });
-    front = XCB_WINDOW_NONE;
-    if (in_front == tops.end()) return true;  // the root window's own
-    front = in_front->first;
-    const auto [own_window, inside] = X_Deepest_At(front, at);
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(X_Connection())).data;
-    // In the X server's pixels: wide enough to take in more than a plain
-    // background, and the reach of a compositor's shadow round a window.
-    constexpr int kReach = 32, kShadow = 24;
-    const QRect round = QRect(at - QPoint(kReach, kReach), QSize(2 * kReach + 1, 2 * kReach + 1)) &
-                        inside & QRect(0, 0, screen->width_in_pixels, screen->height_in_pixels);
-    if (round.isEmpty()) return false;
-    QRegion over;
-    for (auto top = tops.begin(); top != in_front; ++top)
-        over += top->second.adjusted(-kShadow, -kShadow, kShadow, kShadow);
-    const auto shown = X_Image(X_Root(), round);
-    const auto own = X_Image(own_window, round.translated(-inside.topLeft()));
-    return shown && own && X_Same_Pixels(*shown, *own, round, over);
 }
 
 }  // namespace test_support

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <qpa/qplatformnativeinterface.h>
 #include <map>
 #include <optional>
 #include <set>
@@ -52,6 +53,15 @@ void Drop_Skip_States(xcb_connection_t* c, xcb_window_t id) {
     for (const char* skip : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"})
         std::erase(states, x::Atom(c, skip));
     if (states.size() != had) x::Set_Numbers(c, id, "_NET_WM_STATE", XCB_ATOM_ATOM, states);
+}
+
+// The X server's time of the last event Qt read: a window manager weighs a
+// request for the keys against the person's input by it.
+xcb_timestamp_t Event_Time() {
+    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+    return native ? xcb_timestamp_t(quintptr(native->nativeResourceForScreen(
+                        "apptime", QGuiApplication::primaryScreen())))
+                  : xcb_timestamp_t(XCB_CURRENT_TIME);
 }
 
 // Names the owner on the Qt side only: Qt writes it as it maps the window.
@@ -114,6 +124,7 @@ class Remaps : public QAbstractNativeEventFilter {
     void Input() {
         back_.clear();
         focus_ = nullptr;
+        focus_on_map_ = XCB_WINDOW_NONE;
     }
 
     // A window mapped again has taken the focus by itself.
@@ -139,6 +150,11 @@ class Remaps : public QAbstractNativeEventFilter {
         }
         xcb_connection_t* c = X_Connection();
         if (!c) return false;
+        if ((e->response_type & 0x7f) == XCB_MAP_NOTIFY &&
+            reinterpret_cast<const xcb_map_notify_event_t*>(e)->window == focus_on_map_) {
+            Give_Back_Focus();
+            return false;
+        }
         // A window manager writes WM_STATE once it has the window in hand,
         // placed where it is to stand.
         if ((e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
@@ -246,8 +262,26 @@ class Remaps : public QAbstractNativeEventFilter {
         QTimer::singleShot(3000, qApp, [this] { back_.clear(); });
     }
 
+    // Asks the window manager, never past it: Qt sets the X server's focus
+    // itself on a window that owns the one it holds active, and on one it
+    // sees mapped only after it was asked.  A window manager asked meanwhile
+    // for another window (mutter gives a dialog mapped again the keys) then
+    // shows that one active while the keys go to this one.
     void Give_Back_Focus() {
-        if (On_Screen_Now(focus_)) focus_->activateWindow();
+        focus_on_map_ = XCB_WINDOW_NONE;
+        if (!On_Screen_Now(focus_)) return;
+        xcb_connection_t* c = X_Connection();
+        if (!c) {
+            focus_->activateWindow();
+            return;
+        }
+        const xcb_window_t id = focus_->windowHandle()->winId();
+        if (!x::Viewable(c, id)) {  // not yet mapped again: once it is
+            focus_on_map_ = id;
+            return;
+        }
+        x::Ask_Focus(c, id, Event_Time());
+        xcb_flush(c);
     }
 
     std::vector<Pending> pending_;
@@ -255,6 +289,7 @@ class Remaps : public QAbstractNativeEventFilter {
     std::set<xcb_window_t> placed_by_wm_;      // WM_STATE written since it was shown
     std::map<xcb_window_t, QPoint> asked_at_;  // where the program placed it as it showed
     QPointer<QWidget> focus_;
+    xcb_window_t focus_on_map_ = XCB_WINDOW_NONE;  // focus_, once the X server maps it
     // Mapped again, with no input from the person since: a window manager
     // that gives such a window the focus all the same is undone.
     std::vector<QPointer<QWindow>> back_;

@@ -51,6 +51,23 @@ xcb_window_t Focus(xcb_connection_t* c) {
     return r ? r->focus : xcb_window_t(XCB_WINDOW_NONE);
 }
 
+void Ask_Focus(xcb_connection_t* c, xcb_window_t w, xcb_timestamp_t time) {
+    if (!Window_Manager_Runs(c)) {
+        xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, w, time);
+        return;
+    }
+    xcb_client_message_event_t ask{};
+    ask.response_type = XCB_CLIENT_MESSAGE;
+    ask.format = 32;
+    ask.window = w;
+    ask.type = Atom(c, "_NET_ACTIVE_WINDOW");
+    ask.data.data32[0] = 1;  // from an application
+    ask.data.data32[1] = time;
+    xcb_send_event(c, false, Root(c),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&ask));
+}
+
 bool Window_Manager_Runs(xcb_connection_t* c) {
     const Reply_Of<xcb_get_selection_owner_reply_t> owner(
         xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, Atom(c, "WM_S0")), nullptr));

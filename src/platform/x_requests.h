@@ -36,6 +36,11 @@ void Set_Numbers(xcb_connection_t* c, xcb_window_t w, const char* name, xcb_atom
 // The window that has the keyboard focus, as the X server holds it.
 xcb_window_t Focus(xcb_connection_t* c);
 
+// Asks the window manager to give w the keys, as an application asks
+// (_NET_ACTIVE_WINDOW), `time` being that of the last event the program
+// read; with no window manager, gives them itself.
+void Ask_Focus(xcb_connection_t* c, xcb_window_t w, xcb_timestamp_t time);
+
 // A window manager runs: it holds the manager selection of the screen, or
 // names a check window that names itself, as the conventions ask.
 bool Window_Manager_Runs(xcb_connection_t* c);

@@ -280,6 +280,11 @@ class Remaps : public QAbstractNativeEventFilter {
             focus_on_map_ = id;
             return;
         }
+        // Where it has them, and is shown active, a request would only come
+        // to a busy window manager late, after a click that moved them on.
+        if (x::Focus(c) == id &&
+            x::Numbers(c, x::Root(c), "_NET_ACTIVE_WINDOW") == std::vector<std::uint32_t>{id})
+            return;
         x::Ask_Focus(c, id, Event_Time());
         xcb_flush(c);
     }

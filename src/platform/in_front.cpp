@@ -132,7 +132,12 @@ class Remaps : public QAbstractNativeEventFilter {
         const auto it = std::find(back_.begin(), back_.end(), w->windowHandle());
         if (it == back_.end()) return false;
         back_.erase(it);
-        Give_Back_Focus();
+        // Once Qt has handed on what it read with the focus change: a click
+        // the person made meanwhile comes first, and then the focus is theirs
+        // (a window manager that ignores the time on a request would
+        // otherwise take it from where they clicked).
+        QMetaObject::invokeMethod(
+            qApp, [this] { Give_Back_Focus(); }, Qt::QueuedConnection);
         return true;
     }
 

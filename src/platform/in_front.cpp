@@ -1,5 +1,7 @@
 #include "platform/in_front.h"
 
+#include <qpa/qplatformnativeinterface.h>
+
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QPointer>
@@ -7,7 +9,6 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
-#include <qpa/qplatformnativeinterface.h>
 #include <map>
 #include <optional>
 #include <set>

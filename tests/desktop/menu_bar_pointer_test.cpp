@@ -65,7 +65,7 @@ TEST_F(Menu_Bar, OnceLeftThePointerOpensNothingAndOneClickOpensAMenu) {
         EXPECT_TRUE(Eventually([&] { return Opened("File"); }));
     };
     const auto f10_to_exit = [&] {  // an item of the bar without a menu, lit
-        test_support::X_Key("F10");
+        f10();  // Left once the menu is seen open, as a person types it
         test_support::X_Key("Left");
         EXPECT_TRUE(Eventually([&] {
             return !QApplication::activePopupWidget() &&

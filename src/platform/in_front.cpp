@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -145,9 +146,10 @@ class Remaps : public QAbstractNativeEventFilter {
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
         if (type != "xcb_generic_event_t") return false;
         const auto* e = static_cast<const xcb_generic_event_t*>(message);
+        const std::uint8_t kind = e->response_type & 0x7f;  // sent by a client or not
         // A window destroyed in its frame is reparented by no one: its id
         // goes too, as the X server may hand it out again.
-        if ((e->response_type & 0x7f) == XCB_DESTROY_NOTIFY) {
+        if (kind == XCB_DESTROY_NOTIFY) {
             const xcb_window_t gone =
                 reinterpret_cast<const xcb_destroy_notify_event_t*>(e)->window;
             framed_.erase(gone);
@@ -156,20 +158,20 @@ class Remaps : public QAbstractNativeEventFilter {
         }
         xcb_connection_t* c = X_Connection();
         if (!c) return false;
-        if ((e->response_type & 0x7f) == XCB_MAP_NOTIFY &&
+        if (kind == XCB_MAP_NOTIFY &&
             reinterpret_cast<const xcb_map_notify_event_t*>(e)->window == focus_on_map_) {
             Give_Back_Focus();
             return false;
         }
         // A window manager writes WM_STATE once it has the window in hand,
         // placed where it is to stand.
-        if ((e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
+        if (kind == XCB_PROPERTY_NOTIFY) {
             const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e);
             if (p->state == XCB_PROPERTY_NEW_VALUE && p->atom == x::Atom(c, "WM_STATE"))
                 placed_by_wm_.insert(p->window);
             return false;
         }
-        if ((e->response_type & 0x7f) != XCB_REPARENT_NOTIFY) return false;
+        if (kind != XCB_REPARENT_NOTIFY) return false;
         const auto* r = reinterpret_cast<const xcb_reparent_notify_event_t*>(e);
         // Which windows a window manager holds in its frame, as the X server
         // tells: asking it as a window goes off would wait on a server busy

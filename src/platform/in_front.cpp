@@ -122,11 +122,24 @@ class Remaps : public QAbstractNativeEventFilter {
             asked_at_.erase(w->winId());
     }
 
-    // The person has typed or clicked: where the focus goes is theirs.
-    void Input() {
+    // The person has typed or clicked into `on`: where the focus goes is
+    // theirs.
+    void Input(const QWidget* on) {
         back_.clear();
         focus_ = nullptr;
         focus_on_map_ = XCB_WINDOW_NONE;
+        // A request for the keys sent before the program read this input may
+        // reach a busy window manager only after it, and one that ignores the
+        // time on a request (fluxbox) then takes the keys from where the
+        // person put them: a request for their window follows it.  A window
+        // manager that weighs the time refuses the first and grants this one,
+        // which only asks what the input gave.
+        if (asked_ == XCB_WINDOW_NONE || !on || on->windowType() == Qt::Popup) return;
+        asked_ = XCB_WINDOW_NONE;
+        xcb_connection_t* c = X_Connection();
+        if (!c || !on->internalWinId()) return;
+        x::Ask_Focus(c, on->internalWinId(), Event_Time());
+        xcb_flush(c);
     }
 
     // A window mapped again has taken the focus by itself.
@@ -295,6 +308,12 @@ class Remaps : public QAbstractNativeEventFilter {
             return;
         x::Ask_Focus(c, id, Event_Time());
         xcb_flush(c);
+        // A busy window manager takes it in hand within a moment; an input
+        // after that was made in sight of where the keys went.
+        asked_ = id;
+        QTimer::singleShot(3000, qApp, [this, id] {
+            if (asked_ == id) asked_ = XCB_WINDOW_NONE;
+        });
     }
 
     std::vector<Pending> pending_;
@@ -303,6 +322,7 @@ class Remaps : public QAbstractNativeEventFilter {
     std::map<xcb_window_t, QPoint> asked_at_;  // where the program placed it as it showed
     QPointer<QWidget> focus_;
     xcb_window_t focus_on_map_ = XCB_WINDOW_NONE;  // focus_, once the X server maps it
+    xcb_window_t asked_ = XCB_WINDOW_NONE;         // the keys last asked for, a moment ago
     // Mapped again, with no input from the person since: a window manager
     // that gives such a window the focus all the same is undone.
     std::vector<QPointer<QWindow>> back_;
@@ -420,7 +440,8 @@ class Stacking : public QObject {
                 break;
             case QEvent::MouseButtonPress:
             case QEvent::KeyPress:
-                remaps_.Input();
+                remaps_.Input(o->isWidgetType() ? static_cast<QWidget*>(o)->window()
+                                                : Widget_Of(o));
                 break;
             case QEvent::Close:
                 // Qt's Wayland plugin takes the windows a window owns off the

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/frame_keep.h"
 #include "platform/keep_clear.h"
 #include "platform/wayland_owner.h"
 #include "platform/x_connection.h"
@@ -64,6 +65,14 @@ xcb_timestamp_t Event_Time() {
     return native ? xcb_timestamp_t(quintptr(native->nativeResourceForScreen(
                         "apptime", QGuiApplication::primaryScreen())))
                   : xcb_timestamp_t(XCB_CURRENT_TIME);
+}
+
+// Where the window manager has w's frame: Qt may not yet have read that it
+// moved it (KWin frames a window at the screen's corner first, and places it
+// a moment later).
+QPoint Frame_Now_Of(QWindow* w) {
+    const QWidget* widget = Widget_Of(w);
+    return widget ? Frame_Of(widget).frame.topLeft() : w->framePosition();
 }
 
 // Names the owner on the Qt side only: Qt writes it as it maps the window.
@@ -226,7 +235,7 @@ class Remaps : public QAbstractNativeEventFilter {
         // goes where the program asked, or where the window manager places
         // it anew.
         if (placed_by_wm_.contains(p.id))
-            p.at = p.window->framePosition();
+            p.at = Frame_Now_Of(p.window);
         else if (const auto asked = asked_at_.find(p.id); asked != asked_at_.end())
             p.at = asked->second;
         else

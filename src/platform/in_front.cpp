@@ -143,8 +143,8 @@ class Remaps : public QAbstractNativeEventFilter {
         // person put them: a request for their window follows it.  A window
         // manager that weighs the time refuses the first and grants this one,
         // which only asks what the input gave.
-        if (asked_ == XCB_WINDOW_NONE || !on || on->windowType() == Qt::Popup) return;
-        asked_ = XCB_WINDOW_NONE;
+        if (focus_asked_ == XCB_WINDOW_NONE || !on || on->windowType() == Qt::Popup) return;
+        focus_asked_ = XCB_WINDOW_NONE;
         xcb_connection_t* c = X_Connection();
         if (!c || !on->internalWinId()) return;
         x::Ask_Focus(c, on->internalWinId(), Event_Time());
@@ -319,9 +319,9 @@ class Remaps : public QAbstractNativeEventFilter {
         xcb_flush(c);
         // A busy window manager takes it in hand within a moment; an input
         // after that was made in sight of where the keys went.
-        asked_ = id;
+        focus_asked_ = id;
         QTimer::singleShot(3000, qApp, [this, id] {
-            if (asked_ == id) asked_ = XCB_WINDOW_NONE;
+            if (focus_asked_ == id) focus_asked_ = XCB_WINDOW_NONE;
         });
     }
 
@@ -331,7 +331,7 @@ class Remaps : public QAbstractNativeEventFilter {
     std::map<xcb_window_t, QPoint> asked_at_;  // where the program placed it as it showed
     QPointer<QWidget> focus_;
     xcb_window_t focus_on_map_ = XCB_WINDOW_NONE;  // focus_, once the X server maps it
-    xcb_window_t asked_ = XCB_WINDOW_NONE;         // the keys last asked for, a moment ago
+    xcb_window_t focus_asked_ = XCB_WINDOW_NONE;   // the keys last asked for, a moment ago
     // Mapped again, with no input from the person since: a window manager
     // that gives such a window the focus all the same is undone.
     std::vector<QPointer<QWindow>> back_;

@@ -238,6 +238,7 @@ inline void Click_Control(const QWidget* w) {
 class Desktop : public ::testing::Test {
   protected:
     void SetUp() override {
+        test_support::In_Sight_Clock::Get();  // watches from the first window on
         test_support::Program_Reset();
         win = std::make_unique<MDImain>();
         ASSERT_TRUE(Placed(win.get()));

@@ -10,9 +10,13 @@
 
 #include <QCoreApplication>
 #include <QPoint>
+#include <QPointer>
 #include <QProcess>
 #include <QStringList>
+#include <QTest>
 #include <QWidget>
+#include <QWindow>
+#include <chrono>
 
 #include "support/x_pixels.h"
 
@@ -36,6 +40,42 @@ inline bool X_Input(const QStringList& args) {
     return false;
 }
 
+// When a window of the program last came into sight (shown, mapped again,
+// restored), from the first call on.  A person sees a window before clicking
+// on it, a moment later; a compositing window manager may not have drawn it
+// before then, and mutter 48 drops a click that comes meanwhile.
+class In_Sight_Clock : public QObject {
+  public:
+    static In_Sight_Clock& Get() {
+        static QPointer<In_Sight_Clock> clock;
+        if (!clock) {
+            clock = new In_Sight_Clock(QCoreApplication::instance());
+            QCoreApplication::instance()->installEventFilter(clock);
+        }
+        return *clock;
+    }
+
+    // Until nothing has come into sight for as long as a person takes to
+    // see it.
+    void Wait_For_A_Look() const {
+        constexpr auto kLook = std::chrono::milliseconds(300);
+        while (std::chrono::steady_clock::now() - last_ < kLook) QTest::qWait(10);
+    }
+
+  private:
+    using QObject::QObject;
+    // Its window manager says a window is back (restored) before the X
+    // server tells Qt it is drawn again.
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (!o->isWindowType()) return false;
+        if ((e->type() == QEvent::Expose && static_cast<QWindow*>(o)->isExposed()) ||
+            e->type() == QEvent::WindowStateChange)
+            last_ = std::chrono::steady_clock::now();
+        return false;
+    }
+    std::chrono::steady_clock::time_point last_{};
+};
+
 // The X server takes one client's requests in order, so a click after this
 // lands there; --sync would wait for a motion that never comes when the
 // pointer is there already.
@@ -45,6 +85,7 @@ inline QStringList X_Pointer_To(QPoint global) {
 }
 
 inline bool X_Click(QPoint global) {
+    In_Sight_Clock::Get().Wait_For_A_Look();
     return X_Input(X_Pointer_To(global) + QStringList{"click", "1"});
 }
 

@@ -56,10 +56,13 @@ class In_Sight_Clock : public QObject {
     }
 
     // Until nothing has come into sight for as long as a person takes to
-    // see it.
+    // see it; a person clicks at last even where windows keep coming.
     void Wait_For_A_Look() const {
         constexpr auto kLook = std::chrono::milliseconds(300);
-        while (std::chrono::steady_clock::now() - last_ < kLook) QTest::qWait(10);
+        const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (std::chrono::steady_clock::now() - last_ < kLook &&
+               std::chrono::steady_clock::now() < give_up)
+            QTest::qWait(10);
     }
 
   private:

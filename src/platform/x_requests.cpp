@@ -1,5 +1,6 @@
 #include "platform/x_requests.h"
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <string>
@@ -51,21 +52,26 @@ xcb_window_t Focus(xcb_connection_t* c) {
     return r ? r->focus : xcb_window_t(XCB_WINDOW_NONE);
 }
 
+void Ask_Window_Manager(xcb_connection_t* c, xcb_window_t w, const char* type,
+                        const std::array<std::uint32_t, 5>& data) {
+    xcb_client_message_event_t ask{};
+    ask.response_type = XCB_CLIENT_MESSAGE;
+    ask.format = 32;
+    ask.window = w;
+    ask.type = Atom(c, type);
+    std::copy(data.begin(), data.end(), ask.data.data32);
+    xcb_send_event(c, false, Root(c),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&ask));
+}
+
 void Ask_Focus(xcb_connection_t* c, xcb_window_t w, xcb_timestamp_t time) {
     if (!Window_Manager_Runs(c)) {
         xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, w, time);
         return;
     }
-    xcb_client_message_event_t ask{};
-    ask.response_type = XCB_CLIENT_MESSAGE;
-    ask.format = 32;
-    ask.window = w;
-    ask.type = Atom(c, "_NET_ACTIVE_WINDOW");
-    ask.data.data32[0] = 1;  // from an application
-    ask.data.data32[1] = time;
-    xcb_send_event(c, false, Root(c),
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&ask));
+    constexpr std::uint32_t kFromAnApplication = 1;
+    Ask_Window_Manager(c, w, "_NET_ACTIVE_WINDOW", {kFromAnApplication, time, 0, 0, 0});
 }
 
 bool Window_Manager_Runs(xcb_connection_t* c) {

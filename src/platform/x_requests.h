@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QPoint>
 #include <QRect>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -35,6 +36,12 @@ void Set_Numbers(xcb_connection_t* c, xcb_window_t w, const char* name, xcb_atom
 
 // The window that has the keyboard focus, as the X server holds it.
 xcb_window_t Focus(xcb_connection_t* c);
+
+// Asks the window manager for something about w, as the conventions have
+// a client ask it: a message of that type, with its five numbers, sent to
+// the root window.
+void Ask_Window_Manager(xcb_connection_t* c, xcb_window_t w, const char* type,
+                        const std::array<std::uint32_t, 5>& data);
 
 // Asks the window manager to give w the keys, as an application asks
 // (_NET_ACTIVE_WINDOW), `time` being that of the last event the program

@@ -259,11 +259,8 @@ class Desktop : public ::testing::Test {
         QAction* a = win->Menu_Item(item);
         ASSERT_NE(a, nullptr) << item;
         QMenuBar* bar = win->menuBar();
-        QMenu* menu = nullptr;
-        for (QMenu* sub : win->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
-            if (sub->actions().contains(a)) menu = sub;
-        const QPoint title =
-            bar->mapToGlobal(bar->actionGeometry(menu ? menu->menuAction() : a).center());
+        QMenu* menu = Menu_Of(a);
+        const QPoint title = Menu_Title(a);
         ASSERT_TRUE(Focus_Settled()) << item;
         ASSERT_TRUE(Eventually([bar, title] { return Shows(bar, title); }))
             << item << ": the menu bar is covered by "
@@ -279,6 +276,21 @@ class Desktop : public ::testing::Test {
             << Name_Of_X(test_support::X_Active_Window()) << " is";
         test_support::X_Click(menu->mapToGlobal(menu->actionGeometry(a).center()));
         ASSERT_TRUE(Eventually([menu] { return !menu->isVisible(); })) << item;
+    }
+
+    // The menu of the main window's menu bar that holds `a`; none for an
+    // item of the bar itself.
+    QMenu* Menu_Of(const QAction* a) const {
+        for (QMenu* sub : win->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+            if (sub->actions().contains(a)) return sub;
+        return nullptr;
+    }
+
+    // Where a person clicks in the menu bar for the item `a`: on its menu's title.
+    QPoint Menu_Title(QAction* a) const {
+        const QMenu* menu = Menu_Of(a);
+        const QMenuBar* bar = win->menuBar();
+        return bar->mapToGlobal(bar->actionGeometry(menu ? menu->menuAction() : a).center());
     }
 
     // Opens a window of its own by its menu item and waits until it is placed.
@@ -351,7 +363,8 @@ class Desktop : public ::testing::Test {
         };
         if (Eventually(settled)) return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure()
-               << "the window manager's active window: " << Name_Of_X(test_support::X_Active_Window())
+               << "the window manager's active window: "
+               << Name_Of_X(test_support::X_Active_Window())
                << ", Qt's: " << Name_Of(QApplication::activeWindow())
                << ", the X server's focus: " << Name_Of_X(test_support::X_Input_Focus())
                << (on ? ", not " + Name_Of(on) : std::string())

@@ -3,10 +3,8 @@
 // opening over dialogs holds nothing up, even while the window manager
 // stands still, and leaves the keys on it; a dialog minimised with its
 // window stays with it; after Exit every window left is in sight.
-#include <poll.h>
 #include <signal.h>
 #include <xcb/xcb.h>
-#include <xcb/xcbext.h>
 
 #include <QScreen>
 #include <atomic>
@@ -17,16 +15,13 @@
 
 #include "desktop/desktop_fixture.h"
 #include "support/other_app.h"
+#include "support/wm_stop.h"
 #include "support/x_windows.h"
 
 namespace desktop {
 namespace {
 
 using Windows_Come_Back = Desktop;
-
-bool Has(const std::vector<std::uint32_t>& list, const char* atom) {
-    return std::find(list.begin(), list.end(), test_support::X_Atom(atom)) != list.end();
-}
 
 // The three dialogs a person may have up at once: the port dialog, a
 // write, an Open dialog.
@@ -77,34 +72,6 @@ TEST_F(Windows_Come_Back, AClickOnAnyDialogBringsEveryDialogBack) {
     EXPECT_GT(clicks, 0) << "the other program covered every dialog clicked";
 }
 
-// The window manager's process group, which on_x_server.sh names.
-pid_t Window_Manager() {
-    const char* group = std::getenv("RP_WM_GROUP");
-    return group ? pid_t(std::atoi(group)) : 0;
-}
-
-// Whether the X server answers `c` within `ms`.  A window manager stopped
-// while it holds the server (a grab, as it takes a window in hand) holds
-// every client with it, which no program can help.
-bool Answers(xcb_connection_t* c, int ms) {
-    const xcb_get_input_focus_cookie_t asked = xcb_get_input_focus(c);
-    xcb_flush(c);
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < until) {
-        void* reply = nullptr;
-        xcb_generic_error_t* error = nullptr;
-        if (xcb_poll_for_reply(c, asked.sequence, &reply, &error)) {
-            std::free(reply);
-            std::free(error);
-            return true;
-        }
-        pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
-        ::poll(&fd, 1, 10);
-    }
-    xcb_discard_reply(c, asked.sequence);
-    return false;
-}
-
 // How long the calling thread has waited for a processor, in ms.  On a
 // busy machine the event loop stands still for want of one, which is not
 // the program holding itself up.
@@ -126,13 +93,7 @@ qint64 Stall_While_Standing_Still(pid_t wm, int ms) {
     Clock::time_point from, to;  // the stopper's, read once it is done
     std::thread stopper([&] {
         xcb_connection_t* probe = xcb_connect(nullptr, nullptr);
-        for (int tries = 0; tries < 50; ++tries) {
-            ::kill(-wm, SIGSTOP);
-            stopped = xcb_connection_has_error(probe) || Answers(probe, 200);
-            if (stopped) break;
-            ::kill(-wm, SIGCONT);
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
+        stopped = test_support::Stop_Window_Manager(wm, probe);
         from = Clock::now();
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
         to = Clock::now();
@@ -161,13 +122,14 @@ qint64 Stall_While_Standing_Still(pid_t wm, int ms) {
     for (const Gap& g : gaps) {
         const auto overlap = std::min(g.end, to) - std::max(g.begin, from);
         longest = std::max(
-            longest, std::chrono::duration_cast<std::chrono::milliseconds>(overlap).count() - g.waited);
+            longest,
+            std::chrono::duration_cast<std::chrono::milliseconds>(overlap).count() - g.waited);
     }
     return longest;
 }
 
 TEST_F(Windows_Come_Back, AWindowOfItsOwnOpensOverDialogsWithoutHoldingTheProgram) {
-    const pid_t wm = Window_Manager();
+    const pid_t wm = test_support::Window_Manager();
     ASSERT_GT(wm, 0) << "RP_WM_GROUP is not set: run under on_x_server.sh";
     std::vector<QWidget*> dialogs;
     for (const Menu_Dialog& d : kThree) {
@@ -239,11 +201,9 @@ TEST_P(Exit_Leaves, EveryWindowLeftInSight) {
     }
     const WId first = left.front()->winId();
     EXPECT_TRUE(test_support::X_Numbers(first, "WM_TRANSIENT_FOR").empty());
-    EXPECT_FALSE(
-        Has(test_support::X_Numbers(first, "_NET_WM_STATE"), "_NET_WM_STATE_SKIP_TASKBAR"));
-    const std::vector<std::uint32_t> type = test_support::X_Numbers(first, "_NET_WM_WINDOW_TYPE");
-    EXPECT_TRUE(Has(type, "_NET_WM_WINDOW_TYPE_NORMAL") &&
-                !Has(type, "_NET_WM_WINDOW_TYPE_DIALOG"));
+    EXPECT_FALSE(test_support::X_Lists(first, "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR"));
+    EXPECT_TRUE(test_support::X_Lists(first, "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_NORMAL") &&
+                !test_support::X_Lists(first, "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_DIALOG"));
     for (std::size_t i = 1; i < left.size(); ++i)
         EXPECT_EQ(test_support::X_Numbers(left[i]->winId(), "WM_TRANSIENT_FOR"),
                   std::vector<std::uint32_t>{std::uint32_t(left[i - 1]->winId())});

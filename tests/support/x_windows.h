@@ -126,4 +126,40 @@ inline std::vector<std::pair<xcb_window_t, QRect>> X_Shown_Tops() {
     return shown;
 }
 
+// Asks the window manager to close the window, as its close button does:
+// the program gets the request as from its title bar.
+inline void X_Close(xcb_window_t window) {
+    constexpr std::uint32_t kFromAPager = 2;
+    platform::x::Ask_Window_Manager(X_Connection(), window, "_NET_CLOSE_WINDOW",
+                                    {XCB_CURRENT_TIME, kFromAPager, 0, 0, 0});
+    xcb_flush(X_Connection());
+}
+
+// Asks the window manager to maximise the window or to give it back its
+// size, as its title bar's button does.
+inline void X_Maximise(xcb_window_t window, bool on) {
+    constexpr std::uint32_t kRemove = 0, kAdd = 1, kFromAPager = 2;
+    platform::x::Ask_Window_Manager(X_Connection(), window, "_NET_WM_STATE",
+                                    {on ? kAdd : kRemove, X_Atom("_NET_WM_STATE_MAXIMIZED_VERT"),
+                                     X_Atom("_NET_WM_STATE_MAXIMIZED_HORZ"), kFromAPager, 0});
+    xcb_flush(X_Connection());
+}
+
+// The window's list property (of atoms) holds that atom.
+inline bool X_Lists(xcb_window_t window, const char* property, const char* atom) {
+    const std::vector<std::uint32_t> list = X_Numbers(window, property);
+    return std::find(list.begin(), list.end(), X_Atom(atom)) != list.end();
+}
+
+// The window manager has the window maximised both ways.
+inline bool X_Is_Maximised(xcb_window_t window) {
+    return X_Lists(window, "_NET_WM_STATE", "_NET_WM_STATE_MAXIMIZED_VERT") &&
+           X_Lists(window, "_NET_WM_STATE", "_NET_WM_STATE_MAXIMIZED_HORZ");
+}
+
+// The window is on the screen: mapped, its frame too.
+inline bool X_Viewable(xcb_window_t window) {
+    return platform::x::Viewable(X_Connection(), window);
+}
+
 }  // namespace test_support

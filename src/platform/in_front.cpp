@@ -248,8 +248,14 @@ class Remaps : public QAbstractNativeEventFilter {
         xcb_send_event(c, false, unmap.event,
                        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                        reinterpret_cast<const char*>(&unmap));
-        // Back on the screen, it takes no focus by itself.
+        // Back on the screen, it takes no focus by itself.  Qt keeps the
+        // time of the person's last input on a window of its own, which
+        // IceWM, mutter and xfwm4 read instead where the window names it.
         x::Set_Numbers(c, p.id, "_NET_WM_USER_TIME", XCB_ATOM_CARDINAL, {0});
+        const std::vector<std::uint32_t> time_window =
+            x::Numbers(c, p.id, "_NET_WM_USER_TIME_WINDOW");
+        if (!time_window.empty())
+            x::Set_Numbers(c, time_window[0], "_NET_WM_USER_TIME", XCB_ATOM_CARDINAL, {0});
         xcb_flush(c);
         if (p.let_go) Later();
     }
@@ -277,6 +283,7 @@ class Remaps : public QAbstractNativeEventFilter {
             const Pending p = *it;
             it = pending_.erase(it);
             Drop_Skip_States(c, p.id);
+            Map_As_Owner(c, p);
             xcb_map_window(c, p.id);
             back_.push_back(p.window);
             // Some window managers place a window anew as they map it; this
@@ -292,6 +299,20 @@ class Remaps : public QAbstractNativeEventFilter {
         QTimer::singleShot(3000, qApp, [this] { back_.clear(); });
     }
 
+    // A window mapped again on a minimised owner comes up minimised with
+    // it, as the conventions let a client map a window (WM_HINTS' initial
+    // state), and back with it; on any other, as a window that opens.
+    static void Map_As_Owner(xcb_connection_t* c, const Pending& p) {
+        const QWindow* owner = p.window->transientParent();
+        const QWidget* w = owner ? Widget_Of(owner) : nullptr;
+        constexpr std::uint32_t kStateHint = 1u << 1, kNormalState = 1, kIconicState = 3;
+        std::vector<std::uint32_t> hints = x::Numbers(c, p.id, "WM_HINTS");
+        hints.resize(std::max<std::size_t>(hints.size(), 9), 0);
+        hints[0] |= kStateHint;
+        hints[2] = w && w->isVisible() && w->isMinimized() ? kIconicState : kNormalState;
+        x::Set_Numbers(c, p.id, "WM_HINTS", XCB_ATOM_WM_HINTS, hints);
+    }
+
     // Asks the window manager, never past it: Qt sets the X server's focus
     // itself on a window that owns the one it holds active, and on one it
     // sees mapped only after it was asked.  A window manager asked meanwhile
@@ -305,6 +326,10 @@ class Remaps : public QAbstractNativeEventFilter {
             focus_->activateWindow();
             return;
         }
+        // Another application's window the person brought up meanwhile
+        // keeps the keys.
+        const std::vector<std::uint32_t> active = x::Numbers(c, x::Root(c), "_NET_ACTIVE_WINDOW");
+        if (!active.empty() && active[0] != XCB_WINDOW_NONE && !x::Is_Own(c, active[0])) return;
         const xcb_window_t id = focus_->windowHandle()->winId();
         if (!x::Viewable(c, id)) {  // not yet mapped again: once it is
             focus_on_map_ = id;
@@ -349,14 +374,16 @@ bool Set_Owner(QWidget* window, QWidget* owner, Remaps& remaps, QWidget* focus) 
     if (!c) return Wayland_Hand_Owner_Over(w);
     if (!w->isVisible()) return false;  // Qt names it as it maps the window
     const xcb_window_t id = w->winId();
+    // With no owner it is mapped again too, as a plain window the window
+    // manager lists on its panels, which it does not for one it took for
+    // another's (xfwm4 keeps such a window off them until it is mapped anew).
     if (!owner) {
         xcb_delete_property(c, id, XCB_ATOM_WM_TRANSIENT_FOR);
-        xcb_flush(c);
-        return false;
+    } else {
+        const xcb_window_t to = owner->windowHandle()->winId();
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_TRANSIENT_FOR,
+                            XCB_ATOM_WINDOW, 32, 1, &to);
     }
-    const xcb_window_t to = owner->windowHandle()->winId();
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW,
-                        32, 1, &to);
     remaps.Add(w, focus);
     return true;
 }
@@ -396,14 +423,13 @@ class Stacking : public QObject {
                 // panel lists a window of another type, or one that names an
                 // owner, as no window of its own.  Qt writes the type on the
                 // window as it is; a window manager reads both as it maps a
-                // window, so it is mapped again.
+                // window, so it is mapped again, and it takes the keys the
+                // closed window had.
                 const Qt::WindowFlags plain =
                     Qt::Window | (w->windowFlags() & ~Qt::WindowType_Mask);
                 w->overrideWindowFlags(plain);
                 w->windowHandle()->setFlags(plain);
                 Set_Owner(w, nullptr, remaps_, w);
-                // It takes the keys the closed window had.
-                remaps_.Add(w->windowHandle(), w);
             } else if (w->isMinimized()) {
                 // Mapped afresh, it comes up as Qt last showed it: not minimised.
                 remaps_.Add(w->windowHandle(), w);
@@ -548,6 +574,13 @@ class Stacking : public QObject {
         return nullptr;
     }
 
+    // The last window of the chain left open, minimised.
+    QWidget* Last_Minimised() const {
+        for (auto it = chain_.rbegin(); it != chain_.rend(); ++it)
+            if (*it && (*it)->isVisible() && (*it)->isMinimized() && *it != closing_) return *it;
+        return nullptr;
+    }
+
     // What a dialog or message stands on.
     QWidget* Under(const QWidget* w) const {
         if (Is(w, Stand::Message))
@@ -576,7 +609,11 @@ class Stacking : public QObject {
         QWidget* before = nullptr;
         for (QWidget* w : chain_) {
             if (w == closing_) continue;
-            if (Chained(w)) again = Stand_On(w, before, again, focus);
+            // One that stands on a window still open stays there while the
+            // one before it is minimised: put on that, it would be hidden too.
+            QWidget* owner = Owner_Of(w);
+            const bool stays = before && before->isMinimized() && owner && owner->isVisible();
+            if (Chained(w)) again = Stand_On(w, stays ? owner : before, again, focus);
             before = w;
         }
         for (const QPointer<QWidget>& w : std::vector(order_)) {
@@ -587,8 +624,12 @@ class Stacking : public QObject {
             // no window on the screen one stays where it is.
             const bool stays = owner && owner->isVisible() && (owner->isMinimized() || !under);
             if (owner != under && stays) continue;
+            // One whose window has gone, with every window left minimised,
+            // goes with them; it comes back with them.
+            if (!under) under = Last_Minimised();
             // One whose window has gone comes into sight on the one left.
-            if (owner && !owner->isVisible() && w->isMinimized()) w->showNormal();
+            if (owner && !owner->isVisible() && w->isMinimized() && On_Screen_Now(under))
+                w->showNormal();
             again = Stand_On(w, under, again, focus);
         }
     }

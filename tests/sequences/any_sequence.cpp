@@ -167,7 +167,10 @@ class Any_Sequence : public Desktop {
 
     // One step drawn at random and done; what it was, or empty where the
     // one drawn cannot be done now.
+    // A window picked is named and known by its id at once: a step handles
+    // the program's events as it waits, and a window may close meanwhile.
     std::string Step() {
+        Focus_Settled();  // what a person sees once the window manager is done
         const auto open = Open_Windows();
         std::vector<QWidget*> shown, bases, minimised, dialogs;
         for (const auto& [w, kind] : open) {
@@ -181,9 +184,10 @@ class Any_Sequence : public Desktop {
         }
         if (QWidget* modal = QApplication::activeModalWidget()) {
             // A message waits for its answer before anything else.
+            const std::string name = modal->objectName().toStdString();
             if (!Focus_Settled(modal)) Click_Quietly(modal);
             test_support::X_Key("Return");
-            return "a message answered: " + modal->objectName().toStdString();
+            return "a message answered: " + name;
         }
         switch (Between(0, 10)) {
             case 0:
@@ -209,9 +213,7 @@ class Any_Sequence : public Desktop {
                 std::vector<QWidget*> closable = dialogs;
                 for (QWidget* w : bases)
                     if (w != win.get()) closable.push_back(w);
-                // A person clicks a close box they see: on a window the window
-                // manager has in hand.
-                if (closable.empty() || !Focus_Settled()) return {};
+                if (closable.empty()) return {};
                 QWidget* w = Pick(closable);
                 const std::string name = w->objectName().toStdString();
                 test_support::X_Close(w->winId());
@@ -224,46 +226,50 @@ class Any_Sequence : public Desktop {
             case 4: {
                 if (bases.empty()) return {};
                 QWidget* w = Pick(bases);
+                const std::string name = w->objectName().toStdString();
                 if (!Minimised_Unless_Refused(w)) return {};
-                return "minimised " + w->objectName().toStdString();
+                return "minimised " + name;
             }
             case 5: {  // from the taskbar
                 if (minimised.empty()) return {};
                 QWidget* w = Pick(minimised);
-                test_support::X_Input({"windowactivate", QString::number(w->winId())});
-                EXPECT_TRUE(Eventually([w] { return !test_support::X_Is_Minimised(w->winId()); }))
-                    << w->objectName().toStdString() << " did not come back";
+                const std::string name = w->objectName().toStdString();
+                const WId id = w->winId();
+                test_support::X_Input({"windowactivate", QString::number(id)});
+                EXPECT_TRUE(Eventually([id] { return !test_support::X_Is_Minimised(id); }))
+                    << name << " did not come back";
                 expected_.other_in_front = false;
-                return "brought back " + w->objectName().toStdString();
+                return "brought back " + name;
             }
             case 6: {
                 if (bases.empty()) return {};
-                QWidget* w = Pick(bases);
-                if (!test_support::X_Allows(w->winId(), "_NET_WM_ACTION_MAXIMIZE_VERT")) return {};
+                const QPointer<QWidget> w = Pick(bases);
+                const std::string name = w->objectName().toStdString();
+                const WId id = w->winId();
+                if (!test_support::X_Allows(id, "_NET_WM_ACTION_MAXIMIZE_VERT")) return {};
                 const bool on =
                     !std::count(expected_.maximised.begin(), expected_.maximised.end(), w);
-                test_support::X_Maximise(w->winId(), on);
-                if (!Unless_Refused(
-                        [w, on] { return test_support::X_Is_Maximised(w->winId()) == on; }))
+                test_support::X_Maximise(id, on);
+                if (!Unless_Refused([id, on] { return test_support::X_Is_Maximised(id) == on; }) ||
+                    !w)
                     return {};
-                EXPECT_TRUE(Placed(w)) << w->objectName().toStdString();
+                EXPECT_TRUE(Placed(w)) << name;
                 if (on)
                     expected_.maximised.emplace_back(w);
                 else
                     std::erase(expected_.maximised, w);
                 expected_.other_in_front = false;  // its title bar's button brings it up
-                return (on ? "maximised " : "gave back its size to ") +
-                       w->objectName().toStdString();
+                return (on ? "maximised " : "gave back its size to ") + name;
             }
             case 7: {
                 if (shown.empty()) return {};
                 QWidget* w = Pick(shown);
-                if (!Focus_Settled()) return {};
+                const std::string name = w->objectName().toStdString();
                 const std::optional<QPoint> at = Quiet_Point(w);
                 if (!at) return {};
                 test_support::X_Click(*at);
                 expected_.other_in_front = false;
-                return "clicked in " + w->objectName().toStdString();
+                return "clicked in " + name;
             }
             case 8: {
                 if (!other_)
@@ -278,7 +284,8 @@ class Any_Sequence : public Desktop {
                 if (wm <= 0) return {};
                 const int ms = Between(500, 3000);
                 // A person clicks meanwhile, as on a desktop that hangs.
-                QWidget* clicked = shown.empty() || Between(0, 1) ? nullptr : Pick(shown);
+                QPointer<QWidget> clicked = shown.empty() || Between(0, 1) ? nullptr : Pick(shown);
+                const std::string name = clicked ? clicked->objectName().toStdString() : "";
                 std::atomic<bool> done{false};
                 std::thread stopper([&] {
                     xcb_connection_t* probe = xcb_connect(nullptr, nullptr);
@@ -289,7 +296,7 @@ class Any_Sequence : public Desktop {
                     done = true;
                 });
                 QTest::qWait(ms / 3);
-                if (clicked) {
+                if (clicked && clicked->isVisible()) {
                     if (const std::optional<QPoint> at = Quiet_Point(clicked)) {
                         test_support::X_Click(*at);
                         expected_.other_in_front = false;
@@ -300,7 +307,7 @@ class Any_Sequence : public Desktop {
                 while (!done) QTest::qWait(10);
                 stopper.join();
                 return "the window manager stood still " + std::to_string(ms) + " ms" +
-                       (clicked ? ", with a click in " + clicked->objectName().toStdString() : "");
+                       (clicked ? ", with a click in " + name : "");
             }
             default: {
                 if (Between(0, 2) != 0 || !Menu_Reachable("Menu_Exit")) return {};

@@ -204,7 +204,12 @@ class Any_Sequence : public Desktop {
             case 2: {
                 const Own_Window o =
                     Pick(std::vector(std::begin(kOwnWindows), std::end(kOwnWindows)));
-                if (!Menu_Reachable(o.item)) return {};
+                // One open already stays as it is, minimised too: only a
+                // dialog asked for again comes to the front.
+                const QWidget* open_already = Loaded_Form(o.name);
+                if ((open_already && test_support::X_Is_Minimised(open_already->winId())) ||
+                    !Menu_Reachable(o.item))
+                    return {};
                 QWidget* own = Open_Own(o);
                 expected_.other_in_front = false;
                 return std::string(own ? "opened " : "did not open ") + o.name;

@@ -166,9 +166,9 @@ class Any_Sequence : public Desktop {
     }
 
     // One step drawn at random and done; what it was, or empty where the
-    // one drawn cannot be done now.
-    // A window picked is named and known by its id at once: a step handles
-    // the program's events as it waits, and a window may close meanwhile.
+    // one drawn cannot be done now.  A window picked is named and known by
+    // its id at once: a step handles the program's events as it waits, and
+    // a window may close meanwhile.
     std::string Step() {
         Focus_Settled();  // what a person sees once the window manager is done
         const auto open = Open_Windows();

@@ -1,24 +1,20 @@
 #include "platform/in_front.h"
 
-#include <qpa/qplatformnativeinterface.h>
-
-#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <set>
+#include <tuple>
 #include <utility>
 #include <vector>
 
-#include "platform/frame_keep.h"
 #include "platform/keep_clear.h"
-#include "platform/wayland_owner.h"
+#include "platform/map_again.h"
+#include "platform/window_model.h"
 #include "platform/x_connection.h"
 #include "platform/x_requests.h"
 
@@ -27,371 +23,27 @@ namespace {
 
 const char* const kStandProperty = "in_front_stand";
 
-bool Is(const QWidget* w, Stand s) {
+std::optional<Stand> Kind_Of(const QWidget* w) {
     const QVariant v = w->property(kStandProperty);
-    return v.isValid() && v.toInt() == int(s);
+    if (!v.isValid()) return std::nullopt;
+    return Stand(v.toInt());
 }
+bool Is(const QWidget* w, Stand s) { return Kind_Of(w) == s; }
 bool In_Front(const QWidget* w) { return Is(w, Stand::Dialog) || Is(w, Stand::Message); }
 bool Base(const QWidget* w) { return Is(w, Stand::Alone) || Is(w, Stand::Own); }
 
-QWidget* Widget_Of(const QObject* window) {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->windowHandle() == window) return w;
-    return nullptr;
-}
-
-QWidget* Owner_Of(const QWidget* w) {
-    const QWindow* owner = w->windowHandle() ? w->windowHandle()->transientParent() : nullptr;
-    return owner ? Widget_Of(owner) : nullptr;
-}
-
-bool On_Screen_Now(const QWidget* w) { return w && w->isVisible() && !w->isMinimized(); }
-
-// A window manager that let a window go may have left on it states of its
-// own, such as a dialog kept off the panel; they go before the window is
-// mapped again, and the window manager sets them anew as it sees fit.
-void Drop_Skip_States(xcb_connection_t* c, xcb_window_t id) {
-    std::vector<uint32_t> states = x::Numbers(c, id, "_NET_WM_STATE");
-    const std::size_t had = states.size();
-    for (const char* skip : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"})
-        std::erase(states, x::Atom(c, skip));
-    if (states.size() != had) x::Set_Numbers(c, id, "_NET_WM_STATE", XCB_ATOM_ATOM, states);
-}
-
-// The X server's time of the last event Qt read: a window manager weighs a
-// request for the keys against the person's input by it.
-xcb_timestamp_t Event_Time() {
-    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
-    return native ? xcb_timestamp_t(quintptr(native->nativeResourceForScreen(
-                        "apptime", QGuiApplication::primaryScreen())))
-                  : xcb_timestamp_t(XCB_CURRENT_TIME);
-}
-
-// Where the window manager has w's frame: Qt may not yet have read that it
-// moved it (KWin frames a window at the screen's corner first, and places it
-// a moment later).
-QPoint Frame_Now_Of(QWindow* w) {
-    const QWidget* widget = Widget_Of(w);
-    return widget ? Frame_Of(widget).frame.topLeft() : w->framePosition();
-}
-
-// Names the owner on the Qt side only: Qt writes it as it maps the window.
-void Name_Owner(QWidget* window, QWidget* owner) {
-    if (!owner && !window->windowHandle()) return;  // none to name, none named yet
-    window->winId();                                // its window, to name the owner on
-    if (owner) owner->winId();
-    window->windowHandle()->setTransientParent(owner ? owner->windowHandle() : nullptr);
-}
-
-// Windows taken off the screen to be managed afresh, mapped again in the
-// order they were taken off, each once the window manager has let it go
-// (withdrawn as the conventions say: unmapped, and the root told so; it
-// lets go by putting the window back on the root window, and a map before
-// that would only show it inside its old frame).  The X server tells when,
-// so nothing waits: a busy window manager only keeps them off the screen.
-class Remaps : public QAbstractNativeEventFilter {
-  public:
-    // Takes w off the screen; `focus` is the window the keys go back to once
-    // every window taken off is back.  One a window manager may still be
-    // taking in hand (shown, not yet in its frame) goes off only once it is
-    // framed: withdrawn meanwhile, it could be left unmanaged or unmapped.
-    void Add(QWindow* w, QWidget* focus) {
-        xcb_connection_t* c = X_Connection();
-        if (!c) {
-            Wayland_Hand_Owner_Over(w);
-            return;
-        }
-        const xcb_window_t id = w->winId();
-        const auto it = std::find_if(pending_.begin(), pending_.end(),
-                                     [id](const Pending& p) { return p.id == id; });
-        if (it != pending_.end()) {  // off already: it comes back after the others
-            const Pending p = *it;
-            pending_.erase(it);
-            pending_.push_back(p);
-            return;
-        }
-        // One closed before its window manager framed it is none of ours.
-        std::erase_if(pending_, [](const Pending& p) {
-            return !p.window || (!p.off && !p.window->isVisible());
-        });
-        if (pending_.empty()) focus_ = focus;
-        pending_.push_back({w, id, {}, false, false});
-        if (framed_.contains(id) || !x::Window_Manager_Runs(c)) Take_Off(c, pending_.back());
-    }
-
-    // w is about to be mapped at `asked`, where the program placed it, or
-    // where the window manager places it (none): that holds until its
-    // window manager has placed it.
-    void Showing(QWindow* w, std::optional<QPoint> asked) {
-        if (!X_Connection()) return;
-        placed_by_wm_.erase(w->winId());
-        if (asked)
-            asked_at_[w->winId()] = *asked;
-        else
-            asked_at_.erase(w->winId());
-    }
-
-    // The person has typed or clicked into `on`: where the focus goes is
-    // theirs.
-    void Input(const QWidget* on) {
-        back_.clear();
-        focus_ = nullptr;
-        focus_on_map_ = XCB_WINDOW_NONE;
-        // A request for the keys sent before the program read this input may
-        // reach a busy window manager only after it, and one that ignores the
-        // time on a request (fluxbox) then takes the keys from where the
-        // person put them: a request for their window follows it.  A window
-        // manager that weighs the time refuses the first and grants this one,
-        // which only asks what the input gave.
-        if (focus_asked_ == XCB_WINDOW_NONE || !on || on->windowType() == Qt::Popup) return;
-        focus_asked_ = XCB_WINDOW_NONE;
-        xcb_connection_t* c = X_Connection();
-        if (!c || !on->internalWinId()) return;
-        x::Ask_Focus(c, on->internalWinId(), Event_Time());
-        xcb_flush(c);
-    }
-
-    // A window mapped again has taken the focus by itself.
-    bool Took_Focus(const QWidget* w) {
-        const auto it = std::find(back_.begin(), back_.end(), w->windowHandle());
-        if (it == back_.end()) return false;
-        back_.erase(it);
-        // Once Qt has handed on what it read with the focus change: a click
-        // the person made meanwhile comes first, and then the focus is theirs
-        // (a window manager that ignores the time on a request would
-        // otherwise take it from where they clicked).
-        QMetaObject::invokeMethod(
-            qApp, [this] { Give_Back_Focus(); }, Qt::QueuedConnection);
-        return true;
-    }
-
-    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
-        if (type != "xcb_generic_event_t") return false;
-        const auto* e = static_cast<const xcb_generic_event_t*>(message);
-        const std::uint8_t kind = e->response_type & 0x7f;  // sent by a client or not
-        // A window destroyed in its frame is reparented by no one: its id
-        // goes too, as the X server may hand it out again.
-        if (kind == XCB_DESTROY_NOTIFY) {
-            const xcb_window_t gone =
-                reinterpret_cast<const xcb_destroy_notify_event_t*>(e)->window;
-            framed_.erase(gone);
-            placed_by_wm_.erase(gone);
-            asked_at_.erase(gone);
-        }
-        xcb_connection_t* c = X_Connection();
-        if (!c) return false;
-        if (kind == XCB_MAP_NOTIFY &&
-            reinterpret_cast<const xcb_map_notify_event_t*>(e)->window == focus_on_map_) {
-            Give_Back_Focus();
-            return false;
-        }
-        // A window manager writes WM_STATE once it has the window in hand,
-        // placed where it is to stand.
-        if (kind == XCB_PROPERTY_NOTIFY) {
-            const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e);
-            if (p->state == XCB_PROPERTY_NEW_VALUE && p->atom == x::Atom(c, "WM_STATE"))
-                placed_by_wm_.insert(p->window);
-            return false;
-        }
-        if (kind != XCB_REPARENT_NOTIFY) return false;
-        const auto* r = reinterpret_cast<const xcb_reparent_notify_event_t*>(e);
-        // Which windows a window manager holds in its frame, as the X server
-        // tells: asking it as a window goes off would wait on a server busy
-        // with the window manager's work.
-        const bool let_go = r->parent == x::Root(c);
-        if (let_go)
-            framed_.erase(r->window);
-        else
-            framed_.insert(r->window);
-        for (Pending& p : pending_) {
-            if (p.id != r->window || !p.window) continue;
-            if (!p.off && !let_go)
-                Take_Off(c, p);  // framed now: it may go off
-            else if (p.off && let_go) {
-                p.let_go = true;
-                Later();
-            }
-        }
-        return false;
-    }
-
-  private:
-    struct Pending {
-        QPointer<QWindow> window;
-        xcb_window_t id;
-        std::optional<QPoint> at;  // its frame's corner; none: the window manager places it
-        bool off;                  // unmapped, and the window manager told
-        bool let_go;               // back on the root window, free to be mapped again
-    };
-
-    // Unmaps p's window and tells the root, as a client withdraws a window,
-    // so that its window manager lets it go.
-    void Take_Off(xcb_connection_t* c, Pending& p) {
-        // Where no window manager framed it, it is free at once.
-        p.off = true;
-        p.let_go = !framed_.contains(p.id);
-        // One its window manager has not placed yet may stand anywhere for
-        // the moment (KWin frames it at the corner of the screen first): it
-        // goes where the program asked, or where the window manager places
-        // it anew.
-        if (placed_by_wm_.contains(p.id))
-            p.at = Frame_Now_Of(p.window);
-        else if (const auto asked = asked_at_.find(p.id); asked != asked_at_.end())
-            p.at = asked->second;
-        else
-            p.at.reset();
-        xcb_unmap_window(c, p.id);
-        xcb_unmap_notify_event_t unmap{};
-        unmap.response_type = XCB_UNMAP_NOTIFY;
-        unmap.event = x::Root(c);
-        unmap.window = p.id;
-        xcb_send_event(c, false, unmap.event,
-                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                       reinterpret_cast<const char*>(&unmap));
-        // Back on the screen, it takes no focus by itself.  Qt keeps the
-        // time of the person's last input on a window of its own, which
-        // IceWM, mutter and xfwm4 read instead where the window names it.
-        x::Set_Numbers(c, p.id, "_NET_WM_USER_TIME", XCB_ATOM_CARDINAL, {0});
-        const std::vector<std::uint32_t> time_window =
-            x::Numbers(c, p.id, "_NET_WM_USER_TIME_WINDOW");
-        if (!time_window.empty())
-            x::Set_Numbers(c, time_window[0], "_NET_WM_USER_TIME", XCB_ATOM_CARDINAL, {0});
-        xcb_flush(c);
-        if (p.let_go) Later();
-    }
-
-    void Later() {
-        QMetaObject::invokeMethod(
-            qApp, [this] { Map_Ready(); }, Qt::QueuedConnection);
-    }
-
-    // Maps again, in their order, those let go with all taken off before
-    // them; one still waiting for its frame keeps its place behind them.
-    void Map_Ready() {
-        xcb_connection_t* c = X_Connection();
-        if (!c || pending_.empty()) return;
-        for (auto it = pending_.begin(); it != pending_.end();) {
-            if (!it->window || !it->window->isVisible()) {  // closed meanwhile
-                it = pending_.erase(it);
-                continue;
-            }
-            if (!it->off) {
-                ++it;
-                continue;
-            }
-            if (!it->let_go) break;
-            const Pending p = *it;
-            it = pending_.erase(it);
-            Drop_Skip_States(c, p.id);
-            Map_As_Owner(c, p);
-            xcb_map_window(c, p.id);
-            back_.push_back(p.window);
-            // Some window managers place a window anew as they map it; this
-            // comes to them after the map.
-            if (p.at) p.window->setFramePosition(*p.at);
-        }
-        xcb_flush(c);
-        if (!pending_.empty()) return;
-        Give_Back_Focus();
-        // A window manager gives a window the focus as it maps it, or not
-        // at all, though some do it a moment later, which a busy machine
-        // stretches; after that, the focus moved for the person.
-        QTimer::singleShot(3000, qApp, [this] { back_.clear(); });
-    }
-
-    // A window mapped again on a minimised owner comes up minimised with
-    // it, as the conventions let a client map a window (WM_HINTS' initial
-    // state), and back with it; on any other, as a window that opens.
-    static void Map_As_Owner(xcb_connection_t* c, const Pending& p) {
-        const QWindow* owner = p.window->transientParent();
-        const QWidget* w = owner ? Widget_Of(owner) : nullptr;
-        constexpr std::uint32_t kStateHint = 1u << 1, kNormalState = 1, kIconicState = 3;
-        std::vector<std::uint32_t> hints = x::Numbers(c, p.id, "WM_HINTS");
-        hints.resize(std::max<std::size_t>(hints.size(), 9), 0);
-        hints[0] |= kStateHint;
-        hints[2] = w && w->isVisible() && w->isMinimized() ? kIconicState : kNormalState;
-        x::Set_Numbers(c, p.id, "WM_HINTS", XCB_ATOM_WM_HINTS, hints);
-    }
-
-    // Asks the window manager, never past it: Qt sets the X server's focus
-    // itself on a window that owns the one it holds active, and on one it
-    // sees mapped only after it was asked.  A window manager asked meanwhile
-    // for another window (mutter gives a dialog mapped again the keys) then
-    // shows that one active while the keys go to this one.
-    void Give_Back_Focus() {
-        focus_on_map_ = XCB_WINDOW_NONE;
-        if (!On_Screen_Now(focus_)) return;
-        xcb_connection_t* c = X_Connection();
-        if (!c) {
-            focus_->activateWindow();
-            return;
-        }
-        // Another application's window the person brought up meanwhile
-        // keeps the keys.
-        const std::vector<std::uint32_t> active = x::Numbers(c, x::Root(c), "_NET_ACTIVE_WINDOW");
-        if (!active.empty() && active[0] != XCB_WINDOW_NONE && !x::Is_Own(c, active[0])) return;
-        const xcb_window_t id = focus_->windowHandle()->winId();
-        if (!x::Viewable(c, id)) {  // not yet mapped again: once it is
-            focus_on_map_ = id;
-            return;
-        }
-        // Where it has them, and is shown active, a request would only come
-        // to a busy window manager late, after a click that moved them on.
-        if (x::Focus(c) == id &&
-            x::Numbers(c, x::Root(c), "_NET_ACTIVE_WINDOW") == std::vector<std::uint32_t>{id})
-            return;
-        x::Ask_Focus(c, id, Event_Time());
-        xcb_flush(c);
-        // A busy window manager takes it in hand within a moment; an input
-        // after that was made in sight of where the keys went.
-        focus_asked_ = id;
-        QTimer::singleShot(3000, qApp, [this, id] {
-            if (focus_asked_ == id) focus_asked_ = XCB_WINDOW_NONE;
-        });
-    }
-
-    std::vector<Pending> pending_;
-    std::set<xcb_window_t> framed_;            // the program's windows in a window manager's frame
-    std::set<xcb_window_t> placed_by_wm_;      // WM_STATE written since it was shown
-    std::map<xcb_window_t, QPoint> asked_at_;  // where the program placed it as it showed
-    QPointer<QWidget> focus_;
-    xcb_window_t focus_on_map_ = XCB_WINDOW_NONE;  // focus_, once the X server maps it
-    xcb_window_t focus_asked_ = XCB_WINDOW_NONE;   // the keys last asked for, a moment ago
-    // Mapped again, with no input from the person since: a window manager
-    // that gives such a window the focus all the same is undone.
-    std::vector<QPointer<QWindow>> back_;
-};
-
-// Names the window `window` is transient for (nullptr: none), also while it
-// is on the screen, where Qt itself names it only as it maps a window.  A
-// window on the screen with a new owner goes off the screen and comes back,
-// as some window managers stack a window by its owner only as they map it;
-// true when it does.
-bool Set_Owner(QWidget* window, QWidget* owner, Remaps& remaps, QWidget* focus) {
-    Name_Owner(window, owner);
-    QWindow* w = window->windowHandle();
+// Another application's window has the keys, as the window manager names
+// the active window.
+bool Other_Has_Focus() {
     xcb_connection_t* c = X_Connection();
-    if (!c) return Wayland_Hand_Owner_Over(w);
-    if (!w->isVisible()) return false;  // Qt names it as it maps the window
-    const xcb_window_t id = w->winId();
-    // With no owner it is mapped again too, as a plain window the window
-    // manager lists on its panels, which it does not for one it took for
-    // another's (xfwm4 keeps such a window off them until it is mapped anew).
-    if (!owner) {
-        xcb_delete_property(c, id, XCB_ATOM_WM_TRANSIENT_FOR);
-    } else {
-        const xcb_window_t to = owner->windowHandle()->winId();
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_TRANSIENT_FOR,
-                            XCB_ATOM_WINDOW, 32, 1, &to);
-    }
-    remaps.Add(w, focus);
-    return true;
+    if (!c) return false;
+    const std::vector<std::uint32_t> active = x::Numbers(c, x::Root(c), "_NET_ACTIVE_WINDOW");
+    return !active.empty() && active[0] != XCB_WINDOW_NONE && !x::Is_Own(c, active[0]);
 }
 
-// Watches the program's windows as they show and go, and keeps them in one
-// chain of owners: the window that stands alone, then each window of its
-// own on the one opened before it, then every dialog on the last of them,
-// every message on the dialog in front.
+// Watches the program's windows as they show, go, are used, minimised and
+// taken in hand by a window manager, and after each such event brings them
+// to stand as Plan_Stand says (window_model.h), through Map_Again.
 class Stacking : public QObject {
   public:
     static Stacking& Get() {
@@ -399,7 +51,7 @@ class Stacking : public QObject {
         if (!s) {
             s = new Stacking(qApp);
             qApp->installEventFilter(s);
-            qApp->installNativeEventFilter(&s->remaps_);
+            qApp->installNativeEventFilter(&s->map_again_);
         }
         return *s;
     }
@@ -412,11 +64,13 @@ class Stacking : public QObject {
     // `gone` closes for good: the first window of its own left stands alone
     // in its place, a plain window as it was, and every window left comes
     // into sight.
-    void Without(const QWidget* gone) {
+    void Without(QWidget* gone) {
         Prune();
+        gone_ = gone;
         bool first = true;
-        for (const QPointer<QWidget>& w : std::vector(chain_)) {
-            if (!w || w == gone) continue;
+        for (const Tracked& t : std::vector(windows_)) {
+            QWidget* w = t.widget;
+            if (w == gone || !Base(w)) continue;
             if (first && Is(w, Stand::Own)) {
                 w->setProperty(kStandProperty, int(Stand::Alone));
                 // A plain window, as the main window was, with no owner: a
@@ -429,34 +83,47 @@ class Stacking : public QObject {
                     Qt::Window | (w->windowFlags() & ~Qt::WindowType_Mask);
                 w->overrideWindowFlags(plain);
                 w->windowHandle()->setFlags(plain);
-                Set_Owner(w, nullptr, remaps_, w);
+                map_again_.Set_Owner(w, nullptr, w);
             } else if (w->isMinimized()) {
                 // Mapped afresh, it comes up as Qt last showed it: not minimised.
-                remaps_.Add(w->windowHandle(), w);
+                map_again_.Add(w->windowHandle(), w);
             }
             first = false;
         }
-        // Shown again, it stands under all that stood on it: they are mapped
-        // again above it.
-        again_ = true;
         Later();
     }
 
-    // The owners may change: each window stands where its kind says.
-    void Later() {
-        if (pending_) return;
-        pending_ = true;
-        QMetaObject::invokeMethod(
-            this, [this] { Relink(); }, Qt::QueuedConnection);
-    }
-
   private:
-    explicit Stacking(QObject* parent) : QObject(parent) {}
+    // A window of the program, as long as it is open.
+    struct Tracked {
+        QPointer<QWidget> widget;
+        int opened = 0;      // when it showed: later ones higher
+        int used = 0;        // when it showed or the person last activated it
+        bool anew = false;   // a new window manager took it in hand
+    };
+
+    explicit Stacking(QObject* parent) : QObject(parent) {
+        map_again_.Watch();
+        map_again_.on_managed = [this] { Later(); };
+        map_again_.on_restacked = [this] { Later(); };
+        map_again_.on_new_window_manager = [this] {
+            for (Tracked& t : windows_) t.anew = true;
+            Later();
+        };
+    }
 
     // Destroyed with the application, once qApp is gone.
     ~Stacking() override {
         if (QCoreApplication* app = QCoreApplication::instance())
-            app->removeNativeEventFilter(&remaps_);
+            app->removeNativeEventFilter(&map_again_);
+    }
+
+    // Brings the windows to stand as they must after the events on hand.
+    void Later() {
+        if (queued_) return;
+        queued_ = true;
+        QMetaObject::invokeMethod(
+            this, [this] { Reconcile(); }, Qt::QueuedConnection);
     }
 
     bool eventFilter(QObject* o, QEvent* e) override {
@@ -470,13 +137,17 @@ class Stacking : public QObject {
                 if (o->isWindowType() && static_cast<QWindow*>(o)->isExposed()) On_Screen(o);
                 break;
             case QEvent::WindowActivate:
-                if (o->isWidgetType() && !remaps_.Took_Focus(static_cast<QWidget*>(o)))
-                    Activated(static_cast<QWidget*>(o));
+                // Sent to each widget of the window: the window's own counts.
+                if (o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) {
+                    auto* w = static_cast<QWidget*>(o);
+                    qCDebug(kStandLog) << w->objectName() << "active";
+                    if (!map_again_.Took_Focus(w)) Activated(w);
+                }
                 break;
             case QEvent::MouseButtonPress:
             case QEvent::KeyPress:
-                remaps_.Input(o->isWidgetType() ? static_cast<QWidget*>(o)->window()
-                                                : Widget_Of(o));
+                map_again_.Input(o->isWidgetType() ? static_cast<QWidget*>(o)->window()
+                                                   : Widget_Of(o));
                 break;
             case QEvent::Close:
                 // Qt's Wayland plugin takes the windows a window owns off the
@@ -484,7 +155,7 @@ class Stacking : public QObject {
                 // closes moves off it first, and back should it stay open.
                 if (!X_Connection() && o->isWidgetType() && Base(static_cast<QWidget*>(o))) {
                     closing_ = static_cast<QWidget*>(o);
-                    Relink();
+                    Reconcile();
                     closing_ = nullptr;
                     Later();
                 }
@@ -499,35 +170,56 @@ class Stacking : public QObject {
         return false;
     }
 
+    Tracked* Find(const QWidget* w) {
+        const auto it = std::find_if(windows_.begin(), windows_.end(),
+                                     [w](const Tracked& t) { return t.widget == w; });
+        return it == windows_.end() ? nullptr : &*it;
+    }
+
+    // The dialogs and then the messages on the screen, of each the one used
+    // last at the end.
+    std::vector<QWidget*> Dialogs() const {
+        std::vector<const Tracked*> dialogs;
+        for (const Tracked& t : windows_)
+            if (t.widget && In_Front(t.widget) && t.widget->isVisible()) dialogs.push_back(&t);
+        std::stable_sort(dialogs.begin(), dialogs.end(), [](const Tracked* a, const Tracked* b) {
+            return std::pair(Rank(*Kind_Of(a->widget)), a->used) <
+                   std::pair(Rank(*Kind_Of(b->widget)), b->used);
+        });
+        std::vector<QWidget*> widgets;
+        for (const Tracked* t : dialogs) widgets.push_back(t->widget);
+        return widgets;
+    }
+
     void Showing(QWidget* w) {
-        if (!w) return;
+        if (!w || !Kind_Of(w)) return;
         Prune();
         // Where the program placed it, if it did.
         std::optional<QPoint> asked;
         if (w->testAttribute(Qt::WA_Moved)) asked = w->windowHandle()->framePosition();
         if (In_Front(w)) {
-            std::vector<QWidget*> open;
-            for (const QPointer<QWidget>& o : order_)
-                if (o) open.push_back(o);
-            if (const std::optional<QPoint> at = Open_Clear(w, open, sights_)) {
+            if (const std::optional<QPoint> at = Open_Clear(w, Dialogs(), sights_)) {
                 placed_.emplace_back(w, *at);
                 asked = at;
             }
         }
-        remaps_.Showing(w->windowHandle(), asked);
-        if (Base(w)) {
-            if (std::find(chain_.begin(), chain_.end(), w) != chain_.end()) return;
-            if (Is(w, Stand::Own)) Name_Owner(w, Tail());
-            chain_.push_back(w);
-            // What stands on the chain moves onto it once it is on the
-            // screen: the window manager stacks a window as it maps it.
-            fresh_.push_back(w);
-            return;
+        map_again_.Showing(w->windowHandle(), asked);
+        if (Tracked* t = Find(w)) {
+            t->used = ++clock_;
+        } else {
+            ++clock_;
+            windows_.push_back({w, clock_, clock_});
+            // A window of its own that opens takes the keys, as a window that
+            // opens does: they go back to it once windows it moved are back.
+            if (Base(w)) {
+                fresh_.push_back(w);
+                just_opened_ = w;
+            }
         }
-        if (!In_Front(w)) return;
-        std::erase(order_, w);
-        Name_Owner(w, Under(w));
-        order_.push_back(w);
+        // Where it stands is named before the window manager sees it.
+        showing_ = w;
+        Reconcile();
+        showing_ = nullptr;
     }
 
     void On_Screen(const QObject* window) {
@@ -544,102 +236,145 @@ class Stacking : public QObject {
             return w && w->windowHandle() == window;
         });
         if (it == fresh_.end()) return;
-        // A window just opened has the keys, as a window that opens does.
-        focus_ = *it;
         fresh_.erase(it);
         Later();
     }
 
     void Activated(QWidget* w) {
-        if (In_Front(w)) {
-            std::erase(order_, w);
-            order_.push_back(w);
-        }
+        if (Tracked* t = Find(w)) t->used = ++clock_;
         // At once: another application's window brought up right after
         // this one stays in front of the dialogs.
         if (Base(w) || In_Front(w)) Bring_Dialogs_Back();
-    }
-
-    // The main window (standing alone) is no one's; the others are chained.
-    static bool Chained(const QWidget* w) { return Is(w, Stand::Own); }
-
-    bool Is_Fresh(const QWidget* w) const {
-        return std::find(fresh_.begin(), fresh_.end(), w) != fresh_.end();
-    }
-
-    // The last window of the chain that a person sees.
-    QWidget* Tail() const {
-        for (auto it = chain_.rbegin(); it != chain_.rend(); ++it)
-            if (On_Screen_Now(*it) && !Is_Fresh(*it) && *it != closing_) return *it;
-        return nullptr;
-    }
-
-    // The last window of the chain left open, minimised.
-    QWidget* Last_Minimised() const {
-        for (auto it = chain_.rbegin(); it != chain_.rend(); ++it)
-            if (*it && (*it)->isVisible() && (*it)->isMinimized() && *it != closing_) return *it;
-        return nullptr;
-    }
-
-    // What a dialog or message stands on.
-    QWidget* Under(const QWidget* w) const {
-        if (Is(w, Stand::Message))
-            for (auto it = order_.rbegin(); it != order_.rend(); ++it)
-                if (Is(*it, Stand::Dialog) && On_Screen_Now(*it)) return *it;
-        return Tail();
+        Later();
     }
 
     void Prune() {
-        const auto gone = [](const QPointer<QWidget>& w) { return !w || !w->isVisible(); };
-        std::erase_if(chain_, gone);
-        std::erase_if(order_, gone);
-        std::erase_if(fresh_, gone);
+        std::erase_if(windows_, [this](const Tracked& t) {
+            return !t.widget || (!t.widget->isVisible() && t.widget != showing_);
+        });
+        std::erase_if(fresh_, [](const QPointer<QWidget>& w) { return !w || !w->isVisible(); });
         std::erase_if(placed_, [](const auto& p) { return !p.first; });
+        if (gone_ && !gone_->isVisible()) gone_ = nullptr;
     }
 
-    // Puts every window back on the one it stands on, after one opened,
-    // closed, was minimised or came back.
-    void Relink() {
-        pending_ = false;
+    // A window manager may raise a window of its own over another without
+    // the person's click on it: KWin raises those of the main window in an
+    // order of its own as the main window is clicked.  The one the X server
+    // shows in front counts as used last, and the dialogs go onto it.
+    void Follow_Stacking() {
+        xcb_connection_t* c = X_Connection();
+        if (!c) return;
+        std::vector<std::pair<std::size_t, Tracked*>> shown;  // by their frames' place
+        const std::vector<xcb_window_t> stack = x::Stacking(c);
+        for (Tracked& t : windows_) {
+            if (!Is(t.widget, Stand::Own) || !On_Screen_Now(t.widget) ||
+                !t.widget->internalWinId() || map_again_.Going(t.widget))
+                continue;
+            const auto at = std::find(stack.begin(), stack.end(),
+                                      x::Top_Window_Of(c, t.widget->internalWinId()));
+            if (at != stack.end()) shown.emplace_back(at - stack.begin(), &t);
+        }
+        std::sort(shown.begin(), shown.end());
+        int last = 0;
+        for (const auto& [place, t] : shown) last = t->used = t->used > last ? t->used : ++clock_;
+    }
+
+    // The windows as the model sees them, in `windows`' order.
+    Window_Model Model(const std::vector<QWidget*>& windows) {
+        const auto index = [&windows](const QWidget* w) {
+            if (!w) return kNone;
+            const auto it = std::find(windows.begin(), windows.end(), w);
+            return it == windows.end() ? kGone : int(it - windows.begin());
+        };
+        xcb_connection_t* c = X_Connection();
+        const bool wm = c && x::Window_Manager_Runs(c);
+        Window_Model m;
+        for (QWidget* w : windows) {
+            const Tracked& t = *Find(w);
+            const int on = index(Owner_Of(w));
+            m.windows.push_back({.kind = *Kind_Of(w),
+                                 .opened = t.opened,
+                                 .used = t.used,
+                                 .minimised = w->isMinimized(),
+                                 .mapped = w != showing_,
+                                 .managed = !wm || map_again_.Managed(w),
+                                 .off = map_again_.Going(w),
+                                 .on = on,
+                                 .listed = on == kNone,
+                                 .anew = t.anew});
+        }
+        m.focus = index(QApplication::activeWindow());
+        if (m.focus == kGone) m.focus = kNone;
+        m.other_has_focus = Other_Has_Focus();
+        m.just_opened = just_opened_ ? index(just_opened_) : kNone;
+        if (m.just_opened == kGone) m.just_opened = kNone;
+        return m;
+    }
+
+    // Brings every window to where it must stand, and does nothing where
+    // they stand so already.
+    void Reconcile() {
+        queued_ = false;
         Prune();
-        QWidget* focus = focus_ ? focus_.data() : QApplication::activeWindow();
-        focus_ = nullptr;
-        bool again =
-            std::exchange(again_, false);  // a window was mapped again: all above it must be too
-        QWidget* before = nullptr;
-        for (QWidget* w : chain_) {
-            if (w == closing_) continue;
-            // One that stands on a window still open stays there while the
-            // one before it is minimised: put on that, it would be hidden too.
-            QWidget* owner = Owner_Of(w);
-            const bool stays = before && before->isMinimized() && owner && owner->isVisible();
-            if (Chained(w)) again = Stand_On(w, stays ? owner : before, again, focus);
-            before = w;
+        std::vector<QWidget*> windows;
+        for (const Tracked& t : windows_)
+            if (t.widget != gone_ && t.widget != closing_) windows.push_back(t.widget);
+        Follow_Stacking();
+        const Window_Model m = Model(windows);
+        const Stand_Plan plan = Plan_Stand(m);
+        // The keys go to a window just opened once with what moves for it,
+        // or, where nothing does, once it is on the screen.
+        if (std::any_of(plan.windows.begin(), plan.windows.end(),
+                        [](const Window_Plan& p) { return p.act == Act::Map_Again; }) ||
+            std::find(fresh_.begin(), fresh_.end(), just_opened_) == fresh_.end())
+            just_opened_ = nullptr;
+        QWidget* focus = plan.focus == kNone ? nullptr : windows[plan.focus];
+        // Owners first, and of one kind the one used last at the end: each
+        // comes back above what it stands on, and the front one on top.
+        std::vector<int> order(windows.size());
+        for (int i = 0; i < int(order.size()); ++i) order[i] = i;
+        std::stable_sort(order.begin(), order.end(), [&m](int a, int b) {
+            const Model_Window &x = m.windows[a], &y = m.windows[b];
+            return std::tuple(Rank(x.kind), x.used, x.opened) <
+                   std::tuple(Rank(y.kind), y.used, y.opened);
+        });
+        for (const int i : order) {
+            QWidget* w = windows[i];
+            const Window_Plan& p = plan.windows[i];
+            QWidget* owner = p.on == kNone ? nullptr : windows[p.on];
+            const bool new_owner = Owner_Of(w) != owner;
+            if (p.act != Act::Keep)
+                qCDebug(kStandLog) << w->objectName() << "act" << int(p.act) << "on"
+                                   << (owner ? owner->objectName() : QString("none")) << "used"
+                                   << m.windows[i].used << "focus"
+                                   << (focus ? focus->objectName() : QString("none"));
+            switch (p.act) {
+                case Act::Name_Owner:
+                    Name_Owner(w, owner);
+                    break;
+                case Act::Map_Again:
+                    // One left minimised by a window that closed comes into
+                    // sight on the one it stands on now.
+                    if (In_Front(w) && w->isMinimized() && m.windows[i].on == kGone &&
+                        On_Screen_Now(owner))
+                        w->showNormal();
+                    if (new_owner)
+                        map_again_.Set_Owner(w, owner, focus);
+                    else
+                        map_again_.Add(w->windowHandle(), focus);
+                    Find(w)->anew = false;
+                    break;
+                case Act::Map:
+                case Act::Hold:
+                    // Off the screen: it takes its new owner as it comes back.
+                    if (new_owner) map_again_.Set_Owner(w, owner, focus);
+                    break;
+                case Act::Keep:
+                case Act::Wait:
+                    break;
+            }
         }
-        for (const QPointer<QWidget>& w : std::vector(order_)) {
-            if (!w) continue;
-            QWidget* owner = Owner_Of(w);
-            QWidget* under = Under(w);
-            // One minimised with the window it stands on goes with it; with
-            // no window on the screen one stays where it is.
-            const bool stays = owner && owner->isVisible() && (owner->isMinimized() || !under);
-            if (owner != under && stays) continue;
-            // One whose window has gone, with every window left minimised,
-            // goes with them; it comes back with them.
-            if (!under) under = Last_Minimised();
-            // One whose window has gone comes into sight on the one left.
-            if (owner && !owner->isVisible() && w->isMinimized() && On_Screen_Now(under))
-                w->showNormal();
-            again = Stand_On(w, under, again, focus);
-        }
-    }
-
-    // Puts w on `owner`; true when w was mapped again, or `again` says a
-    // window under it was, so that w comes back above it.
-    bool Stand_On(QWidget* w, QWidget* owner, bool again, QWidget* focus) {
-        if (Owner_Of(w) != owner) return Set_Owner(w, owner, remaps_, focus) || again;
-        if (again && On_Screen_Now(w)) remaps_.Add(w->windowHandle(), focus);
-        return again;
+        if (map_again_.Idle()) Bring_Dialogs_Back();
     }
 
     // A click on one window of the program brings every dialog back in
@@ -652,28 +387,25 @@ class Stacking : public QObject {
         // Only while the program has the focus: another application's
         // window brought up meanwhile stays in front.
         const xcb_window_t active = x::Focus(c);
-        const auto is_active = [active](const QPointer<QWidget>& w) {
-            return w && w->windowHandle() && w->windowHandle()->winId() == active;
-        };
-        if (std::none_of(chain_.begin(), chain_.end(), is_active) &&
-            std::none_of(order_.begin(), order_.end(), is_active))
+        if (std::none_of(windows_.begin(), windows_.end(), [active](const Tracked& t) {
+                return t.widget->windowHandle() && t.widget->windowHandle()->winId() == active;
+            }))
             return;
+        std::vector<QWidget*> dialogs = Dialogs();
+        std::erase_if(dialogs, [](const QWidget* w) { return !On_Screen_Now(w); });
         // The windows the window manager manages, bottom first.
         const std::vector<uint32_t> stack = x::Numbers(c, x::Root(c), "_NET_CLIENT_LIST_STACKING");
-        std::vector<QRect> dialogs;  // in the X server's pixels, as the other's
+        std::vector<QRect> frames;  // in the X server's pixels, as the other's
         std::set<xcb_window_t> ids;
-        for (const QPointer<QWidget>& w : order_)
-            if (On_Screen_Now(w)) {
-                dialogs.push_back(x::Frame(c, w->windowHandle()->winId()));
-                ids.insert(w->windowHandle()->winId());
-            }
+        for (const QWidget* w : dialogs) {
+            frames.push_back(x::Frame(c, w->windowHandle()->winId()));
+            ids.insert(w->windowHandle()->winId());
+        }
+        const auto over = [&](xcb_window_t w) { return !x::Is_Own(c, w) && Covers(c, w, frames); };
         const auto lowest = std::find_if(stack.begin(), stack.end(),
                                          [&](xcb_window_t w) { return ids.contains(w); });
-        if (!std::any_of(lowest, stack.end(),
-                         [&](xcb_window_t w) { return !x::Is_Own(c, w) && Covers(c, w, dialogs); }))
-            return;
-        for (const QPointer<QWidget>& w : order_)
-            if (On_Screen_Now(w)) w->windowHandle()->raise();
+        if (std::none_of(lowest, stack.end(), over)) return;
+        for (QWidget* w : dialogs) w->windowHandle()->raise();
     }
 
     // Another application's window, in sight over one of `frames`.
@@ -684,17 +416,18 @@ class Stacking : public QObject {
                            [&](const QRect& f) { return f.intersects(over); });
     }
 
-    Remaps remaps_;
+    Map_Again map_again_;
     std::vector<Sight> sights_;
-    std::vector<QPointer<QWidget>> chain_;  // the window alone and the windows of their own
-    std::vector<QPointer<QWidget>> order_;  // dialogs and messages, the one in front last
+    std::vector<Tracked> windows_;  // in the order they showed
+    int clock_ = 0;
     std::vector<QPointer<QWidget>> fresh_;  // shown, not yet on the screen
     std::vector<std::pair<QPointer<QWidget>, QPoint>>
-        placed_;                  // moved clear, not yet on the screen
-    QPointer<QWidget> focus_;     // a window just opened, which keeps the keys
-    QWidget* closing_ = nullptr;  // off X11: a window of the chain about to close
-    bool pending_ = false;
-    bool again_ = false;  // a window of the chain was mapped again
+        placed_;                    // moved clear, not yet on the screen
+    QPointer<QWidget> just_opened_;  // a window of its own opening: it has the keys
+    QPointer<QWidget> gone_;         // closing for good, about to go
+    QWidget* showing_ = nullptr;     // about to be mapped
+    QWidget* closing_ = nullptr;     // off X11: a window of its own about to close
+    bool queued_ = false;            // a reconcile is on its way
 };
 
 }  // namespace

@@ -6,36 +6,28 @@
 // On X11 the one thing every window manager honours alike is that a window
 // stays above the one window it is transient for, as the window manager
 // found it when it mapped the window, and goes with it when it is minimised.
-// So the program's windows form one chain of owners: the window that stands
-// alone (the main window), each window of its own on the one opened before
-// it, every dialog on the last of them, and every message on the dialog in
-// front.  A click anywhere on the program then raises the chain from there
-// up, and the dialogs stay on top; a click on a dialog brings the others back
-// too, in their order, where another application's window came over them.
-// When a window of its own opens or closes under the dialogs, those that
-// stood on another window are mapped again on the new last one: each goes
-// off the screen and comes back once the window manager has let it go, as
-// the X server tells, so the program never waits on the window manager; the
-// focus stays where it was.  A dialog whose window is minimised goes with it
-// and comes back with it.  Elsewhere (a Wayland session with Qt's Wayland
-// plugin and no X display, no display) the same chain of owners is named on
-// Qt's side, and the compositor keeps each window above its owner; Qt hands
-// it a window's owner as it shows the window.
+// So each window of its own stands on the main window, and a click brings
+// any of them in front of the others; every dialog stands on the window of
+// its own the person used last, and every message on the dialog used last
+// (window_model.h says it whole).  After every event that may change that
+// (a window opens, closes, is used, minimised, or a window manager takes it
+// in hand or starts anew) one reconciler compares how the windows stand with
+// how they must, and maps again those that must stand on another window
+// (map_again.h); where they stand so, it does nothing.  A click on a dialog
+// also brings the others back, in their order, where another application's
+// window came over them.  Elsewhere (a Wayland session with Qt's Wayland
+// plugin and no X display, no display) the same owners are named on Qt's
+// side, and the compositor keeps each window above its owner.
 //
 // A dialog or message also opens where it leaves every other dialog's title
 // bar and what the windows keep in sight in view (keep_clear.h).
 #include <functional>
 
+#include "platform/stand_kind.h"
+
 class QWidget;
 
 namespace platform {
-
-enum class Stand {
-    Alone,    // on no other window: the main window
-    Own,      // a window of its own, on the window opened before it
-    Dialog,   // in front of the program's windows until it closes
-    Message,  // in front of the dialogs
-};
 
 // Call before the window first shows.  `owner` is the window it belongs to:
 // a dialog's or message's, or a window of its own's (the main window).

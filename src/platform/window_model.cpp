@@ -44,7 +44,7 @@ int Alone(const Window_Model& m) {
     return kNone;
 }
 
-bool Minimised(const Window_Model& m, int i) { return i != kNone && m.windows[i].minimised; }
+bool Minimised(const Window_Model& m, int i) { return i >= 0 && m.windows[i].minimised; }
 
 // The window `i` must stand on.
 int Target(const Window_Model& m, int i) {

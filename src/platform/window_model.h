@@ -27,6 +27,8 @@
 namespace platform {
 
 inline constexpr int kNone = -1;
+// Stands on a window that is no longer open.
+inline constexpr int kGone = -2;
 
 // One window of the program, open (visible or minimised).  Windows are
 // named by their place in the model.

@@ -119,6 +119,14 @@ xcb_window_t Top_Window_Of(xcb_connection_t* c, xcb_window_t w) {
     }
 }
 
+std::vector<xcb_window_t> Stacking(xcb_connection_t* c) {
+    const Reply_Of<xcb_query_tree_reply_t> tree(
+        xcb_query_tree_reply(c, xcb_query_tree(c, Root(c)), nullptr));
+    if (!tree) return {};
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    return {children, children + xcb_query_tree_children_length(tree.get())};
+}
+
 xcb_window_t Top_Window_At(xcb_connection_t* c, QPoint at) {
     const xcb_window_t root = Root(c);
     const Reply_Of<xcb_translate_coordinates_reply_t> r(xcb_translate_coordinates_reply(

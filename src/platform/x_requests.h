@@ -69,6 +69,10 @@ QRect Frame(xcb_connection_t* c, xcb_window_t w);
 // the root window (the window itself where it has none).
 xcb_window_t Top_Window_Of(xcb_connection_t* c, xcb_window_t w);
 
+// The children of the root window as the X server stacks them, the lowest
+// first: the window managers' frames, whatever they tell of their order.
+std::vector<xcb_window_t> Stacking(xcb_connection_t* c);
+
 // The child of the root window that the X server shows at a point.
 xcb_window_t Top_Window_At(xcb_connection_t* c, QPoint at);
 

@@ -159,23 +159,51 @@ inline bool Click_Shown(const QWidget* w) {
     return test_support::X_Click(w->mapToGlobal(w->rect().center()));
 }
 
-// Some of the window's title bar is in view on the screen, by which a
-// person brings it up or moves it.
-inline bool Title_In_Sight(const QWidget* w) {
+// Which of `tops` (test_support::X_Shown_Tops()) a person sees at a point.
+inline xcb_window_t Front_At(const std::vector<std::pair<xcb_window_t, QRect>>& tops, QPoint p) {
+    for (const auto& [window, at] : tops)
+        if (at.contains(p)) return window;
+    return XCB_WINDOW_NONE;
+}
+
+// The points of the window's title bar in view on the screen, row by row
+// (`step` apart), each with whether it is in view.
+inline void Title_Points(const QWidget* w, int step,
+                         const std::function<void(QPoint, bool)>& each) {
     // Where the window manager drew it: Qt may not yet know where it moved it.
     const QRect title = test_support::X_Title_Bar(w->winId());
     const QRect screen = w->screen()->geometry();
     const xcb_window_t own = test_support::X_Top_Window_Of(w->winId());
     const auto tops = test_support::X_Shown_Tops();
-    const auto front_at = [&tops](QPoint p) {
-        for (const auto& [window, at] : tops)
-            if (at.contains(p)) return window;
-        return xcb_window_t(XCB_WINDOW_NONE);
-    };
-    for (int y = title.top() + 1; y < title.bottom(); y += 3)
-        for (int x = title.left() + 1; x < title.right(); x += 3)
-            if (screen.contains(x, y) && front_at({x, y}) == own) return true;
-    return false;
+    for (int y = title.top() + 1; y < title.bottom(); y += step)
+        for (int x = title.left() + 1; x < title.right(); x += step)
+            each({x, y}, screen.contains(x, y) && Front_At(tops, {x, y}) == own);
+}
+
+// Some of the window's title bar is in view on the screen, by which a
+// person brings it up or moves it.
+inline bool Title_In_Sight(const QWidget* w) {
+    bool seen = false;
+    Title_Points(w, 3, [&seen](QPoint, bool in_view) { seen = seen || in_view; });
+    return seen;
+}
+
+// Where a person clicks the window's title bar to bring it up: in the
+// middle of the longest stretch of a row in view, clear of what stands
+// beside it (KWin takes a click near a frame for a border of its own);
+// none where it is wholly covered or off the screen.
+inline std::optional<QPoint> Title_Point_In_Sight(const QWidget* w) {
+    std::optional<QPoint> best;
+    int best_length = 0, length = 0, row = -1;
+    Title_Points(w, 1, [&](QPoint p, bool in_view) {
+        if (p.y() != row) row = p.y(), length = 0;
+        length = in_view ? length + 1 : 0;
+        if (length > best_length) {
+            best_length = length;
+            best = p - QPoint(length / 2, 0);
+        }
+    });
+    return best;
 }
 
 // Where the windows stand, for a failure's message.

@@ -50,6 +50,57 @@ TEST_F(Dialogs_In_Front, AClickOnAWindowOfItsOwnLeavesTheDialogInFront) {
     }
 }
 
+// A point of w on the screen, outside the dialog, where another window
+// shows: none where w is in front of every window of the program but the
+// dialog.
+std::optional<QPoint> Covered_Point(const QWidget* w, const QWidget* dialog) {
+    const QRect screen = w->screen()->geometry();
+    const xcb_window_t frame = test_support::X_Top_Window_Of(w->winId());
+    const xcb_window_t dialog_frame = test_support::X_Top_Window_Of(dialog->winId());
+    const auto tops = test_support::X_Shown_Tops();
+    const QRect r = w->rect().adjusted(4, 4, -4, -4);
+    for (int y = 0; y <= 10; ++y)
+        for (int x = 0; x <= 10; ++x) {
+            const QPoint p =
+                w->mapToGlobal(r.topLeft() + QPoint(r.width() * x / 10, r.height() * y / 10));
+            const xcb_window_t front = Front_At(tops, p);
+            if (screen.contains(p) && front != dialog_frame && front != frame)
+                return p;
+        }
+    return std::nullopt;
+}
+
+// A click on a window of its own brings it in front of the other, as in
+// any program, whichever opened first; the dialog stays in front of both.
+// (Each once stood on the one opened before it, and a click left the first
+// under the second.)
+TEST_F(Dialogs_In_Front, AClickBringsAWindowOfItsOwnInFrontOfTheOther) {
+    QWidget* first = Open_Own(kOwnWindows[0]);
+    QWidget* second = Open_Own(kOwnWindows[1]);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    Menu(kMenuDialogs[4].item);
+    QWidget* dialog = Shown_Dialog(kMenuDialogs[4].dialog);
+    ASSERT_NE(dialog, nullptr);
+    for (QWidget* w : {first, second, first}) {
+        SCOPED_TRACE(w->objectName().toStdString() + " clicked");
+        // On its title bar, or where the other hides it wholly (a small
+        // screen), from the taskbar.
+        if (const std::optional<QPoint> title = Title_Point_In_Sight(w))
+            X_Click(*title);
+        else
+            test_support::X_Input({"windowactivate", QString::number(w->winId())});
+        EXPECT_TRUE(Focus_Settled(w));
+        std::optional<QPoint> covered;
+        EXPECT_TRUE(Eventually([&] { return !(covered = Covered_Point(w, dialog)); }))
+            << "covered at " << covered->x() << "," << covered->y() << " by "
+            << Name_Of(QApplication::widgetAt(*covered) ? QApplication::widgetAt(*covered)->window()
+                                                        : nullptr)
+            << Frames({first, second, dialog});
+        Stays_In_Front(dialog);
+    }
+}
+
 // A window of its own opened while a dialog is up opens behind it, and the
 // dialog's menu item again leaves the dialog in front.
 TEST_F(Dialogs_In_Front, AWindowOfItsOwnOpenedWhileADialogIsUpOpensBehindIt) {

@@ -1,0 +1,372 @@
+#include "platform/map_again.h"
+
+#include <qpa/qplatformnativeinterface.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
+#include "platform/frame_keep.h"
+#include "platform/wayland_owner.h"
+#include "platform/x_requests.h"
+
+namespace platform {
+
+Q_LOGGING_CATEGORY(kStandLog, "radioprog.stand", QtWarningMsg)
+
+namespace {
+
+// A window manager that let a window go may have left on it states of its
+// own, such as a dialog kept off the panel; they go before the window is
+// mapped again, and the window manager sets them anew as it sees fit.
+void Drop_Skip_States(xcb_connection_t* c, xcb_window_t id) {
+    std::vector<uint32_t> states = x::Numbers(c, id, "_NET_WM_STATE");
+    const std::size_t had = states.size();
+    for (const char* skip : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"})
+        std::erase(states, x::Atom(c, skip));
+    if (states.size() != had) x::Set_Numbers(c, id, "_NET_WM_STATE", XCB_ATOM_ATOM, states);
+}
+
+// The X server's time of the last event Qt read: a window manager weighs a
+// request for the keys against the person's input by it.
+xcb_timestamp_t Event_Time() {
+    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+    return native ? xcb_timestamp_t(quintptr(native->nativeResourceForScreen(
+                        "apptime", QGuiApplication::primaryScreen())))
+                  : xcb_timestamp_t(XCB_CURRENT_TIME);
+}
+
+// Where the window manager has w's frame: Qt may not yet have read that it
+// moved it (KWin frames a window at the screen's corner first, and places it
+// a moment later).
+QPoint Frame_Now_Of(QWindow* w) {
+    const QWidget* widget = Widget_Of(w);
+    return widget ? Frame_Of(widget).frame.topLeft() : w->framePosition();
+}
+
+// A window mapped again on a minimised owner comes up minimised with it, as
+// the conventions let a client map a window (WM_HINTS' initial state), and
+// back with it; on any other, as a window that opens.
+void Map_As_Owner(xcb_connection_t* c, QWindow* window, xcb_window_t id) {
+    const QWindow* owner = window->transientParent();
+    const QWidget* w = owner ? Widget_Of(owner) : nullptr;
+    constexpr std::uint32_t kStateHint = 1u << 1, kNormalState = 1, kIconicState = 3;
+    std::vector<std::uint32_t> hints = x::Numbers(c, id, "WM_HINTS");
+    hints.resize(std::max<std::size_t>(hints.size(), 9), 0);
+    hints[0] |= kStateHint;
+    hints[2] = w && w->isVisible() && w->isMinimized() ? kIconicState : kNormalState;
+    x::Set_Numbers(c, id, "WM_HINTS", XCB_ATOM_WM_HINTS, hints);
+}
+
+}  // namespace
+
+QWidget* Widget_Of(const QObject* window) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowHandle() == window) return w;
+    return nullptr;
+}
+
+QWidget* Owner_Of(const QWidget* w) {
+    const QWindow* owner = w->windowHandle() ? w->windowHandle()->transientParent() : nullptr;
+    return owner ? Widget_Of(owner) : nullptr;
+}
+
+bool On_Screen_Now(const QWidget* w) { return w && w->isVisible() && !w->isMinimized(); }
+
+void Name_Owner(QWidget* window, QWidget* owner) {
+    if (!owner && !window->windowHandle()) return;  // none to name, none named yet
+    window->winId();                                // its window, to name the owner on
+    if (owner) owner->winId();
+    window->windowHandle()->setTransientParent(owner ? owner->windowHandle() : nullptr);
+}
+
+bool Map_Again::Set_Owner(QWidget* window, QWidget* owner, QWidget* focus) {
+    Name_Owner(window, owner);
+    QWindow* w = window->windowHandle();
+    xcb_connection_t* c = X_Connection();
+    if (!c) return Wayland_Hand_Owner_Over(w);
+    if (!w->isVisible()) return false;  // Qt names it as it maps the window
+    const xcb_window_t id = w->winId();
+    // With no owner it is mapped again too, as a plain window the window
+    // manager lists on its panels, which it does not for one it took for
+    // another's (xfwm4 keeps such a window off them until it is mapped anew).
+    if (!owner) {
+        xcb_delete_property(c, id, XCB_ATOM_WM_TRANSIENT_FOR);
+    } else {
+        const xcb_window_t to = owner->windowHandle()->winId();
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_TRANSIENT_FOR,
+                            XCB_ATOM_WINDOW, 32, 1, &to);
+    }
+    Add(w, focus);
+    return true;
+}
+
+void Map_Again::Add(QWindow* w, QWidget* focus) {
+    xcb_connection_t* c = X_Connection();
+    if (!c) {
+        Wayland_Hand_Owner_Over(w);
+        return;
+    }
+    const xcb_window_t id = w->winId();
+    const auto it =
+        std::find_if(going_.begin(), going_.end(), [id](const Going_Off& g) { return g.id == id; });
+    if (it != going_.end()) {  // off already: it comes back after the others
+        const Going_Off g = *it;
+        going_.erase(it);
+        going_.push_back(g);
+        return;
+    }
+    // One closed before its window manager framed it is none of ours.
+    std::erase_if(going_,
+                  [](const Going_Off& g) { return !g.window || (!g.off && !g.window->isVisible()); });
+    if (going_.empty()) keys_back_to_ = focus;
+    going_.push_back({w, id, {}, false, false});
+    if (framed_.contains(id) || !x::Window_Manager_Runs(c)) Take_Off(c, going_.back());
+}
+
+void Map_Again::Showing(QWindow* w, std::optional<QPoint> asked) {
+    if (!X_Connection()) return;
+    placed_by_wm_.erase(w->winId());
+    if (asked)
+        asked_at_[w->winId()] = *asked;
+    else
+        asked_at_.erase(w->winId());
+}
+
+void Map_Again::Watch() {
+    xcb_connection_t* c = X_Connection();
+    if (!c) return;
+    // The root window's properties tell of the window manager: their changes
+    // come to the program only as it asks for them, with what Qt asked.
+    const x::Reply_Of<xcb_get_window_attributes_reply_t> root(
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, x::Root(c)), nullptr));
+    if (root && !(root->your_event_mask & XCB_EVENT_MASK_PROPERTY_CHANGE)) {
+        const std::uint32_t mask = root->your_event_mask | XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_change_window_attributes(c, x::Root(c), XCB_CW_EVENT_MASK, &mask);
+    }
+    wm_check_ = x::Numbers(c, x::Root(c), "_NET_SUPPORTING_WM_CHECK");
+}
+
+bool Map_Again::Managed(const QWidget* w) const {
+    return !X_Connection() || placed_by_wm_.contains(w->internalWinId());
+}
+
+bool Map_Again::Going(const QWidget* w) const {
+    const QWindow* window = w->windowHandle();
+    return window && std::any_of(going_.begin(), going_.end(),
+                                 [window](const Going_Off& g) { return g.window == window; });
+}
+
+void Map_Again::Input(const QWidget* on) {
+    back_.clear();
+    keys_back_to_ = nullptr;
+    keys_on_map_ = XCB_WINDOW_NONE;
+    // A request for the keys sent before the program read this input may
+    // reach a busy window manager only after it, and one that ignores the
+    // time on a request (fluxbox) then takes the keys from where the person
+    // put them: a request for their window follows it.  A window manager
+    // that weighs the time refuses the first and grants this one, which only
+    // asks what the input gave.
+    if (keys_asked_ == XCB_WINDOW_NONE || !on || on->windowType() == Qt::Popup) return;
+    keys_asked_ = XCB_WINDOW_NONE;
+    xcb_connection_t* c = X_Connection();
+    if (!c || !on->internalWinId()) return;
+    x::Ask_Focus(c, on->internalWinId(), Event_Time());
+    xcb_flush(c);
+}
+
+bool Map_Again::Took_Focus(QWidget* w) {
+    const auto it = std::find(back_.begin(), back_.end(), w->windowHandle());
+    if (it == back_.end()) {
+        // A click on its title bar, which the program does not see, moves
+        // the keys while windows are off the screen.
+        if (keys_back_to_) keys_back_to_ = w;
+        return false;
+    }
+    back_.erase(it);
+    qCDebug(kStandLog) << w->objectName() << "took the keys as it came back";
+    // Once Qt has handed on what it read with the focus change: a click the
+    // person made meanwhile comes first, and then the focus is theirs (a
+    // window manager that ignores the time on a request would otherwise
+    // take it from where they clicked).
+    QMetaObject::invokeMethod(
+        qApp, [this] { Give_Back_Focus(); }, Qt::QueuedConnection);
+    return true;
+}
+
+bool Map_Again::nativeEventFilter(const QByteArray& type, void* message, qintptr*) {
+    if (type != "xcb_generic_event_t") return false;
+    const auto* e = static_cast<const xcb_generic_event_t*>(message);
+    const std::uint8_t kind = e->response_type & 0x7f;  // sent by a client or not
+    // A window destroyed in its frame is reparented by no one: its id goes
+    // too, as the X server may hand it out again.
+    if (kind == XCB_DESTROY_NOTIFY) {
+        const xcb_window_t gone = reinterpret_cast<const xcb_destroy_notify_event_t*>(e)->window;
+        framed_.erase(gone);
+        placed_by_wm_.erase(gone);
+        asked_at_.erase(gone);
+    }
+    xcb_connection_t* c = X_Connection();
+    if (!c) return false;
+    if (kind == XCB_MAP_NOTIFY &&
+        reinterpret_cast<const xcb_map_notify_event_t*>(e)->window == keys_on_map_) {
+        Give_Back_Focus();
+        return false;
+    }
+    if (kind == XCB_PROPERTY_NOTIFY) {
+        const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e);
+        // A window manager writes WM_STATE once it has the window in hand,
+        // placed where it is to stand.
+        if (p->state == XCB_PROPERTY_NEW_VALUE && p->atom == x::Atom(c, "WM_STATE")) {
+            const bool first = placed_by_wm_.insert(p->window).second;
+            if (first && on_managed) on_managed();
+        }
+        if (p->window == x::Root(c) && p->atom == x::Atom(c, "_NET_CLIENT_LIST_STACKING") &&
+            on_restacked)
+            on_restacked();
+        // A window manager that starts names its check window on the root.
+        if (p->window == x::Root(c) && p->atom == x::Atom(c, "_NET_SUPPORTING_WM_CHECK")) {
+            const std::vector<std::uint32_t> now =
+                x::Numbers(c, x::Root(c), "_NET_SUPPORTING_WM_CHECK");
+            if (now != std::exchange(wm_check_, now) && !now.empty() && on_new_window_manager)
+                on_new_window_manager();
+        }
+        return false;
+    }
+    if (kind != XCB_REPARENT_NOTIFY) return false;
+    const auto* r = reinterpret_cast<const xcb_reparent_notify_event_t*>(e);
+    // Which windows a window manager holds in its frame, as the X server
+    // tells: asking it as a window goes off would wait on a server busy with
+    // the window manager's work.
+    const bool let_go = r->parent == x::Root(c);
+    if (let_go)
+        framed_.erase(r->window);
+    else
+        framed_.insert(r->window);
+    for (Going_Off& g : going_) {
+        if (g.id != r->window || !g.window) continue;
+        if (!g.off && !let_go)
+            Take_Off(c, g);  // framed now: it may go off
+        else if (g.off && let_go) {
+            g.let_go = true;
+            Map_Later();
+        }
+    }
+    return false;
+}
+
+// Unmaps g's window and tells the root, as a client withdraws a window, so
+// that its window manager lets it go.
+void Map_Again::Take_Off(xcb_connection_t* c, Going_Off& g) {
+    // Where no window manager framed it, it is free at once.
+    g.off = true;
+    g.let_go = !framed_.contains(g.id);
+    // One its window manager has not placed yet may stand anywhere for the
+    // moment (KWin frames it at the corner of the screen first): it goes
+    // where the program asked, or where the window manager places it anew.
+    if (placed_by_wm_.contains(g.id))
+        g.at = Frame_Now_Of(g.window);
+    else if (const auto asked = asked_at_.find(g.id); asked != asked_at_.end())
+        g.at = asked->second;
+    else
+        g.at.reset();
+    xcb_unmap_window(c, g.id);
+    xcb_unmap_notify_event_t unmap{};
+    unmap.response_type = XCB_UNMAP_NOTIFY;
+    unmap.event = x::Root(c);
+    unmap.window = g.id;
+    xcb_send_event(c, false, unmap.event,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&unmap));
+    // Back on the screen, it takes no focus by itself.  Qt keeps the time of
+    // the person's last input on a window of its own, which IceWM, mutter
+    // and xfwm4 read instead where the window names it.
+    x::Set_Numbers(c, g.id, "_NET_WM_USER_TIME", XCB_ATOM_CARDINAL, {0});
+    const std::vector<std::uint32_t> time_window = x::Numbers(c, g.id, "_NET_WM_USER_TIME_WINDOW");
+    if (!time_window.empty())
+        x::Set_Numbers(c, time_window[0], "_NET_WM_USER_TIME", XCB_ATOM_CARDINAL, {0});
+    xcb_flush(c);
+    if (g.let_go) Map_Later();
+}
+
+void Map_Again::Map_Later() {
+    QMetaObject::invokeMethod(
+        qApp, [this] { Map_Ready(); }, Qt::QueuedConnection);
+}
+
+// Maps again, in their order, those let go with all taken off before them;
+// one still waiting for its frame keeps its place behind them.
+void Map_Again::Map_Ready() {
+    xcb_connection_t* c = X_Connection();
+    if (!c || going_.empty()) return;
+    for (auto it = going_.begin(); it != going_.end();) {
+        if (!it->window || !it->window->isVisible()) {  // closed meanwhile
+            it = going_.erase(it);
+            continue;
+        }
+        if (!it->off) {
+            ++it;
+            continue;
+        }
+        if (!it->let_go) break;
+        const Going_Off g = *it;
+        it = going_.erase(it);
+        Drop_Skip_States(c, g.id);
+        Map_As_Owner(c, g.window, g.id);
+        xcb_map_window(c, g.id);
+        back_.push_back(g.window);
+        // Some window managers place a window anew as they map it; this
+        // comes to them after the map.
+        if (g.at) g.window->setFramePosition(*g.at);
+    }
+    xcb_flush(c);
+    if (!going_.empty()) return;
+    Give_Back_Focus();
+    // A window manager gives a window the focus as it maps it, or not at
+    // all, though some do it a moment later, which a busy machine stretches;
+    // after that, the focus moved for the person.
+    QTimer::singleShot(3000, qApp, [this] { back_.clear(); });
+}
+
+// Asks the window manager, never past it: Qt sets the X server's focus
+// itself on a window that owns the one it holds active, and on one it sees
+// mapped only after it was asked.  A window manager asked meanwhile for
+// another window (mutter gives a dialog mapped again the keys) then shows
+// that one active while the keys go to this one.
+void Map_Again::Give_Back_Focus() {
+    keys_on_map_ = XCB_WINDOW_NONE;
+    if (!On_Screen_Now(keys_back_to_)) return;
+    xcb_connection_t* c = X_Connection();
+    if (!c) {
+        keys_back_to_->activateWindow();
+        return;
+    }
+    // Another application's window the person brought up meanwhile keeps
+    // the keys.
+    const std::vector<std::uint32_t> active = x::Numbers(c, x::Root(c), "_NET_ACTIVE_WINDOW");
+    if (!active.empty() && active[0] != XCB_WINDOW_NONE && !x::Is_Own(c, active[0])) return;
+    const xcb_window_t id = keys_back_to_->windowHandle()->winId();
+    if (!x::Viewable(c, id)) {  // not yet mapped again: once it is
+        keys_on_map_ = id;
+        return;
+    }
+    // Where it has them, and is shown active, a request would only come to
+    // a busy window manager late, after a click that moved them on.
+    if (x::Focus(c) == id &&
+        x::Numbers(c, x::Root(c), "_NET_ACTIVE_WINDOW") == std::vector<std::uint32_t>{id})
+        return;
+    qCDebug(kStandLog) << "keys asked back for" << keys_back_to_->objectName();
+    x::Ask_Focus(c, id, Event_Time());
+    xcb_flush(c);
+    // A busy window manager takes it in hand within a moment; an input
+    // after that was made in sight of where the keys went.
+    keys_asked_ = id;
+    QTimer::singleShot(3000, qApp, [this, id] {
+        if (keys_asked_ == id) keys_asked_ = XCB_WINDOW_NONE;
+    });
+}
+
+}  // namespace platform

@@ -1,0 +1,118 @@
+#pragma once
+// Taking a window of the program off the screen and mapping it again, as
+// window managers read a window's owner and type, and stack it above that
+// owner, only as they map it.  The X side of how the windows stand
+// (in_front.h says where each must stand; this brings it there).
+//
+// A window goes off as a client withdraws one (unmapped, and the root told
+// so), and comes back once its window manager has let it go (put it back on
+// the root window; a map before that would only show it inside its old
+// frame).  The X server tells when, so nothing waits: a busy window manager
+// only keeps it off the screen a while.  Windows come back in the order they
+// went, each where it stood, and the keys go back to where they were.
+#include <QAbstractNativeEventFilter>
+#include <QLoggingCategory>
+#include <QPoint>
+#include <QPointer>
+#include <QWindow>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <cstdint>
+#include <vector>
+
+#include "platform/x_connection.h"
+
+class QWidget;
+
+namespace platform {
+
+// What the program does to stand its windows, for one who follows it on a
+// desktop of their own: QT_LOGGING_RULES="radioprog.stand=true".
+Q_DECLARE_LOGGING_CATEGORY(kStandLog)
+
+QWidget* Widget_Of(const QObject* window);
+// The window w is transient for, as Qt holds it.
+QWidget* Owner_Of(const QWidget* w);
+bool On_Screen_Now(const QWidget* w);
+
+// Names the owner on the Qt side only: Qt writes it as it maps the window.
+void Name_Owner(QWidget* window, QWidget* owner);
+
+class Map_Again : public QAbstractNativeEventFilter {
+  public:
+    // Called once a window manager has taken one of the program's windows
+    // in hand (WM_STATE written); when it stacks the windows anew; and once
+    // another window manager took over the screen, which found the windows
+    // in an order of its own.
+    std::function<void()> on_managed, on_restacked, on_new_window_manager;
+
+    // Takes w off the screen to be mapped again; `focus` is the window the
+    // keys go back to once every window taken off is back.  One a window
+    // manager may still be taking in hand (shown, not yet in its frame)
+    // goes off only once it is framed: withdrawn meanwhile, it could be left
+    // unmanaged or unmapped.
+    void Add(QWindow* w, QWidget* focus);
+
+    // Names the window `window` is transient for (nullptr: none), also while
+    // it is on the screen, where Qt itself names it only as it maps a
+    // window; there it is mapped again.  True when it is.
+    bool Set_Owner(QWidget* window, QWidget* owner, QWidget* focus);
+
+    // w is about to be mapped at `asked`, where the program placed it, or
+    // where the window manager places it (none): that holds until its
+    // window manager has placed it.
+    void Showing(QWindow* w, std::optional<QPoint> asked);
+
+    // Its window manager has had w in hand since Qt last showed it (or no
+    // window manager runs to take it): a window it can stack others on.
+    bool Managed(const QWidget* w) const;
+    // Taken off, or about to be, and not yet back.
+    bool Going(const QWidget* w) const;
+    // Every window taken off is back.
+    bool Idle() const { return going_.empty(); }
+
+    // The person has typed or clicked into `on`: where the focus goes is
+    // theirs.
+    void Input(const QWidget* on);
+
+    // A window mapped again has taken the focus by itself: true where it
+    // did, and the keys go back.  Else w has them by the person's choice (or
+    // the window manager's), and they go back to w from now on.
+    bool Took_Focus(QWidget* w);
+
+    // Reads which window manager runs now: another that starts later is
+    // told by on_new_window_manager.
+    void Watch();
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override;
+
+  private:
+    struct Going_Off {
+        QPointer<QWindow> window;
+        xcb_window_t id;
+        std::optional<QPoint> at;  // its frame's corner; none: the window manager places it
+        bool off;                  // unmapped, and the window manager told
+        bool let_go;               // back on the root window, free to be mapped again
+    };
+
+    void Take_Off(xcb_connection_t* c, Going_Off& g);
+    void Map_Later();
+    void Map_Ready();
+    void Give_Back_Focus();
+
+    std::vector<Going_Off> going_;         // in the order they went
+    std::set<xcb_window_t> framed_;        // the program's windows in a window manager's frame
+    std::set<xcb_window_t> placed_by_wm_;  // WM_STATE written since it was shown
+    std::map<xcb_window_t, QPoint> asked_at_;  // where the program placed it as it showed
+    std::vector<std::uint32_t> wm_check_;  // the window manager's check window, as named
+    QPointer<QWidget> keys_back_to_;
+    xcb_window_t keys_on_map_ = XCB_WINDOW_NONE;  // keys_back_to_, once the X server maps it
+    xcb_window_t keys_asked_ = XCB_WINDOW_NONE;   // the keys last asked for, a moment ago
+    // Mapped again, with no input from the person since: a window manager
+    // that gives such a window the focus all the same is undone.
+    std::vector<QPointer<QWindow>> back_;
+};
+
+}  // namespace platform

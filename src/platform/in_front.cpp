@@ -105,7 +105,6 @@ class Stacking : public QObject {
     explicit Stacking(QObject* parent) : QObject(parent) {
         map_again_.Watch();
         map_again_.on_managed = [this] { Later(); };
-        map_again_.on_restacked = [this] { Later(); };
         map_again_.on_new_window_manager = [this] {
             for (Tracked& t : windows_) t.anew = true;
             Later();
@@ -242,6 +241,7 @@ class Stacking : public QObject {
 
     void Activated(QWidget* w) {
         if (Tracked* t = Find(w)) t->used = ++clock_;
+        activated_ = true;
         // At once: another application's window brought up right after
         // this one stays in front of the dialogs.
         if (Base(w) || In_Front(w)) Bring_Dialogs_Back();
@@ -257,26 +257,31 @@ class Stacking : public QObject {
         if (gone_ && !gone_->isVisible()) gone_ = nullptr;
     }
 
-    // A window manager may raise a window of its own over another without
-    // the person's click on it: KWin raises those of the main window in an
-    // order of its own as the main window is clicked.  The one the X server
-    // shows in front counts as used last, and the dialogs go onto it.
-    void Follow_Stacking() {
+    // The window of its own the person used last stays in front of the
+    // others: KWin raises those that stand on the main window in an order
+    // of its own as the person clicks the main window.  Raised, it brings
+    // the dialogs that stand on it along.
+    void Keep_Own_In_Front() {
         xcb_connection_t* c = X_Connection();
         if (!c) return;
-        std::vector<std::pair<std::size_t, Tracked*>> shown;  // by their frames' place
         const std::vector<xcb_window_t> stack = x::Stacking(c);
-        for (Tracked& t : windows_) {
+        const Tracked* front = nullptr;
+        std::size_t front_at = 0, top_at = 0;
+        for (const Tracked& t : windows_) {
             if (!Is(t.widget, Stand::Own) || !On_Screen_Now(t.widget) ||
-                !t.widget->internalWinId() || map_again_.Going(t.widget))
+                !t.widget->internalWinId())
                 continue;
-            const auto at = std::find(stack.begin(), stack.end(),
-                                      x::Top_Window_Of(c, t.widget->internalWinId()));
-            if (at != stack.end()) shown.emplace_back(at - stack.begin(), &t);
+            const std::size_t at =
+                std::find(stack.begin(), stack.end(), x::Top_Window_Of(c, t.widget->internalWinId())) -
+                stack.begin();
+            if (at == stack.size()) continue;
+            top_at = std::max(top_at, at);
+            if (!front || t.used > front->used) front = &t, front_at = at;
         }
-        std::sort(shown.begin(), shown.end());
-        int last = 0;
-        for (const auto& [place, t] : shown) last = t->used = t->used > last ? t->used : ++clock_;
+        if (front && front_at < top_at) {
+            qCDebug(kStandLog) << front->widget->objectName() << "raised over the others";
+            front->widget->windowHandle()->raise();
+        }
     }
 
     // The windows as the model sees them, in `windows`' order.
@@ -319,7 +324,6 @@ class Stacking : public QObject {
         std::vector<QWidget*> windows;
         for (const Tracked& t : windows_)
             if (t.widget != gone_ && t.widget != closing_) windows.push_back(t.widget);
-        Follow_Stacking();
         const Window_Model m = Model(windows);
         const Stand_Plan plan = Plan_Stand(m);
         // The keys go to a window just opened once with what moves for it,
@@ -374,7 +378,8 @@ class Stacking : public QObject {
                     break;
             }
         }
-        if (map_again_.Idle()) Bring_Dialogs_Back();
+        if (std::exchange(activated_, false) && map_again_.Idle() && !m.other_has_focus)
+            Keep_Own_In_Front();
     }
 
     // A click on one window of the program brings every dialog back in
@@ -428,6 +433,7 @@ class Stacking : public QObject {
     QWidget* showing_ = nullptr;     // about to be mapped
     QWidget* closing_ = nullptr;     // off X11: a window of its own about to close
     bool queued_ = false;            // a reconcile is on its way
+    bool activated_ = false;         // a window of the program was activated since
 };
 
 }  // namespace

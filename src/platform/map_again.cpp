@@ -19,15 +19,17 @@ Q_LOGGING_CATEGORY(kStandLog, "radioprog.stand", QtWarningMsg)
 
 namespace {
 
-// A window manager that let a window go may have left on it states of its
-// own, such as a dialog kept off the panel; they go before the window is
-// mapped again, and the window manager sets them anew as it sees fit.
-void Drop_Skip_States(xcb_connection_t* c, xcb_window_t id) {
-    std::vector<uint32_t> states = x::Numbers(c, id, "_NET_WM_STATE");
-    const std::size_t had = states.size();
-    for (const char* skip : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"})
-        std::erase(states, x::Atom(c, skip));
-    if (states.size() != had) x::Set_Numbers(c, id, "_NET_WM_STATE", XCB_ATOM_ATOM, states);
+// The states a window keeps as it is mapped again (maximised, full screen,
+// above others, ...), as its window manager had them before it let it go:
+// one that lets a window go takes its states off it.  Not those it sets as
+// it sees fit: a dialog kept off the panel, the focus, being minimised.
+std::vector<std::uint32_t> States_Kept(xcb_connection_t* c, xcb_window_t id) {
+    std::vector<std::uint32_t> states = x::Numbers(c, id, "_NET_WM_STATE");
+    for (const char* own : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER",
+                            "_NET_WM_STATE_HIDDEN", "_NET_WM_STATE_FOCUSED",
+                            "_NET_WM_STATE_DEMANDS_ATTENTION"})
+        std::erase(states, x::Atom(c, own));
+    return states;
 }
 
 // The X server's time of the last event Qt read: a window manager weighs a
@@ -123,7 +125,10 @@ void Map_Again::Add(QWindow* w, QWidget* focus) {
     std::erase_if(going_,
                   [](const Going_Off& g) { return !g.window || (!g.off && !g.window->isVisible()); });
     if (going_.empty()) keys_back_to_ = focus;
-    going_.push_back({w, id, {}, false, false});
+    Going_Off g;
+    g.window = w;
+    g.id = id;
+    going_.push_back(g);
     if (framed_.contains(id) || !x::Window_Manager_Runs(c)) Take_Off(c, going_.back());
 }
 
@@ -224,9 +229,6 @@ bool Map_Again::nativeEventFilter(const QByteArray& type, void* message, qintptr
             const bool first = placed_by_wm_.insert(p->window).second;
             if (first && on_managed) on_managed();
         }
-        if (p->window == x::Root(c) && p->atom == x::Atom(c, "_NET_CLIENT_LIST_STACKING") &&
-            on_restacked)
-            on_restacked();
         // A window manager that starts names its check window on the root.
         if (p->window == x::Root(c) && p->atom == x::Atom(c, "_NET_SUPPORTING_WM_CHECK")) {
             const std::vector<std::uint32_t> now =
@@ -267,6 +269,7 @@ void Map_Again::Take_Off(xcb_connection_t* c, Going_Off& g) {
     // One its window manager has not placed yet may stand anywhere for the
     // moment (KWin frames it at the corner of the screen first): it goes
     // where the program asked, or where the window manager places it anew.
+    g.states = States_Kept(c, g.id);
     if (placed_by_wm_.contains(g.id))
         g.at = Frame_Now_Of(g.window);
     else if (const auto asked = asked_at_.find(g.id); asked != asked_at_.end())
@@ -314,7 +317,7 @@ void Map_Again::Map_Ready() {
         if (!it->let_go) break;
         const Going_Off g = *it;
         it = going_.erase(it);
-        Drop_Skip_States(c, g.id);
+        x::Set_Numbers(c, g.id, "_NET_WM_STATE", XCB_ATOM_ATOM, g.states);
         Map_As_Owner(c, g.window, g.id);
         xcb_map_window(c, g.id);
         back_.push_back(g.window);

@@ -43,10 +43,9 @@ void Name_Owner(QWidget* window, QWidget* owner);
 class Map_Again : public QAbstractNativeEventFilter {
   public:
     // Called once a window manager has taken one of the program's windows
-    // in hand (WM_STATE written); when it stacks the windows anew; and once
-    // another window manager took over the screen, which found the windows
-    // in an order of its own.
-    std::function<void()> on_managed, on_restacked, on_new_window_manager;
+    // in hand (WM_STATE written), and once another window manager took over
+    // the screen, which found the windows in an order of its own.
+    std::function<void()> on_managed, on_new_window_manager;
 
     // Takes w off the screen to be mapped again; `focus` is the window the
     // keys go back to once every window taken off is back.  One a window
@@ -91,10 +90,11 @@ class Map_Again : public QAbstractNativeEventFilter {
   private:
     struct Going_Off {
         QPointer<QWindow> window;
-        xcb_window_t id;
+        xcb_window_t id = XCB_WINDOW_NONE;
         std::optional<QPoint> at;  // its frame's corner; none: the window manager places it
-        bool off;                  // unmapped, and the window manager told
-        bool let_go;               // back on the root window, free to be mapped again
+        std::vector<std::uint32_t> states;  // _NET_WM_STATE's it keeps
+        bool off = false;          // unmapped, and the window manager told
+        bool let_go = false;       // back on the root window, free to be mapped again
     };
 
     void Take_Off(xcb_connection_t* c, Going_Off& g);

@@ -40,6 +40,10 @@ const char* Kind_Name(Kind k) {
 struct Expected {
     bool other_in_front = false;  // another program's window, brought up last
     std::vector<QPointer<QWidget>> maximised;
+    // The window of its own the person brought up last, in front of the
+    // others; none once the main window was (a window manager raises those
+    // that stand on it in an order of its own).
+    QPointer<QWidget> front_own;
     bool exited = false;
 };
 
@@ -67,11 +71,6 @@ class Any_Sequence : public Desktop {
         const auto open = Open_Windows();
         const QRect screen = win->screen()->geometry();
         const auto tops = test_support::X_Shown_Tops();
-        const auto front_at = [&tops](QPoint p) {
-            for (const auto& [window, at] : tops)
-                if (at.contains(p)) return window;
-            return xcb_window_t(XCB_WINDOW_NONE);
-        };
         std::vector<xcb_window_t> frames;  // each open window's frame, in `open`'s order
         for (const auto& o : open)
             frames.push_back(test_support::X_Top_Window_Of(o.first->winId()));
@@ -118,8 +117,14 @@ class Any_Sequence : public Desktop {
             for (int y = 0; y < 5; ++y)
                 for (int x = 0; x < 5; ++x) {
                     const QPoint p = r.topLeft() + QPoint(r.width() * x / 4, r.height() * y / 4);
-                    const auto* over = program_window_of(front_at(p));
-                    if (over && over->second < kind) {
+                    const auto* over = program_window_of(Front_At(tops, p));
+                    if (!over || over->first == w) continue;
+                    // A window of its own stands above the main window, and
+                    // the one brought up last above the others.
+                    const bool own_under_base =
+                        kind == Kind::Base && over->second == Kind::Base && !expected_.exited &&
+                        (over->first == win.get() || w == expected_.front_own);
+                    if (over->second < kind || own_under_base) {
                         faults += "\n  " + std::string(Kind_Name(kind)) + " " + name +
                                   " is covered by the " + Kind_Name(over->second) + " " +
                                   over->first->objectName().toStdString();
@@ -132,7 +137,7 @@ class Any_Sequence : public Desktop {
                 faults += "\n  the other program lost the focus to " +
                           Name_Of_X(test_support::X_Active_Window());
             const QRect r = other_->Frame().adjusted(3, 3, -3, -3).intersected(screen);
-            const auto* over = program_window_of(front_at(r.center()));
+            const auto* over = program_window_of(Front_At(tops, r.center()));
             if (over)
                 faults += "\n  the other program is covered by " +
                           over->first->objectName().toStdString();
@@ -155,6 +160,23 @@ class Any_Sequence : public Desktop {
             QApplication::activeModalWidget() || !Focus_Settled())
             return false;
         return Shows(win->menuBar(), Menu_Title(win->Menu_Item(item)));
+    }
+
+    // The person brought w up: a window of its own comes in front of the
+    // others.
+    void Brought_Up(QWidget* w) {
+        for (const Own_Window& o : kOwnWindows)
+            if (w->objectName() == o.name) {
+                expected_.front_own = w;
+                return;
+            }
+        if (w == win.get()) expected_.front_own = nullptr;
+    }
+
+    // A click on the main window's menu bar brings it up.
+    void Menu(const char* item) {
+        expected_.front_own = nullptr;
+        Desktop::Menu(item);
     }
 
     template <class T>
@@ -211,6 +233,7 @@ class Any_Sequence : public Desktop {
                     !Menu_Reachable(o.item))
                     return {};
                 QWidget* own = Open_Own(o);
+                if (own) Brought_Up(own);
                 expected_.other_in_front = false;
                 return std::string(own ? "opened " : "did not open ") + o.name;
             }
@@ -237,12 +260,13 @@ class Any_Sequence : public Desktop {
             }
             case 5: {  // from the taskbar
                 if (minimised.empty()) return {};
-                QWidget* w = Pick(minimised);
+                const QPointer<QWidget> w = Pick(minimised);
                 const std::string name = w->objectName().toStdString();
                 const WId id = w->winId();
                 test_support::X_Input({"windowactivate", QString::number(id)});
                 EXPECT_TRUE(Eventually([id] { return !test_support::X_Is_Minimised(id); }))
                     << name << " did not come back";
+                if (w) Brought_Up(w);
                 expected_.other_in_front = false;
                 return "brought back " + name;
             }
@@ -263,6 +287,7 @@ class Any_Sequence : public Desktop {
                     expected_.maximised.emplace_back(w);
                 else
                     std::erase(expected_.maximised, w);
+                Brought_Up(w);
                 expected_.other_in_front = false;  // its title bar's button brings it up
                 return (on ? "maximised " : "gave back its size to ") + name;
             }
@@ -273,6 +298,7 @@ class Any_Sequence : public Desktop {
                 const std::optional<QPoint> at = Quiet_Point(w);
                 if (!at) return {};
                 test_support::X_Click(*at);
+                Brought_Up(w);
                 expected_.other_in_front = false;
                 return "clicked in " + name;
             }
@@ -304,6 +330,7 @@ class Any_Sequence : public Desktop {
                 if (clicked && clicked->isVisible()) {
                     if (const std::optional<QPoint> at = Quiet_Point(clicked)) {
                         test_support::X_Click(*at);
+                        Brought_Up(clicked);
                         expected_.other_in_front = false;
                     } else {
                         clicked = nullptr;

@@ -403,8 +403,11 @@ class Desktop : public ::testing::Test {
         return w ? w->objectName().toStdString() + " (" + std::to_string(w->winId()) + ")" : "none";
     }
 
-    // The program's window with the X id `id` by its name, another's by its id.
+    // The program's window with the X id `id` by its name, another's by its
+    // id.  None is no window: a widget not yet on the screen has no X id
+    // either, and naming it would make it one.
     static std::string Name_Of_X(xcb_window_t id) {
+        if (id == XCB_WINDOW_NONE) return "none";
         for (const QWidget* w : QApplication::topLevelWidgets())
             if (w->internalWinId() == id) return Name_Of(w);
         return std::to_string(id);

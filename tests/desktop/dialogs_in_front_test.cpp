@@ -116,9 +116,16 @@ TEST_F(Dialogs_In_Front, AWindowOfItsOwnOpenedWhileADialogIsUpOpensBehindIt) {
         Menu(d.item);
         ASSERT_NE(dialog = Shown_Dialog(d.dialog), nullptr);
         Stays_In_Front(dialog);
+        // Closed one after another, each once the window manager has moved
+        // the focus off the one before, as a person sees each go: a busy
+        // xfwm4 hands the focus to a window that went with the same burst,
+        // and then names the main window active with the keys on none.
         Unload_Form(d.dialog);
-        for (const Own_Window& o : kOwnWindows) Unload_Form(o.name);
         ASSERT_TRUE(Focus_Settled());
+        for (const Own_Window& o : kOwnWindows) {
+            Unload_Form(o.name);
+            ASSERT_TRUE(Focus_Settled()) << o.name;
+        }
     }
 }
 

@@ -7,8 +7,12 @@
 // so what one call sends arrives together, queued.  Input that could not be
 // sent fails the test: what it was to show was never tried.
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QImage>
 #include <QPoint>
 #include <QPointer>
 #include <QProcess>
@@ -17,7 +21,10 @@
 #include <QWidget>
 #include <QWindow>
 #include <chrono>
+#include <cstdlib>
+#include <memory>
 
+#include "platform/x_connection.h"
 #include "support/x_pixels.h"
 
 namespace test_support {
@@ -87,8 +94,75 @@ inline QStringList X_Pointer_To(QPoint global) {
     return {"mousemove", QString::number(at.x()), QString::number(at.y())};
 }
 
+// What the screen shows of a rectangle (the X server's pixels), as a person
+// sees it: a compositing window manager paints it, a window no sooner than
+// the window manager has drawn it.  A null image where the server keeps its
+// pixels in a way not read here.
+inline QImage X_Screen_Image(const QRect& r) {
+    xcb_connection_t* c = platform::X_Connection();
+    if (!c || r.isEmpty()) return {};
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> image(
+        xcb_get_image_reply(c,
+                            xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, root, r.x(), r.y(),
+                                          r.width(), r.height(), ~0u),
+                            nullptr),
+        &std::free);
+    const qsizetype bytes = qsizetype(r.width()) * r.height() * 4;
+    if (!image || image->depth != 24 || xcb_get_image_data_length(image.get()) != bytes) return {};
+    return QImage(xcb_get_image_data(image.get()), r.width(), r.height(), r.width() * 4,
+                  QImage::Format_RGB32)
+        .copy();
+}
+
+// The screen shows around that point what the program drew there (the
+// window the X server has in front there, as Qt has painted it), or the
+// window there is none of the program's.  Mapped, a window is not yet in
+// sight under a compositing window manager, which shows it only once it has
+// drawn it, on a busy machine a second or more later; and mutter 48 takes a
+// click that comes before then for a click on the desktop.
+inline bool Screen_Shows_What_Is_Drawn(QPoint global) {
+    QWidget* at = QApplication::widgetAt(global);
+    if (!at) return true;
+    QWidget* window = at->window();
+    const QRect box = QRect(window->mapFromGlobal(global) - QPoint(4, 4), QSize(9, 9))
+                          .intersected(window->rect());
+    if (box.isEmpty()) return true;
+    const QImage drawn = window->grab(box).toImage().convertToFormat(QImage::Format_RGB32);
+    // From where the X server has the window: under a scale factor Qt's
+    // position of it may be a pixel of the server's off.
+    xcb_connection_t* c = platform::X_Connection();
+    if (!c) return true;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> origin(
+        xcb_translate_coordinates_reply(
+            c, xcb_translate_coordinates(c, xcb_window_t(window->winId()), root, 0, 0), nullptr),
+        &std::free);
+    if (!origin) return true;
+    const qreal ratio = drawn.devicePixelRatio();
+    const QImage shown = X_Screen_Image(
+        QRect(QPoint(origin->dst_x, origin->dst_y) + (QPointF(box.topLeft()) * ratio).toPoint(),
+              drawn.size()));
+    if (shown.isNull()) return true;  // not to be read here: the look alone
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) {
+            if ((drawn.pixel(x, y) & 0xffffff) == (shown.pixel(x, y) & 0xffffff)) continue;
+            // Another window in front there (the edge of a dialog beside
+            // the point) is no part of what is to be seen.
+            const QPoint p = window->mapToGlobal(box.topLeft() + (QPointF(x, y) / ratio).toPoint());
+            const QWidget* in_front = QApplication::widgetAt(p);
+            if (in_front && in_front->window() == window) return false;
+        }
+    return true;
+}
+
+// A person's click at that point, once they have seen what is there: the
+// screen shows what the program drew there, and for a moment.  They click at
+// last where it never comes (a point that keeps changing).
 inline bool X_Click(QPoint global) {
     In_Sight_Clock::Get().Wait_For_A_Look();
+    const QDeadlineTimer give_up(20000);
+    while (!Screen_Shows_What_Is_Drawn(global) && !give_up.hasExpired()) QTest::qWait(20);
     return X_Input(X_Pointer_To(global) + QStringList{"click", "1"});
 }
 

@@ -375,8 +375,9 @@ TEST_F(Window_Reach, AWindowOfItsOwnWithRoomScrollsNothing) {
 
 // Without X11 (offscreen here; a Wayland session with Qt's Wayland plugin)
 // the windows name the same owners as on X11, and the compositor keeps each
-// above its owner: a dialog stands on the last window of its own opened,
-// whichever window asked for it, and moves onto one that opens or goes.
+// above its owner: each window of its own stands on the main window, a
+// dialog on the window of its own used last, whichever window asked for
+// it, and it moves onto one that opens or goes.
 TEST_F(Window_Reach, OffX11ADialogIsTransientForTheWindowItStandsOn) {
     auto* tone5 = qobject_cast<frm_5tone*>(Open(kOwnWindows[0]));
     ASSERT_NE(tone5, nullptr);
@@ -394,7 +395,8 @@ TEST_F(Window_Reach, OffX11ADialogIsTransientForTheWindowItStandsOn) {
 
     QWidget* adjust = Open(kOwnWindows[1]);
     ASSERT_NE(adjust, nullptr);
-    EXPECT_EQ(owner_of(adjust), tone5->windowHandle());
+    EXPECT_EQ(owner_of(adjust), win->windowHandle());
+    EXPECT_EQ(owner_of(tone5), win->windowHandle());
     EXPECT_EQ(owner_of(open), adjust->windowHandle());
     Unload_Form(kOwnWindows[1].name);
     Settle();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -236,6 +237,10 @@ class Stacking : public QObject {
         });
         if (it == fresh_.end()) return;
         fresh_.erase(it);
+        // In front of the other windows of its own, as a window that opens
+        // is: a window manager that keeps the keys where they were (xfwm4)
+        // may map it under them.
+        activated_ = true;
         Later();
     }
 
@@ -319,6 +324,10 @@ class Stacking : public QObject {
     // Brings every window to where it must stand, and does nothing where
     // they stand so already.
     void Reconcile() {
+        // Qt's Wayland plugin shows a window afresh as it hands over its
+        // owner: what that sets off comes after this one.
+        if (reconciling_) return Later();
+        const QScopedValueRollback busy(reconciling_, true);
         queued_ = false;
         Prune();
         std::vector<QWidget*> windows;
@@ -366,7 +375,7 @@ class Stacking : public QObject {
                         map_again_.Set_Owner(w, owner, focus);
                     else
                         map_again_.Add(w->windowHandle(), focus);
-                    Find(w)->anew = false;
+                    if (Tracked* t = Find(w)) t->anew = false;
                     break;
                 case Act::Map:
                 case Act::Hold:
@@ -433,7 +442,8 @@ class Stacking : public QObject {
     QWidget* showing_ = nullptr;     // about to be mapped
     QWidget* closing_ = nullptr;     // off X11: a window of its own about to close
     bool queued_ = false;            // a reconcile is on its way
-    bool activated_ = false;         // a window of the program was activated since
+    bool reconciling_ = false;
+    bool activated_ = false;  // a window of the program was activated, or opened, since
 };
 
 }  // namespace

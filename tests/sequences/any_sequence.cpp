@@ -233,7 +233,8 @@ class Any_Sequence : public Desktop {
                     !Menu_Reachable(o.item))
                     return {};
                 QWidget* own = Open_Own(o);
-                if (own) Brought_Up(own);
+                // Asked for again, one open stays where it stands.
+                if (own && !open_already) Brought_Up(own);
                 expected_.other_in_front = false;
                 return std::string(own ? "opened " : "did not open ") + o.name;
             }

@@ -33,15 +33,6 @@ bool Is(const QWidget* w, Stand s) { return Kind_Of(w) == s; }
 bool In_Front(const QWidget* w) { return Is(w, Stand::Dialog) || Is(w, Stand::Message); }
 bool Base(const QWidget* w) { return Is(w, Stand::Alone) || Is(w, Stand::Own); }
 
-// Another application's window has the keys, as the window manager names
-// the active window.
-bool Other_Has_Focus() {
-    xcb_connection_t* c = X_Connection();
-    if (!c) return false;
-    const std::vector<std::uint32_t> active = x::Numbers(c, x::Root(c), "_NET_ACTIVE_WINDOW");
-    return !active.empty() && active[0] != XCB_WINDOW_NONE && !x::Is_Own(c, active[0]);
-}
-
 // Watches the program's windows as they show, go, are used, minimised and
 // taken in hand by a window manager, and after each such event brings them
 // to stand as Plan_Stand says (window_model.h), through Map_Again.

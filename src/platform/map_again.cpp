@@ -76,6 +76,13 @@ QWidget* Owner_Of(const QWidget* w) {
     return owner ? Widget_Of(owner) : nullptr;
 }
 
+bool Other_Has_Focus() {
+    xcb_connection_t* c = X_Connection();
+    if (!c) return false;
+    const std::vector<std::uint32_t> active = x::Numbers(c, x::Root(c), "_NET_ACTIVE_WINDOW");
+    return !active.empty() && active[0] != XCB_WINDOW_NONE && !x::Is_Own(c, active[0]);
+}
+
 bool On_Screen_Now(const QWidget* w) { return w && w->isVisible() && !w->isMinimized(); }
 
 void Name_Owner(QWidget* window, QWidget* owner) {
@@ -186,8 +193,8 @@ void Map_Again::Input(const QWidget* on) {
 bool Map_Again::Took_Focus(QWidget* w) {
     const auto it = std::find(back_.begin(), back_.end(), w->windowHandle());
     if (it == back_.end()) {
-        // A click on its title bar, which the program does not see, moves
-        // the keys while windows are off the screen.
+        // Activated otherwise, as by a click on its title bar, which the
+        // program does not see: the keys go back to it from now on.
         if (keys_back_to_) keys_back_to_ = w;
         return false;
     }
@@ -349,8 +356,7 @@ void Map_Again::Give_Back_Focus() {
     }
     // Another application's window the person brought up meanwhile keeps
     // the keys.
-    const std::vector<std::uint32_t> active = x::Numbers(c, x::Root(c), "_NET_ACTIVE_WINDOW");
-    if (!active.empty() && active[0] != XCB_WINDOW_NONE && !x::Is_Own(c, active[0])) return;
+    if (Other_Has_Focus()) return;
     const xcb_window_t id = keys_back_to_->windowHandle()->winId();
     if (!x::Viewable(c, id)) {  // not yet mapped again: once it is
         keys_on_map_ = id;

@@ -37,6 +37,10 @@ QWidget* Widget_Of(const QObject* window);
 QWidget* Owner_Of(const QWidget* w);
 bool On_Screen_Now(const QWidget* w);
 
+// Another application's window has the keys, as the window manager names
+// the active window: the person brought it up.
+bool Other_Has_Focus();
+
 // Names the owner on the Qt side only: Qt writes it as it maps the window.
 void Name_Owner(QWidget* window, QWidget* owner);
 

@@ -36,7 +36,9 @@ QByteArray Property(xcb_connection_t* c, xcb_window_t w, const char* name) {
 std::vector<std::uint32_t> Numbers(xcb_connection_t* c, xcb_window_t w, const char* name) {
     const QByteArray bytes = Property(c, w, name);
     std::vector<std::uint32_t> numbers(bytes.size() / sizeof(std::uint32_t));
-    std::memcpy(numbers.data(), bytes.data(), numbers.size() * sizeof(std::uint32_t));
+    // An empty property has no bytes to copy from at all.
+    if (!numbers.empty())
+        std::memcpy(numbers.data(), bytes.data(), numbers.size() * sizeof(std::uint32_t));
     return numbers;
 }
 

@@ -21,10 +21,9 @@
 #include <QWidget>
 #include <QWindow>
 #include <chrono>
-#include <cstdlib>
-#include <memory>
 
 #include "platform/x_connection.h"
+#include "platform/x_requests.h"
 #include "support/x_pixels.h"
 
 namespace test_support {
@@ -101,13 +100,12 @@ inline QStringList X_Pointer_To(QPoint global) {
 inline QImage X_Screen_Image(const QRect& r) {
     xcb_connection_t* c = platform::X_Connection();
     if (!c || r.isEmpty()) return {};
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    const std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> image(
+    const xcb_window_t root = platform::x::Root(c);
+    const platform::x::Reply_Of<xcb_get_image_reply_t> image(
         xcb_get_image_reply(c,
                             xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, root, r.x(), r.y(),
                                           r.width(), r.height(), ~0u),
-                            nullptr),
-        &std::free);
+                            nullptr));
     const qsizetype bytes = qsizetype(r.width()) * r.height() * 4;
     if (!image || image->depth != 24 || xcb_get_image_data_length(image.get()) != bytes) return {};
     return QImage(xcb_get_image_data(image.get()), r.width(), r.height(), r.width() * 4,
@@ -133,11 +131,10 @@ inline bool Screen_Shows_What_Is_Drawn(QPoint global) {
     // position of it may be a pixel of the server's off.
     xcb_connection_t* c = platform::X_Connection();
     if (!c) return true;
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    const std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> origin(
+    const xcb_window_t root = platform::x::Root(c);
+    const platform::x::Reply_Of<xcb_translate_coordinates_reply_t> origin(
         xcb_translate_coordinates_reply(
-            c, xcb_translate_coordinates(c, xcb_window_t(window->winId()), root, 0, 0), nullptr),
-        &std::free);
+            c, xcb_translate_coordinates(c, xcb_window_t(window->winId()), root, 0, 0), nullptr));
     if (!origin) return true;
     const qreal ratio = drawn.devicePixelRatio();
     const QImage shown = X_Screen_Image(

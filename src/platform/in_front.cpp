@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QScopedValueRollback>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -92,6 +93,7 @@ class Stacking : public QObject {
         int opened = 0;      // when it showed: later ones higher
         int used = 0;        // when it showed or the person last activated it
         bool anew = false;   // a new window manager took it in hand
+        bool minimised = false;  // as the last reconcile saw it
     };
 
     explicit Stacking(QObject* parent) : QObject(parent) {
@@ -99,6 +101,26 @@ class Stacking : public QObject {
         map_again_.on_managed = [this] { Later(); };
         map_again_.on_new_window_manager = [this] {
             for (Tracked& t : windows_) t.anew = true;
+            Later();
+        };
+        // Qt does not activate a window a message holds.  Where the window
+        // manager gives one the keys (a click on it, its taskbar entry), the
+        // person brought it up as any other: it comes in front, with the
+        // message, and the keys go on to the message, which waits for them.
+        map_again_.on_focus_in = [this](xcb_window_t id) {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible() || modal->internalWinId() == id) return;
+            for (const Tracked& t : std::vector(windows_))
+                if (t.widget && t.widget->internalWinId() == id && t.widget != modal) {
+                    Activated(t.widget);
+                    QMetaObject::invokeMethod(
+                        modal, [modal] { modal->activateWindow(); }, Qt::QueuedConnection);
+                    break;
+                }
+        };
+        map_again_.on_restacked = [this] {
+            if (restack_raises_ == 0) return;
+            restacked_ = true;
             Later();
         };
     }
@@ -137,6 +159,7 @@ class Stacking : public QObject {
                 break;
             case QEvent::MouseButtonPress:
             case QEvent::KeyPress:
+                restack_raises_ = kRestackRaises;
                 map_again_.Input(o->isWidgetType() ? static_cast<QWidget*>(o)->window()
                                                    : Widget_Of(o));
                 break;
@@ -152,6 +175,11 @@ class Stacking : public QObject {
                 }
                 break;
             case QEvent::Hide:
+                // Once the window manager has moved the keys off a message
+                // that went, or not.
+                if (o->isWidgetType() && static_cast<QWidget*>(o)->isModal())
+                    QTimer::singleShot(Map_Again::kSettle_Ms, qApp, [] { Tell_Qt_The_Keys(); });
+                [[fallthrough]];
             case QEvent::WindowStateChange:
                 if (o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) Later();
                 break;
@@ -238,6 +266,7 @@ class Stacking : public QObject {
     void Activated(QWidget* w) {
         if (Tracked* t = Find(w)) t->used = ++clock_;
         activated_ = true;
+        restack_raises_ = kRestackRaises;
         // At once: another application's window brought up right after
         // this one stays in front of the dialogs.
         if (Base(w) || In_Front(w)) Bring_Dialogs_Back();
@@ -255,11 +284,12 @@ class Stacking : public QObject {
 
     // The window of its own the person used last stays in front of the
     // others: KWin raises those that stand on the main window in an order
-    // of its own as the person clicks the main window.  Raised, it brings
-    // the dialogs that stand on it along.
-    void Keep_Own_In_Front() {
+    // of its own as the person clicks the main window, or a window a
+    // message holds (which activates nothing).  Raised, it brings the
+    // dialogs that stand on it along.
+    bool Keep_Own_In_Front() {
         xcb_connection_t* c = X_Connection();
-        if (!c) return;
+        if (!c) return false;
         const std::vector<xcb_window_t> stack = x::Stacking(c);
         const Tracked* front = nullptr;
         std::size_t front_at = 0, top_at = 0;
@@ -277,7 +307,9 @@ class Stacking : public QObject {
         if (front && front_at < top_at) {
             qCDebug(kStandLog) << front->widget->objectName() << "raised over the others";
             front->widget->windowHandle()->raise();
+            return true;
         }
+        return false;
     }
 
     // The windows as the model sees them, in `windows`' order.
@@ -302,7 +334,8 @@ class Stacking : public QObject {
                                  .off = map_again_.Going(w),
                                  .on = on,
                                  .listed = on == kNone,
-                                 .anew = t.anew});
+                                 .anew = t.anew,
+                                 .back = t.minimised && !w->isMinimized()});
         }
         m.focus = index(QApplication::activeWindow());
         if (m.focus == kGone) m.focus = kNone;
@@ -326,6 +359,7 @@ class Stacking : public QObject {
             if (t.widget != gone_ && t.widget != closing_) windows.push_back(t.widget);
         const Window_Model m = Model(windows);
         const Stand_Plan plan = Plan_Stand(m);
+        for (Tracked& t : windows_) t.minimised = t.widget && t.widget->isMinimized();
         // The keys go to a window just opened once with what moves for it,
         // or, where nothing does, once it is on the screen.
         if (std::any_of(plan.windows.begin(), plan.windows.end(),
@@ -373,13 +407,24 @@ class Stacking : public QObject {
                     // Off the screen: it takes its new owner as it comes back.
                     if (new_owner) map_again_.Set_Owner(w, owner, focus);
                     break;
+                case Act::Restore:
+                    w->showNormal();
+                    break;
+                case Act::Minimise:
+                    w->showMinimized();
+                    break;
                 case Act::Keep:
                 case Act::Wait:
                     break;
             }
         }
-        if (std::exchange(activated_, false) && map_again_.Idle() && !m.other_has_focus)
-            Keep_Own_In_Front();
+        // After a restack too, a few times until the person does something
+        // again: a window manager that keeps its own order is not fought.
+        const bool activated = std::exchange(activated_, false);
+        const bool restacked = std::exchange(restacked_, false) && restack_raises_ > 0;
+        if ((activated || restacked) && map_again_.Idle() && !m.other_has_focus &&
+            Keep_Own_In_Front() && !activated)
+            --restack_raises_;
     }
 
     // A click on one window of the program brings every dialog back in
@@ -435,6 +480,10 @@ class Stacking : public QObject {
     bool queued_ = false;            // a reconcile is on its way
     bool reconciling_ = false;
     bool activated_ = false;  // a window of the program was activated, or opened, since
+    bool restacked_ = false;  // the window manager restacked windows since
+    // Raises left for restacks until the person's next input or activation.
+    static constexpr int kRestackRaises = 3;
+    int restack_raises_ = kRestackRaises;
 };
 
 }  // namespace

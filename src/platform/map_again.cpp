@@ -76,11 +76,44 @@ QWidget* Owner_Of(const QWidget* w) {
     return owner ? Widget_Of(owner) : nullptr;
 }
 
-bool Other_Has_Focus() {
+namespace {
+// Another application's window with the keys, or none.
+xcb_window_t Other_Focus() {
     xcb_connection_t* c = X_Connection();
-    if (!c) return false;
+    if (!c) return XCB_WINDOW_NONE;
     const std::vector<std::uint32_t> active = x::Numbers(c, x::Root(c), "_NET_ACTIVE_WINDOW");
-    return !active.empty() && active[0] != XCB_WINDOW_NONE && !x::Is_Own(c, active[0]);
+    if (!active.empty() && active[0] != XCB_WINDOW_NONE && !x::Is_Own(c, active[0]))
+        return active[0];
+    // The keys themselves, which a window manager gives on a click before
+    // it names the window active: on another application's window, one its
+    // window manager has in hand (not the window manager's own).
+    const xcb_window_t focus = x::Focus(c);
+    if (focus != XCB_WINDOW_NONE && focus != XCB_INPUT_FOCUS_POINTER_ROOT &&
+        !x::Is_Own(c, focus) && !x::Numbers(c, focus, "WM_STATE").empty())
+        return focus;
+    return XCB_WINDOW_NONE;
+}
+}  // namespace
+
+bool Other_Has_Focus() { return Other_Focus() != XCB_WINDOW_NONE; }
+
+void Tell_Qt_The_Keys() {
+    xcb_connection_t* c = X_Connection();
+    if (!c || QApplication::activeWindow() || QApplication::activeModalWidget()) return;
+    const xcb_window_t focus = x::Focus(c);
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->internalWinId() != focus || !On_Screen_Now(w)) continue;
+        // Sent with no mask, it goes to the window's own client alone.
+        xcb_focus_in_event_t in{};
+        in.response_type = XCB_FOCUS_IN;
+        in.detail = XCB_NOTIFY_DETAIL_NONLINEAR;
+        in.event = focus;
+        in.mode = XCB_NOTIFY_MODE_NORMAL;
+        xcb_send_event(c, false, focus, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&in));
+        xcb_flush(c);
+        qCDebug(kStandLog) << "Qt told the keys are on" << w->objectName();
+        return;
+    }
 }
 
 bool On_Screen_Now(const QWidget* w) { return w && w->isVisible() && !w->isMinimized(); }
@@ -175,6 +208,7 @@ bool Map_Again::Going(const QWidget* w) const {
 void Map_Again::Input(const QWidget* on) {
     back_.clear();
     keys_back_to_ = nullptr;
+    keys_with_other_ = XCB_WINDOW_NONE;
     keys_on_map_ = XCB_WINDOW_NONE;
     // A request for the keys sent before the program read this input may
     // reach a busy window manager only after it, and one that ignores the
@@ -223,6 +257,8 @@ bool Map_Again::nativeEventFilter(const QByteArray& type, void* message, qintptr
     }
     xcb_connection_t* c = X_Connection();
     if (!c) return false;
+    if (kind == XCB_FOCUS_IN && on_focus_in)
+        on_focus_in(reinterpret_cast<const xcb_focus_in_event_t*>(e)->event);
     if (kind == XCB_MAP_NOTIFY &&
         reinterpret_cast<const xcb_map_notify_event_t*>(e)->window == keys_on_map_) {
         Give_Back_Focus();
@@ -243,6 +279,9 @@ bool Map_Again::nativeEventFilter(const QByteArray& type, void* message, qintptr
             if (now != std::exchange(wm_check_, now) && !now.empty() && on_new_window_manager)
                 on_new_window_manager();
         }
+        if (p->window == x::Root(c) && p->atom == x::Atom(c, "_NET_CLIENT_LIST_STACKING") &&
+            on_restacked)
+            on_restacked();
         return false;
     }
     if (kind != XCB_REPARENT_NOTIFY) return false;
@@ -312,6 +351,10 @@ void Map_Again::Map_Later() {
 void Map_Again::Map_Ready() {
     xcb_connection_t* c = X_Connection();
     if (!c || going_.empty()) return;
+    // A window manager that gives every window it maps the keys (fluxbox
+    // reads no time on it) takes them from another application for it.
+    if (const xcb_window_t other = Other_Focus(); other != XCB_WINDOW_NONE)
+        keys_with_other_ = other;
     for (auto it = going_.begin(); it != going_.end();) {
         if (!it->window || !it->window->isVisible()) {  // closed meanwhile
             it = going_.erase(it);
@@ -348,20 +391,48 @@ void Map_Again::Map_Ready() {
 // that one active while the keys go to this one.
 void Map_Again::Give_Back_Focus() {
     keys_on_map_ = XCB_WINDOW_NONE;
+    if (keys_with_other_ != XCB_WINDOW_NONE) {
+        QTimer::singleShot(kSettle_Ms, qApp, [this] { Keys_Back_To_Other(); });
+        return;
+    }
     if (!On_Screen_Now(keys_back_to_)) return;
     xcb_connection_t* c = X_Connection();
     if (!c) {
         keys_back_to_->activateWindow();
         return;
     }
-    // Another application's window the person brought up meanwhile keeps
-    // the keys.
-    if (Other_Has_Focus()) return;
     const xcb_window_t id = keys_back_to_->windowHandle()->winId();
     if (!x::Viewable(c, id)) {  // not yet mapped again: once it is
         keys_on_map_ = id;
         return;
     }
+    // A window manager busy with the windows mapped again may not yet have
+    // acted on a click the person made meanwhile, and one that ignores the
+    // time on a request (fluxbox) would act on this one after it: it goes
+    // once the window manager has had a moment, unless the person did
+    // something meanwhile.
+    QTimer::singleShot(kSettle_Ms, qApp, [this, id] { Ask_Keys(id); });
+}
+
+// The keys a window mapped again took go back to the application that had
+// them, as the window manager took them from it for the program.
+void Map_Again::Keys_Back_To_Other() {
+    const xcb_window_t other = std::exchange(keys_with_other_, XCB_WINDOW_NONE);
+    xcb_connection_t* c = X_Connection();
+    if (!c || other == XCB_WINDOW_NONE || !x::Is_Own(c, x::Focus(c)) || !x::Viewable(c, other))
+        return;
+    keys_back_to_ = nullptr;
+    qCDebug(kStandLog) << "keys given back to another application";
+    x::Ask_Focus(c, other, Event_Time());
+    xcb_flush(c);
+}
+
+void Map_Again::Ask_Keys(xcb_window_t id) {
+    xcb_connection_t* c = X_Connection();
+    if (!c || !On_Screen_Now(keys_back_to_) || keys_back_to_->internalWinId() != id) return;
+    // Another application's window the person brought up meanwhile keeps
+    // the keys.
+    if (Other_Has_Focus()) return;
     // Where it has them, and is shown active, a request would only come to
     // a busy window manager late, after a click that moved them on.
     if (x::Focus(c) == id &&

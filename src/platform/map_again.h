@@ -44,12 +44,24 @@ bool Other_Has_Focus();
 // Names the owner on the Qt side only: Qt writes it as it maps the window.
 void Name_Owner(QWidget* window, QWidget* owner);
 
+// Qt activates no window a message holds, and takes none for active once
+// the message goes where the X server's keys were already on one: that
+// one, a window of the program on the screen, is made known to Qt as the
+// X server tells a window it got the keys.
+void Tell_Qt_The_Keys();
+
 class Map_Again : public QAbstractNativeEventFilter {
   public:
+    // A moment for a window manager to act on what it has been sent.
+    static constexpr int kSettle_Ms = 100;
+
     // Called once a window manager has taken one of the program's windows
-    // in hand (WM_STATE written), and once another window manager took over
-    // the screen, which found the windows in an order of its own.
-    std::function<void()> on_managed, on_new_window_manager;
+    // in hand (WM_STATE written), once another window manager took over
+    // the screen, which found the windows in an order of its own, and
+    // whenever the window manager restacked windows.
+    std::function<void()> on_managed, on_new_window_manager, on_restacked;
+    // Called as one of the program's windows gets the keys from the X server.
+    std::function<void(xcb_window_t)> on_focus_in;
 
     // Takes w off the screen to be mapped again; `focus` is the window the
     // keys go back to once every window taken off is back.  One a window
@@ -105,6 +117,8 @@ class Map_Again : public QAbstractNativeEventFilter {
     void Map_Later();
     void Map_Ready();
     void Give_Back_Focus();
+    void Ask_Keys(xcb_window_t id);
+    void Keys_Back_To_Other();
 
     std::vector<Going_Off> going_;         // in the order they went
     std::set<xcb_window_t> framed_;        // the program's windows in a window manager's frame
@@ -114,6 +128,7 @@ class Map_Again : public QAbstractNativeEventFilter {
     QPointer<QWidget> keys_back_to_;
     xcb_window_t keys_on_map_ = XCB_WINDOW_NONE;  // keys_back_to_, once the X server maps it
     xcb_window_t keys_asked_ = XCB_WINDOW_NONE;   // the keys last asked for, a moment ago
+    xcb_window_t keys_with_other_ = XCB_WINDOW_NONE;  // another application's, as windows were mapped again
     // Mapped again, with no input from the person since: a window manager
     // that gives such a window the focus all the same is undone.
     std::vector<QPointer<QWindow>> back_;

@@ -70,14 +70,20 @@ int Target(const Window_Model& m, int i) {
 
 bool Moves(Act a) { return a == Act::Map_Again || a == Act::Map; }
 
-Act Act_For(const Window_Model& m, int i, const Window_Plan& p, bool under_moves) {
+// `owner_back`: the window it stands on came back from minimised, or comes
+// back now; `owner_goes`: it is minimised, or goes now.
+Act Act_For(const Window_Model& m, int i, const Window_Plan& p, bool under_moves,
+            bool owner_back, bool owner_goes) {
     const Model_Window& w = m.windows[i];
     if (w.off) return Minimised(m, p.on) ? Act::Hold : Act::Map;
+    if (owner_goes && !Is_Base(w.kind) && !w.minimised && w.mapped && w.managed)
+        return Act::Minimise;
     // A window manager reads the owner and the type only as it maps a window.
     const bool named_anew = p.on != w.on || p.listed != w.listed;
     // Mapped again, a window comes up under all that stood on it.
     const bool restack = (under_moves || (w.anew && p.on != kNone)) && !w.minimised;
-    if (!named_anew && !restack) return Act::Keep;
+    if (!named_anew && !restack)
+        return w.minimised && !Is_Base(w.kind) && owner_back ? Act::Restore : Act::Keep;
     if (!w.mapped) return named_anew ? Act::Name_Owner : Act::Keep;
     // Taken off before its window manager has it in hand, it would be lost.
     return w.managed ? Act::Map_Again : Act::Wait;
@@ -100,7 +106,12 @@ Stand_Plan Plan_Stand(const Window_Model& m) {
         p.on = Target(m, i);
         p.listed = p.on == kNone;
         const bool under_moves = p.on != kNone && Moves(plan.windows[p.on].act);
-        p.act = Act_For(m, i, p, under_moves);
+        const bool owner_back =
+            p.on != kNone && ((m.windows[p.on].back && !m.windows[p.on].minimised) ||
+                              plan.windows[p.on].act == Act::Restore);
+        const bool owner_goes = p.on != kNone && (m.windows[p.on].minimised ||
+                                                  plan.windows[p.on].act == Act::Minimise);
+        p.act = Act_For(m, i, p, under_moves, owner_back, owner_goes);
         any_moves = any_moves || Moves(p.act);
     }
     // The keys go to a window just opened, and back to where they were once

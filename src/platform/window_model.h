@@ -12,7 +12,9 @@
 // - every dialog stands on the window of its own the person used last (the
 //   front one), so that it is in front of them all, and a message on the
 //   dialog the person used last;
-// - a dialog whose window is minimised goes with it and comes back with it;
+// - a dialog whose window is minimised goes with it and comes back with it
+//   (a window manager may leave a message on the screen, and one that took
+//   the windows over while they were minimised brings back only the window);
 // - without the main window (after Exit), each window of its own left
 //   stands alone, and so does a dialog left with no window: each a plain
 //   window, listed by a panel.
@@ -43,6 +45,7 @@ struct Model_Window {
     int on = kNone;        // the window it is transient for now
     bool listed = false;   // a plain window, which a panel lists
     bool anew = false;     // a new window manager took it in hand, in an order of its own
+    bool back = false;     // came back from minimised since the last plan
 };
 
 struct Window_Model {
@@ -59,6 +62,8 @@ enum class Act {
     Wait,        // on the screen, not yet in its window manager's hand
     Map,         // taken off and let go: back on the screen
     Hold,        // taken off, its owner minimised: back once that comes back
+    Restore,     // minimised, and the window it stands on came back: back with it
+    Minimise,    // on the screen, and the window it stands on minimised: goes with it
 };
 
 struct Window_Plan {

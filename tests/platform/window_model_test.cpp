@@ -53,7 +53,7 @@ struct Case {
 };
 
 constexpr Act K = Act::Keep, N = Act::Name_Owner, G = Act::Map_Again, W = Act::Wait, P = Act::Map,
-              H = Act::Hold;
+              H = Act::Hold, R = Act::Restore, I = Act::Minimise;
 
 const Case kCases[] = {
     {"AlreadyStandingDoesNothing",
@@ -141,6 +141,26 @@ const Case kCases[] = {
      },
      {kNone, M, M, B, B, E},
      {K, K, K, K, K, H}},
+    // A window manager that took the windows over while they were minimised
+    // brings back only the window: its dialogs and message come with it.
+    {"DialogsLeftMinimisedComeBackWithTheirWindow",
+     [](Window_Model& m) {
+         for (const int w : {D, E, X}) m.windows[w].minimised = true;
+         m.windows[B].back = true;
+     },
+     {kNone, M, M, B, B, E},
+     {K, K, K, R, R, R}},
+    // A window manager may leave a dialog or a message on the screen as it
+    // minimises the window: they go with it.
+    {"DialogsLeftOnTheScreenGoWithTheirMinimisedWindow",
+     [](Window_Model& m) { m.windows[B].minimised = true; },
+     {kNone, M, M, B, B, E},
+     {K, K, K, I, I, I}},
+    // Minimised alone while the window stays, a dialog is left as it is.
+    {"ADialogMinimisedAloneIsLeftSo",
+     [](Window_Model& m) { m.windows[D].minimised = true; },
+     {kNone, M, M, B, B, E},
+     {K, K, K, K, K, K}},
 };
 
 // The focus: to a window just opened, back to the program's window that had
@@ -228,6 +248,8 @@ TEST(Plan_Stand, AWindowBroughtWhereThePlanSaysIsLeftThere) {
             m.windows[i].listed = first.windows[i].listed;
             m.windows[i].off = m.windows[i].anew = false;
             m.windows[i].mapped = m.windows[i].mapped || first.windows[i].act == Act::Map;
+            if (first.windows[i].act == Act::Restore) m.windows[i].minimised = false;
+            if (first.windows[i].act == Act::Minimise) m.windows[i].minimised = true;
         }
         for (const platform::Window_Plan& p : Plan_Stand(m).windows)
             EXPECT_TRUE(p.act == Act::Keep || p.act == Act::Wait || p.act == Act::Hold);

@@ -1,14 +1,17 @@
 // The program's windows keep their rule through any sequence of what a
 // person and a desktop do: steps drawn at random from a seed, and the rule
 // checked, as the X server shows it, after every one.  A failing seed
-// prints its steps; RP_SEED runs another seed, RP_STEPS another length.
-// Run by hand on an X server with a window manager:
+// prints its steps; RP_SEED runs another seed, RP_STEPS another length,
+// RP_REPLACE=1 draws the window manager replaced too.
+// Run by hand on an X server with a window manager, seed 9 under fluxbox:
 //   RP_WM=fluxbox RP_SEED=9 build/tests/on_x_server.sh build/tests/any_sequence
+//       --gtest_filter='*Seed1'
 #include <signal.h>
 #include <xcb/xcb.h>
 
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <algorithm>
 #include <atomic>
@@ -21,7 +24,12 @@
 #include <vector>
 
 #include "desktop/desktop_fixture.h"
+#include "link/engine.h"
+#include "link/link_window.h"
+#include "support/modal_boxes.h"
 #include "support/other_app.h"
+#include "support/sim_radio.h"
+#include "support/wm_replace.h"
 #include "support/wm_stop.h"
 #include "support/x_windows.h"
 
@@ -47,7 +55,7 @@ struct Expected {
     bool exited = false;
 };
 
-class Any_Sequence : public Desktop {
+class Sequence : public Desktop {
   protected:
     // The program's windows open now, minimised or not, by kind.
     std::vector<std::pair<QWidget*, Kind>> Open_Windows() const {
@@ -150,7 +158,7 @@ class Any_Sequence : public Desktop {
     void Check() {
         std::string faults;
         if (!Within(Deadline_Ms(), [&] { return (faults = Faults()).empty(); }))
-            ADD_FAILURE() << "the rule fails:" << faults;
+            ADD_FAILURE() << "after step " << steps_.size() << " the rule fails:" << faults;
     }
 
     // A person can reach the item through the main window's menu bar: its
@@ -187,201 +195,410 @@ class Any_Sequence : public Desktop {
         return std::uniform_int_distribution<int>(low, high)(random_);
     }
 
-    // One step drawn at random and done; what it was, or empty where the
-    // one drawn cannot be done now.  A window picked is named and known by
-    // its id at once: a step handles the program's events as it waits, and
-    // a window may close meanwhile.
-    std::string Step() {
-        Focus_Settled();  // what a person sees once the window manager is done
-        const auto open = Open_Windows();
+    // The program's windows as a person sees them at the start of a step.
+    struct Sight {
         std::vector<QWidget*> shown, bases, minimised, dialogs;
-        for (const auto& [w, kind] : open) {
+    };
+    Sight Look() const {
+        Sight s;
+        for (const auto& [w, kind] : Open_Windows()) {
             if (test_support::X_Is_Minimised(w->winId())) {
-                if (kind == Kind::Base) minimised.push_back(w);
+                if (kind == Kind::Base) s.minimised.push_back(w);
                 continue;
             }
-            shown.push_back(w);
-            if (kind == Kind::Base) bases.push_back(w);
-            if (kind == Kind::Dialog) dialogs.push_back(w);
+            s.shown.push_back(w);
+            if (kind == Kind::Base) s.bases.push_back(w);
+            if (kind == Kind::Dialog) s.dialogs.push_back(w);
         }
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            // A message waits for its answer before anything else.
-            const std::string name = modal->objectName().toStdString();
-            if (!Focus_Settled(modal)) Click_Quietly(modal);
-            test_support::X_Key("Return");
-            return "a message answered: " + name;
+        return s;
+    }
+
+    // The steps below each do one thing a person or a desktop does; each
+    // says what it did, or nothing where it cannot be done now.  A window
+    // picked is named and known by its id at once: a step handles the
+    // program's events as it waits, and a window may close meanwhile.
+
+    // Another program's window brought up: right after the program's window
+    // opened, by a click on it where it is in sight, else from the taskbar.
+    std::string Other_Up(bool click) {
+        if (!other_) {
+            other_ = std::make_unique<test_support::Other_App>();
+        } else if (click && !program_window_of_front(other_->Frame().center())) {
+            other_->Click();
+        } else {
+            other_->Activate();
         }
-        switch (Between(0, 10)) {
-            case 0:
-            case 1: {
-                const Menu_Dialog d =
-                    Pick(std::vector(std::begin(kMenuDialogs), std::end(kMenuDialogs)));
-                if (!Menu_Reachable(d.item)) return {};
-                Menu(d.item);
-                if (!Dialog_In_View(d.dialog))
-                    return "a dialog did not open: " + std::string(d.dialog);
-                expected_.other_in_front = false;
-                return std::string("opened ") + d.dialog;
-            }
-            case 2: {
-                const Own_Window o =
-                    Pick(std::vector(std::begin(kOwnWindows), std::end(kOwnWindows)));
-                // One open already stays as it is, minimised too: only a
-                // dialog asked for again comes to the front.
-                const QWidget* open_already = Loaded_Form(o.name);
-                if ((open_already && test_support::X_Is_Minimised(open_already->winId())) ||
-                    !Menu_Reachable(o.item))
-                    return {};
-                QWidget* own = Open_Own(o);
-                // Asked for again, one open stays where it stands.
-                if (own && !open_already) Brought_Up(own);
-                expected_.other_in_front = false;
-                return std::string(own ? "opened " : "did not open ") + o.name;
-            }
-            case 3: {  // a close box
-                std::vector<QWidget*> closable = dialogs;
-                for (QWidget* w : bases)
-                    if (w != win.get()) closable.push_back(w);
-                if (closable.empty()) return {};
-                QWidget* w = Pick(closable);
-                const std::string name = w->objectName().toStdString();
-                test_support::X_Close(w->winId());
-                const QPointer<QWidget> gone(w);
-                EXPECT_TRUE(Eventually([&] { return !gone || !gone->isVisible(); }))
-                    << name << " did not close";
-                std::erase(expected_.maximised, w);
-                return "closed " + name;
-            }
-            case 4: {
-                if (bases.empty()) return {};
-                QWidget* w = Pick(bases);
-                const std::string name = w->objectName().toStdString();
-                if (!Minimised_Unless_Refused(w)) return {};
-                return "minimised " + name;
-            }
-            case 5: {  // from the taskbar
-                if (minimised.empty()) return {};
-                const QPointer<QWidget> w = Pick(minimised);
-                const std::string name = w->objectName().toStdString();
-                const WId id = w->winId();
-                test_support::X_Input({"windowactivate", QString::number(id)});
-                EXPECT_TRUE(Eventually([id] { return !test_support::X_Is_Minimised(id); }))
-                    << name << " did not come back";
-                if (w) Brought_Up(w);
-                expected_.other_in_front = false;
-                return "brought back " + name;
-            }
-            case 6: {
-                if (bases.empty()) return {};
-                const QPointer<QWidget> w = Pick(bases);
-                const std::string name = w->objectName().toStdString();
-                const WId id = w->winId();
-                if (!test_support::X_Allows(id, "_NET_WM_ACTION_MAXIMIZE_VERT")) return {};
-                const bool on =
-                    !std::count(expected_.maximised.begin(), expected_.maximised.end(), w);
-                test_support::X_Maximise(id, on);
-                if (!Unless_Refused([id, on] { return test_support::X_Is_Maximised(id) == on; }) ||
-                    !w)
-                    return {};
-                EXPECT_TRUE(Placed(w)) << name;
-                if (on)
-                    expected_.maximised.emplace_back(w);
-                else
-                    std::erase(expected_.maximised, w);
-                Brought_Up(w);
-                expected_.other_in_front = false;  // its title bar's button brings it up
-                return (on ? "maximised " : "gave back its size to ") + name;
-            }
-            case 7: {
-                if (shown.empty()) return {};
-                QWidget* w = Pick(shown);
-                const std::string name = w->objectName().toStdString();
-                const std::optional<QPoint> at = Quiet_Point(w);
-                if (!at) return {};
+        expected_.other_in_front = true;
+        return "brought another program's window up";
+    }
+    bool program_window_of_front(QPoint p) const {
+        const xcb_window_t front = Front_At(test_support::X_Shown_Tops(), p);
+        for (const auto& o : Open_Windows())
+            if (test_support::X_Top_Window_Of(o.first->winId()) == front) return true;
+        return false;
+    }
+
+    // Opened from the menu bar; the person may click another program's
+    // window within 0.2 s of it opening.
+    std::string Open_Dialog() {
+        const Menu_Dialog d = Pick(std::vector(std::begin(kMenuDialogs), std::end(kMenuDialogs)));
+        const bool then_other = other_ && Between(0, 2) == 0;
+        if (!Menu_Reachable(d.item)) return {};
+        Menu(d.item);
+        if (then_other) return Then_Other(d.dialog);
+        if (!Dialog_In_View(d.dialog)) return "a dialog did not open: " + std::string(d.dialog);
+        expected_.other_in_front = false;
+        return std::string("opened ") + d.dialog;
+    }
+    std::string Open_Own() {
+        const Own_Window o = Pick(std::vector(std::begin(kOwnWindows), std::end(kOwnWindows)));
+        const bool then_other = other_ && Between(0, 2) == 0;
+        // One open already stays as it is, minimised too: only a dialog
+        // asked for again comes to the front.
+        const QWidget* open_already = Loaded_Form(o.name);
+        if ((open_already && test_support::X_Is_Minimised(open_already->winId())) ||
+            !Menu_Reachable(o.item))
+            return {};
+        if (then_other) {
+            Menu(o.item);
+            const std::string done = Then_Other(o.name);
+            // Asked for again, one open stays where it stands.
+            if (QWidget* own = Loaded_Form(o.name); own && !open_already) expected_.front_own = own;
+            return done;
+        }
+        QWidget* own = Desktop::Open_Own(o);
+        if (own && !open_already) Brought_Up(own);
+        expected_.other_in_front = false;
+        return std::string(own ? "opened " : "did not open ") + o.name;
+    }
+    // The window `name` opens, and the window manager has it in hand; within
+    // 0.2 s another program's window is brought up.
+    std::string Then_Other(const char* name) {
+        QPointer<QWidget> w;
+        EXPECT_TRUE(Eventually([&] {
+            w = Loaded_Form(name);
+            return w && w->isVisible() && test_support::X_Is_Managed(w->winId());
+        })) << name << " did not open";
+        const int ms = Between(0, 200);
+        QTest::qWait(ms);
+        return std::string("opened ") + name + ", then after " + std::to_string(ms) + " ms " +
+               Other_Up(true);
+    }
+
+    // A close box.  A write refuses its dialog's close box with a message.
+    std::string Close_One(const Sight& s) {
+        std::vector<QWidget*> closable = s.dialogs;
+        for (QWidget* w : s.bases)
+            if (w != win.get()) closable.push_back(w);
+        if (closable.empty()) return {};
+        QWidget* w = Pick(closable);
+        const std::string name = w->objectName().toStdString();
+        const auto* link = qobject_cast<const Link_Window*>(w);
+        const bool writing = link && link->Writing();
+        const std::size_t told = boxes_->texts().size();
+        test_support::X_Close(w->winId());
+        expected_.other_in_front = false;  // a click on its title bar brings it up
+        const QPointer<QWidget> gone(w);
+        const auto closed = [&] { return !gone || !gone->isVisible(); };
+        if (writing && Eventually([&] { return closed() || boxes_->texts().size() > told; }) &&
+            !closed())
+            return "the close box of " + name + " refused during the write";
+        EXPECT_TRUE(Eventually(closed)) << name << " did not close";
+        std::erase(expected_.maximised, w);
+        return "closed " + name;
+    }
+
+    std::string Minimise_One(const Sight& s) {
+        if (s.bases.empty()) return {};
+        QWidget* w = Pick(s.bases);
+        const std::string name = w->objectName().toStdString();
+        // One that took the screen over from another may leave the other's
+        // offer to minimise on a window, and refuse it.
+        if (replaced_ ? !(test_support::X_Minimise(w->winId()) &&
+                          Unless_Refused([id = w->winId()] { return test_support::X_Is_Minimised(id); }))
+                      : !Minimised_Unless_Refused(w))
+            return {};
+        return "minimised " + name;
+    }
+
+    // From the taskbar.
+    std::string Bring_Back(QPointer<QWidget> w) {
+        const std::string name = w->objectName().toStdString();
+        const WId id = w->winId();
+        test_support::X_Input({"windowactivate", QString::number(id)});
+        EXPECT_TRUE(Eventually([id] { return !test_support::X_Is_Minimised(id); }))
+            << name << " did not come back";
+        if (w) Brought_Up(w);
+        expected_.other_in_front = false;
+        return "brought back " + name;
+    }
+
+    std::string Maximise_One(const Sight& s) {
+        if (s.bases.empty()) return {};
+        const QPointer<QWidget> w = Pick(s.bases);
+        const std::string name = w->objectName().toStdString();
+        const WId id = w->winId();
+        if (!test_support::X_Allows(id, "_NET_WM_ACTION_MAXIMIZE_VERT")) return {};
+        const bool on = !std::count(expected_.maximised.begin(), expected_.maximised.end(), w);
+        test_support::X_Maximise(id, on);
+        if (!Unless_Refused([id, on] { return test_support::X_Is_Maximised(id) == on; }) || !w)
+            return {};
+        EXPECT_TRUE(Placed(w)) << name;
+        if (on)
+            expected_.maximised.emplace_back(w);
+        else
+            std::erase(expected_.maximised, w);
+        Brought_Up(w);
+        expected_.other_in_front = false;  // its title bar's button brings it up
+        return (on ? "maximised " : "gave back its size to ") + name;
+    }
+
+    std::string Click_One(const Sight& s) {
+        if (s.shown.empty()) return {};
+        QWidget* w = Pick(s.shown);
+        const std::string name = w->objectName().toStdString();
+        const std::optional<QPoint> at = Quiet_Point(w);
+        if (!at) return {};
+        test_support::X_Click(*at);
+        Brought_Up(w);
+        expected_.other_in_front = false;
+        return "clicked in " + name;
+    }
+
+    std::string Stand_Still(const Sight& s) {
+        if (wm_group_ <= 0) return {};
+        const int ms = Between(500, 3000);
+        // A person clicks meanwhile, as on a desktop that hangs.
+        QPointer<QWidget> clicked = s.shown.empty() || Between(0, 1) ? nullptr : Pick(s.shown);
+        const std::string name = clicked ? clicked->objectName().toStdString() : "";
+        std::atomic<bool> done{false};
+        std::thread stopper([&, wm = wm_group_] {
+            xcb_connection_t* probe = xcb_connect(nullptr, nullptr);
+            const bool stopped = test_support::Stop_Window_Manager(wm, probe);
+            std::this_thread::sleep_for(std::chrono::milliseconds(stopped ? ms : 0));
+            ::kill(-wm, SIGCONT);
+            xcb_disconnect(probe);
+            done = true;
+        });
+        QTest::qWait(ms / 3);
+        if (clicked && clicked->isVisible()) {
+            if (const std::optional<QPoint> at = Quiet_Point(clicked)) {
                 test_support::X_Click(*at);
-                Brought_Up(w);
+                Brought_Up(clicked);
                 expected_.other_in_front = false;
-                return "clicked in " + name;
-            }
-            case 8: {
-                if (!other_)
-                    other_ = std::make_unique<test_support::Other_App>();
-                else
-                    other_->Activate();
-                expected_.other_in_front = true;
-                return "brought another program's window up";
-            }
-            case 9: {
-                const pid_t wm = test_support::Window_Manager();
-                if (wm <= 0) return {};
-                const int ms = Between(500, 3000);
-                // A person clicks meanwhile, as on a desktop that hangs.
-                QPointer<QWidget> clicked = shown.empty() || Between(0, 1) ? nullptr : Pick(shown);
-                const std::string name = clicked ? clicked->objectName().toStdString() : "";
-                std::atomic<bool> done{false};
-                std::thread stopper([&] {
-                    xcb_connection_t* probe = xcb_connect(nullptr, nullptr);
-                    const bool stopped = test_support::Stop_Window_Manager(wm, probe);
-                    std::this_thread::sleep_for(std::chrono::milliseconds(stopped ? ms : 0));
-                    ::kill(-wm, SIGCONT);
-                    xcb_disconnect(probe);
-                    done = true;
-                });
-                QTest::qWait(ms / 3);
-                if (clicked && clicked->isVisible()) {
-                    if (const std::optional<QPoint> at = Quiet_Point(clicked)) {
-                        test_support::X_Click(*at);
-                        Brought_Up(clicked);
-                        expected_.other_in_front = false;
-                    } else {
-                        clicked = nullptr;
-                    }
-                }
-                while (!done) QTest::qWait(10);
-                stopper.join();
-                return "the window manager stood still " + std::to_string(ms) + " ms" +
-                       (clicked ? ", with a click in " + name : "");
-            }
-            default: {
-                if (Between(0, 2) != 0 || !Menu_Reachable("Menu_Exit")) return {};
-                Menu("Menu_Exit");
-                EXPECT_TRUE(Eventually([this] { return !win->isVisible(); }));
-                expected_.exited = true;
-                expected_.other_in_front = false;
-                return "Exit";
+            } else {
+                clicked = nullptr;
             }
         }
+        while (!done) QTest::qWait(10);
+        stopper.join();
+        return "the window manager stood still " + std::to_string(ms) + " ms" +
+               (clicked ? ", with a click in " + name : "");
+    }
+
+    // Another window manager takes the screen, after the one running ended
+    // or from it.  It stacks and focuses the windows in its own way, and may
+    // drop their states as it takes them in hand (fluxbox deletes
+    // _NET_WM_STATE, another program's windows' too): what the person
+    // brought up or maximised before counts no more.  Drawn only where
+    // RP_REPLACE is set: some sequences with it still break the rule.
+    std::string Replace_Window_Manager() {
+        if (!std::getenv("RP_REPLACE")) return {};
+        std::vector<std::string> others;
+        const std::string now = std::getenv("RP_WM") ? std::getenv("RP_WM") : "openbox";
+        for (const std::string& wm : test_support::Window_Manager_Swap::Installed())
+            if (wm != now) others.push_back(wm);
+        if (wm_group_ <= 0 || others.empty()) return {};
+        const std::string wm = Pick(others);
+        const bool kill_first = Between(0, 1) || wm == "fluxbox" || now == "fluxbox";
+        EXPECT_TRUE(swap_.Replace(wm_group_, wm, kill_first))
+            << wm << " did not start; the end of its log:\n" << swap_.Log_End();
+        wm_group_ = swap_.Group();
+        ::setenv("RP_WM", wm.c_str(), 1);
+        replaced_ = true;
+        expected_.other_in_front = false;
+        expected_.front_own = nullptr;
+        expected_.maximised.clear();
+        return (kill_first ? "the window manager ended, and " : "") + wm +
+               " took the screen";
+    }
+
+    // A read or a write started from its dialog, or the one running goes on
+    // a while (the radio's time runs only here).
+    std::string Transfer() {
+        if (transfer_ && transfer_->Busy()) {
+            const int ms = Between(2000, 12000);
+            sim_->clk->advance(ms);
+            return "the transfer ran " + std::to_string(ms) + " ms";
+        }
+        const bool write = Between(0, 1);
+        const Menu_Dialog d = write ? kMenuDialogs[3] : kMenuDialogs[2];
+        if (!Menu_Reachable(d.item)) return {};
+        Menu(d.item);
+        auto* dialog = qobject_cast<Link_Window*>(Dialog_In_View(d.dialog));
+        if (!dialog) return "a dialog did not open: " + std::string(d.dialog);
+        expected_.other_in_front = false;
+        QPushButton* start = write ? dialog->Command_Write : dialog->Command_read;
+        if (!Click_Shown(start)) return std::string("opened ") + d.dialog + ", the button not in sight";
+        transfer_ = dialog;
+        EXPECT_TRUE(Eventually([&] { return !transfer_ || transfer_->Busy(); }))
+            << d.dialog << " did not start";
+        return std::string("started a ") + (write ? "write" : "read");
+    }
+
+    // Not before half the steps: what Exit leaves is what it acts on.
+    std::string Exit() {
+        if (Between(0, 2) != 0 || int(steps_.size()) < steps_wanted_ / 2 ||
+            !Menu_Reachable("Menu_Exit"))
+            return {};
+        const bool writing = comm::Engine::Any_Writing();
+        const std::size_t told = boxes_->texts().size();
+        Menu("Menu_Exit");
+        if (writing) {
+            EXPECT_TRUE(Eventually([&] { return boxes_->texts().size() > told; }))
+                << "Exit during a write did not say why it waits";
+            return "Exit, refused during the write";
+        }
+        EXPECT_TRUE(Eventually([this] { return !win->isVisible(); }));
+        expected_.exited = true;
+        expected_.other_in_front = false;
+        return "Exit";
+    }
+
+    // One step drawn at random and done.
+    std::string Step() {
+        // What a person sees once the window manager is done.
+        if (const auto settled = Focus_Settled(); !settled) {
+            ADD_FAILURE() << "the windows never settle: " << settled.message();
+            return "waited for the windows to settle";
+        }
+        const Sight s = Look();
+        switch (Between(0, 13)) {
+            case 0:
+            case 1: return Open_Dialog();
+            case 2: return Open_Own();
+            case 3: return Close_One(s);
+            case 4: return Minimise_One(s);
+            case 5: return s.minimised.empty() ? std::string() : Bring_Back(Pick(s.minimised));
+            case 6: return Maximise_One(s);
+            case 7: return Click_One(s);
+            case 8: return Other_Up(false);
+            case 9: return Stand_Still(s);
+            case 10:
+            case 11: return Transfer();
+            case 12: return Between(0, 2) == 0 ? Replace_Window_Manager() : std::string();
+            default: return Exit();
+        }
+    }
+
+    // While a message waits for its answer, a person or the desktop does a
+    // few things that need no menu, the rule checked after each; then the
+    // message is brought in sight, its windows back from the taskbar, and
+    // answered (Modal_Boxes presses Return).
+    void While_Message_Up() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        const std::string text = box ? box->text().toStdString() : "?";
+        if (box && box->objectName().isEmpty()) box->setObjectName("a message");  // for the steps
+        // It comes in front, as a window of the program that opens does.
+        expected_.other_in_front = false;
+        Record("a message came up: " + text);
+        for (int n = Between(0, 3), tries = 0; n > 0 && tries < 20 && !HasFailure(); ++tries) {
+            if (const auto settled = Focus_Settled(); !settled) {
+                ADD_FAILURE() << "the windows never settle: " << settled.message();
+                break;
+            }
+            const Sight s = Look();
+            std::string step;
+            switch (Between(0, 5)) {
+                case 0: step = Minimise_One(s); break;
+                case 1:
+                    if (!s.minimised.empty()) step = Bring_Back(Pick(s.minimised));
+                    break;
+                case 2: step = Click_One(s); break;
+                case 3: step = Other_Up(false); break;
+                case 4: step = Stand_Still(s); break;
+                default: step = Between(0, 2) == 0 ? Replace_Window_Manager() : std::string();
+            }
+            if (step.empty()) continue;
+            Record("  while it is up: " + step);
+            --n;
+        }
+        for (QWidget* w : Look().minimised)
+            if (box && !test_support::X_Viewable(box->winId())) Record("  " + Bring_Back(w));
+        Arm();  // for the next message
+    }
+    void Arm() {
+        boxes_->While_Up([this] { While_Message_Up(); });
+    }
+
+    // A step done, and the rule checked after it.
+    void Record(const std::string& step) {
+        steps_.push_back(step);
+        if (!HasFailure()) Check();
+    }
+
+    void SetUp() override {
+        Desktop::SetUp();
+        sim_.emplace();  // a radio behind the port from here on
+        // Messages are real boxes, each up until answered.
+        boxes_ = std::make_unique<test_support::Modal_Boxes>(1000);
+        Arm();
+        wm_group_ = test_support::Window_Manager();
+    }
+    void TearDown() override {
+        boxes_->While_Up(nullptr);
+        if (transfer_) sim_->Run([this] { return transfer_ && transfer_->Busy(); });
+        Desktop::TearDown();
+        boxes_.reset();
+        sim_.reset();
     }
 
     unsigned seed_ = 0;
     std::mt19937 random_;
     Expected expected_;
+    std::vector<std::string> steps_;
+    int steps_wanted_ = 0;
     std::unique_ptr<test_support::Other_App> other_;
+    std::optional<test_support::Sim_Radio> sim_;
+    std::unique_ptr<test_support::Modal_Boxes> boxes_;
+    QPointer<Link_Window> transfer_;
+    pid_t wm_group_ = 0;
+    bool replaced_ = false;  // the window manager is no longer the first
+    test_support::Window_Manager_Swap swap_;
 };
 
-TEST_F(Any_Sequence, KeepsTheRule) {
+// The seeds CTest runs, each under every window manager.
+struct Seed {
+    const char* name;
+    unsigned seed;
+};
+constexpr Seed kSeeds[] = {{"Seed1", 1}, {"Seed2", 2}, {"Seed3", 3}, {"Seed4", 4}};
+
+class Any_Sequence : public Sequence, public ::testing::WithParamInterface<Seed> {};
+
+TEST_P(Any_Sequence, KeepsTheRule) {
     const char* seed = std::getenv("RP_SEED");
     const char* length = std::getenv("RP_STEPS");
-    seed_ = seed ? unsigned(std::strtoul(seed, nullptr, 10)) : 1;
+    seed_ = seed ? unsigned(std::strtoul(seed, nullptr, 10)) : GetParam().seed;
     random_.seed(seed_);
-    const int steps_wanted = length ? std::atoi(length) : 24;
-    std::vector<std::string> steps;
-    for (int tries = 0; int(steps.size()) < steps_wanted && tries < 20 * steps_wanted; ++tries) {
+    steps_wanted_ = length ? std::atoi(length) : 24;
+    for (int tries = 0; int(steps_.size()) < steps_wanted_ && tries < 20 * steps_wanted_; ++tries) {
         std::string step = Step();
         if (step.empty()) continue;
-        steps.push_back(step);
-        if (HasFailure()) break;
-        Check();
+        Record(step);
         if (HasFailure() || expected_.exited) break;
     }
     std::string done;
-    for (std::size_t i = 0; i < steps.size(); ++i)
-        done += "\n  " + std::to_string(i + 1) + ". " + steps[i];
+    for (std::size_t i = 0; i < steps_.size(); ++i)
+        done += "\n  " + std::to_string(i + 1) + ". " + steps_[i];
     if (HasFailure())
         ADD_FAILURE() << "seed " << seed_ << ", the steps:" << done;
     else
         std::cout << "seed " << seed_ << ", the steps:" << done << "\n";
 }
+
+INSTANTIATE_TEST_SUITE_P(, Any_Sequence, ::testing::ValuesIn(kSeeds),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace desktop

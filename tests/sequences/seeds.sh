@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs build/tests/any_sequence for a range of seeds under each window
 # manager named, side by side, one line per run; the output of each failed
-# run stays in the log folder.
+# run stays in the log folder.  RP_REPLACE=1 (in the environment) draws the
+# window manager replaced too.
 #   tests/sequences/seeds.sh FIRST LAST [WM...]   (default: all six)
 set -uo pipefail
 cd "$(dirname "$0")/../.."
@@ -13,7 +14,8 @@ logs="$(mktemp -d /tmp/any_sequence.XXXXXX)"
 for wm in "${wms[@]}"; do
   for seed in $(seq "$first" "$last"); do
     log="$logs/$wm-$seed.log"
-    if RP_WM=$wm RP_SEED=$seed build/tests/on_x_server.sh build/tests/any_sequence >"$log" 2>&1; then
+    if RP_WM=$wm RP_SEED=$seed build/tests/on_x_server.sh build/tests/any_sequence \
+        --gtest_filter='*/Seed1' >"$log" 2>&1; then
       echo "$wm seed $seed: kept the rule"
       rm "$log"
     else

@@ -55,6 +55,9 @@ int Target(const Window_Model& m, int i) {
         case Stand::Own:
             return Alone(m);
         case Stand::Message:
+            // One minimised with its dialog goes with it, and comes back
+            // with it, as a dialog with its window.
+            if (Minimised(m, w.on)) return w.on;
             if (const int dialog = Front(
                     m, [](Stand s) { return s == Stand::Dialog; }, false);
                 dialog != kNone)

@@ -218,12 +218,13 @@ class Sequence : public Desktop {
     // picked is named and known by its id at once: a step handles the
     // program's events as it waits, and a window may close meanwhile.
 
-    // Another program's window brought up: right after the program's window
-    // opened, by a click on it where it is in sight, else from the taskbar.
+    // Another program's window brought up: by a click on it where `click`
+    // and it is in sight (right after a window of the program opened), else
+    // from the taskbar.
     std::string Other_Up(bool click) {
         if (!other_) {
             other_ = std::make_unique<test_support::Other_App>();
-        } else if (click && !program_window_of_front(other_->Frame().center())) {
+        } else if (click && !Program_In_Front_At(other_->Frame().center())) {
             other_->Click();
         } else {
             other_->Activate();
@@ -231,7 +232,8 @@ class Sequence : public Desktop {
         expected_.other_in_front = true;
         return "brought another program's window up";
     }
-    bool program_window_of_front(QPoint p) const {
+    // A window of the program is what a person sees at p.
+    bool Program_In_Front_At(QPoint p) const {
         const xcb_window_t front = Front_At(test_support::X_Shown_Tops(), p);
         for (const auto& o : Open_Windows())
             if (test_support::X_Top_Window_Of(o.first->winId()) == front) return true;

@@ -402,10 +402,18 @@ void Map_Again::Give_Back_Focus() {
         return;
     }
     const xcb_window_t id = keys_back_to_->windowHandle()->winId();
-    if (!x::Viewable(c, id)) {  // not yet mapped again: once it is
+    if (!x::Viewable(c, id)) {
+        // Not yet mapped again: once it is, which the X server tells, or a
+        // moment later, should that have come before (a map the window
+        // manager makes of the frame only).
         keys_on_map_ = id;
+        if (keys_tries_++ < kKeys_Tries)
+            QTimer::singleShot(kSettle_Ms, qApp, [this, id] {
+                if (keys_on_map_ == id) Give_Back_Focus();
+            });
         return;
     }
+    keys_tries_ = 0;
     // A window manager busy with the windows mapped again may not yet have
     // acted on a click the person made meanwhile, and one that ignores the
     // time on a request (fluxbox) would act on this one after it: it goes
@@ -439,7 +447,15 @@ void Map_Again::Ask_Keys(xcb_window_t id) {
         x::Numbers(c, x::Root(c), "_NET_ACTIVE_WINDOW") == std::vector<std::uint32_t>{id})
         return;
     qCDebug(kStandLog) << "keys asked back for" << keys_back_to_->objectName();
-    x::Ask_Focus(c, id, Event_Time());
+    // Mapped again, it was marked as taking no focus by itself (a user time
+    // of 0), which mutter holds against a request for it too: it is the
+    // window the person used last.
+    const xcb_timestamp_t now = Event_Time();
+    x::Set_Numbers(c, id, "_NET_WM_USER_TIME", XCB_ATOM_CARDINAL, {now});
+    const std::vector<std::uint32_t> time_window = x::Numbers(c, id, "_NET_WM_USER_TIME_WINDOW");
+    if (!time_window.empty())
+        x::Set_Numbers(c, time_window[0], "_NET_WM_USER_TIME", XCB_ATOM_CARDINAL, {now});
+    x::Ask_Focus(c, id, now);
     xcb_flush(c);
     // A busy window manager takes it in hand within a moment; an input
     // after that was made in sight of where the keys went.

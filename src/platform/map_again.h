@@ -128,6 +128,8 @@ class Map_Again : public QAbstractNativeEventFilter {
     QPointer<QWidget> keys_back_to_;
     xcb_window_t keys_on_map_ = XCB_WINDOW_NONE;  // keys_back_to_, once the X server maps it
     xcb_window_t keys_asked_ = XCB_WINDOW_NONE;   // the keys last asked for, a moment ago
+    int keys_tries_ = 0;  // waits, a moment each, for keys_on_map_ to be mapped
+    static constexpr int kKeys_Tries = 30;
     xcb_window_t keys_with_other_ = XCB_WINDOW_NONE;  // another application's, as windows were mapped again
     // Mapped again, with no input from the person since: a window manager
     // that gives such a window the focus all the same is undone.

@@ -294,8 +294,10 @@ class Stacking : public QObject {
         const Tracked* front = nullptr;
         std::size_t front_at = 0, top_at = 0;
         for (const Tracked& t : windows_) {
+            // Qt learns of a window minimised only after the X server has
+            // it off the screen: raised then, a window manager brings it back.
             if (!Is(t.widget, Stand::Own) || !On_Screen_Now(t.widget) ||
-                !t.widget->internalWinId())
+                !t.widget->internalWinId() || !x::Viewable(c, t.widget->internalWinId()))
                 continue;
             const std::size_t at =
                 std::find(stack.begin(), stack.end(), x::Top_Window_Of(c, t.widget->internalWinId())) -
@@ -411,7 +413,14 @@ class Stacking : public QObject {
                     w->showNormal();
                     break;
                 case Act::Minimise:
-                    w->showMinimized();
+                    // Only one its window manager leaves on the screen: one
+                    // that minimises it too, a moment later, would keep it
+                    // minimised as the person's own when the window comes back.
+                    QTimer::singleShot(kLeft_Ms, w, [w] {
+                        const QWidget* owner = Owner_Of(w);
+                        if (w->isVisible() && !w->isMinimized() && owner && owner->isMinimized())
+                            w->showMinimized();
+                    });
                     break;
                 case Act::Keep:
                 case Act::Wait:
@@ -483,6 +492,8 @@ class Stacking : public QObject {
     bool restacked_ = false;  // the window manager restacked windows since
     // Raises left for restacks until the person's next input or activation.
     static constexpr int kRestackRaises = 3;
+    // How long a window manager may take to minimise a dialog with its window.
+    static constexpr int kLeft_Ms = 500;
     int restack_raises_ = kRestackRaises;
 };
 

@@ -44,10 +44,10 @@ bool Other_Has_Focus();
 // Names the owner on the Qt side only: Qt writes it as it maps the window.
 void Name_Owner(QWidget* window, QWidget* owner);
 
-// Qt activates no window a message holds, and takes none for active once
-// the message goes where the X server's keys were already on one: that
-// one, a window of the program on the screen, is made known to Qt as the
-// X server tells a window it got the keys.
+// Once a message has gone, Qt may take no window for active while the X
+// server's keys are on one of the program's (given to it while the message
+// held it, which Qt ignored): Qt is told, as the X server tells a window
+// that it got the keys.
 void Tell_Qt_The_Keys();
 
 class Map_Again : public QAbstractNativeEventFilter {
@@ -128,7 +128,7 @@ class Map_Again : public QAbstractNativeEventFilter {
     QPointer<QWidget> keys_back_to_;
     xcb_window_t keys_on_map_ = XCB_WINDOW_NONE;  // keys_back_to_, once the X server maps it
     xcb_window_t keys_asked_ = XCB_WINDOW_NONE;   // the keys last asked for, a moment ago
-    int keys_tries_ = 0;  // waits, a moment each, for keys_on_map_ to be mapped
+    int keys_tries_ = 0;  // waits so far, a moment each, for keys_on_map_ to be mapped
     static constexpr int kKeys_Tries = 30;
     xcb_window_t keys_with_other_ = XCB_WINDOW_NONE;  // another application's, as windows were mapped again
     // Mapped again, with no input from the person since: a window manager

@@ -60,6 +60,13 @@ class Stacking : public QObject {
     void Without(QWidget* gone) {
         Prune();
         gone_ = gone;
+        // The keys go to the window left in front: the one used last.
+        const Tracked* front = nullptr;
+        for (const Tracked& t : windows_)
+            if (t.widget != gone && Base(t.widget) &&
+                (!front || std::tie(t.used, t.opened) > std::tie(front->used, front->opened)))
+                front = &t;
+        QWidget* keys = front ? front->widget.data() : nullptr;
         bool first = true;
         for (const Tracked& t : std::vector(windows_)) {
             QWidget* w = t.widget;
@@ -70,16 +77,15 @@ class Stacking : public QObject {
                 // panel lists a window of another type, or one that names an
                 // owner, as no window of its own.  Qt writes the type on the
                 // window as it is; a window manager reads both as it maps a
-                // window, so it is mapped again, and it takes the keys the
-                // closed window had.
+                // window, so it is mapped again.
                 const Qt::WindowFlags plain =
                     Qt::Window | (w->windowFlags() & ~Qt::WindowType_Mask);
                 w->overrideWindowFlags(plain);
                 w->windowHandle()->setFlags(plain);
-                map_again_.Set_Owner(w, nullptr, w);
+                map_again_.Set_Owner(w, nullptr, keys);
             } else if (w->isMinimized()) {
                 // Mapped afresh, it comes up as Qt last showed it: not minimised.
-                map_again_.Add(w->windowHandle(), w);
+                map_again_.Add(w->windowHandle(), keys);
             }
             first = false;
         }

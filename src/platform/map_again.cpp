@@ -49,17 +49,45 @@ QPoint Frame_Now_Of(QWindow* w) {
     return widget ? Frame_Of(widget).frame.topLeft() : w->framePosition();
 }
 
+// Maximised or full screen: the window manager gives it its size and place.
+bool Sized_By_Window_Manager(xcb_connection_t* c, const std::vector<std::uint32_t>& states) {
+    for (const char* sized : {"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ",
+                              "_NET_WM_STATE_FULLSCREEN"})
+        if (std::find(states.begin(), states.end(), x::Atom(c, sized)) != states.end())
+            return true;
+    return false;
+}
+
+constexpr std::uint32_t kNormalState = 1, kIconicState = 3;
+
+// The window, or one it stands on, is minimised as the X server holds it
+// now: Qt learns of it later, and a window manager minimises what stands on
+// a window with it.
+bool Minimised_Now(xcb_connection_t* c, xcb_window_t id) {
+    for (int depth = 0; id != XCB_WINDOW_NONE && depth < 8; ++depth) {
+        const std::vector<std::uint32_t> state = x::Numbers(c, id, "WM_STATE");
+        if (!state.empty() && state[0] == kIconicState) return true;
+        const std::vector<std::uint32_t> on = x::Numbers(c, id, "WM_TRANSIENT_FOR");
+        id = on.empty() ? xcb_window_t(XCB_WINDOW_NONE) : on[0];
+    }
+    return false;
+}
+
 // A window mapped again on a minimised owner comes up minimised with it, as
 // the conventions let a client map a window (WM_HINTS' initial state), and
-// back with it; on any other, as a window that opens.
+// back with it; on any other, as a window that opens.  Mapped on the screen
+// while the person minimises its owner, some window managers (openbox)
+// would bring the owner back for it.
 void Map_As_Owner(xcb_connection_t* c, QWindow* window, xcb_window_t id) {
     const QWindow* owner = window->transientParent();
     const QWidget* w = owner ? Widget_Of(owner) : nullptr;
-    constexpr std::uint32_t kStateHint = 1u << 1, kNormalState = 1, kIconicState = 3;
+    constexpr std::uint32_t kStateHint = 1u << 1;
     std::vector<std::uint32_t> hints = x::Numbers(c, id, "WM_HINTS");
     hints.resize(std::max<std::size_t>(hints.size(), 9), 0);
     hints[0] |= kStateHint;
-    hints[2] = w && w->isVisible() && w->isMinimized() ? kIconicState : kNormalState;
+    const bool minimised =
+        w && w->isVisible() && (w->isMinimized() || Minimised_Now(c, owner->winId()));
+    hints[2] = minimised ? kIconicState : kNormalState;
     x::Set_Numbers(c, id, "WM_HINTS", XCB_ATOM_WM_HINTS, hints);
 }
 
@@ -372,11 +400,13 @@ void Map_Again::Map_Ready() {
         xcb_map_window(c, g.id);
         back_.push_back(g.window);
         // Some window managers place a window anew as they map it; this
-        // comes to them after the map.
-        if (g.at) g.window->setFramePosition(*g.at);
+        // comes to them after the map.  Not to one they size themselves: the
+        // move carries Qt's size, the one before, and takes it out of that.
+        if (g.at && !Sized_By_Window_Manager(c, g.states)) g.window->setFramePosition(*g.at);
     }
     xcb_flush(c);
     if (!going_.empty()) return;
+    keys_tries_ = 0;  // each round of maps waits afresh for the window to come
     Give_Back_Focus();
     // A window manager gives a window the focus as it maps it, or not at
     // all, though some do it a moment later, which a busy machine stretches;

@@ -79,10 +79,13 @@ Act Act_For(const Window_Model& m, int i, const Window_Plan& p, bool under_moves
             bool owner_back, bool owner_goes) {
     const Model_Window& w = m.windows[i];
     if (w.off) return Minimised(m, p.on) ? Act::Hold : Act::Map;
-    if (owner_goes && !Is_Base(w.kind) && !w.minimised && w.mapped && w.managed)
-        return Act::Minimise;
     // A window manager reads the owner and the type only as it maps a window.
     const bool named_anew = p.on != w.on || p.listed != w.listed;
+    // One on the screen whose window is minimised goes with it; one that
+    // must stand on another, minimised (its own closed), is mapped again on
+    // it below, and comes up minimised with it.
+    if (owner_goes && !named_anew && !Is_Base(w.kind) && !w.minimised && w.mapped && w.managed)
+        return Act::Minimise;
     // Mapped again, a window comes up under all that stood on it.
     const bool restack = (under_moves || (w.anew && p.on != kNone)) && !w.minimised;
     if (!named_anew && !restack)

@@ -199,6 +199,8 @@ TEST_P(Exit_Leaves, EveryWindowLeftInSight) {
         EXPECT_TRUE(Placed(w));
         EXPECT_TRUE(Eventually([w] { return !test_support::X_Is_Minimised(w->winId()); }));
     }
+    // The keys are on the one in front: the one used last.
+    EXPECT_TRUE(Focus_Settled(left.back()));
     const WId first = left.front()->winId();
     EXPECT_TRUE(test_support::X_Numbers(first, "WM_TRANSIENT_FOR").empty());
     EXPECT_FALSE(test_support::X_Lists(first, "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR"));

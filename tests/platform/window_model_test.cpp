@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,7 @@ struct Case {
     std::vector<Act> act;  // and what brings it there
     int focus = kNone;
 };
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 constexpr Act K = Act::Keep, N = Act::Name_Owner, G = Act::Map_Again, W = Act::Wait, P = Act::Map,
               H = Act::Hold, R = Act::Restore, I = Act::Minimise;
@@ -156,6 +158,16 @@ const Case kCases[] = {
      [](Window_Model& m) { m.windows[B].minimised = true; },
      {kNone, M, M, B, B, E},
      {K, K, K, I, I, I}},
+    // Its window closed while every other was minimised, a dialog is mapped
+    // again on the one it stands on now, to come up minimised with it.
+    {"ADialogWhoseWindowClosedGoesOntoTheMinimisedOne",
+     [](Window_Model& m) {
+         for (const int w : {M, A, B}) m.windows[w].minimised = true;
+         m.windows[D].on = m.windows[E].on = platform::kGone;
+     },
+     {kNone, M, M, B, B, E},
+     {K, K, K, G, G, G},
+     X},
     // Minimised alone while the window stays, a dialog is left as it is.
     {"ADialogMinimisedAloneIsLeftSo",
      [](Window_Model& m) { m.windows[D].minimised = true; },
@@ -250,6 +262,10 @@ TEST(Plan_Stand, AWindowBroughtWhereThePlanSaysIsLeftThere) {
             m.windows[i].mapped = m.windows[i].mapped || first.windows[i].act == Act::Map;
             if (first.windows[i].act == Act::Restore) m.windows[i].minimised = false;
             if (first.windows[i].act == Act::Minimise) m.windows[i].minimised = true;
+            // Mapped again on a minimised window, it comes up minimised with it.
+            const int on = first.windows[i].on;
+            if (first.windows[i].act == Act::Map_Again && on != kNone && m.windows[on].minimised)
+                m.windows[i].minimised = true;
         }
         for (const platform::Window_Plan& p : Plan_Stand(m).windows)
             EXPECT_TRUE(p.act == Act::Keep || p.act == Act::Wait || p.act == Act::Hold);

@@ -2,7 +2,8 @@
 // person and a desktop do: steps drawn at random from a seed, and the rule
 // checked, as the X server shows it, after every one.  A failing seed
 // prints its steps; RP_SEED runs another seed, RP_STEPS another length,
-// RP_REPLACE=1 draws the window manager replaced too.
+// RP_REPLACE=1 draws the window manager replaced too.  Known_Sequence does
+// the sequences that once broke it, step by step.
 // Run by hand on an X server with a window manager, seed 9 under fluxbox:
 //   RP_WM=fluxbox RP_SEED=9 build/tests/on_x_server.sh build/tests/any_sequence
 //       --gtest_filter='*Seed1'
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <random>
@@ -246,8 +248,14 @@ class Sequence : public Desktop {
         const Menu_Dialog d = Pick(std::vector(std::begin(kMenuDialogs), std::end(kMenuDialogs)));
         const bool then_other = other_ && Between(0, 2) == 0;
         if (!Menu_Reachable(d.item)) return {};
+        return Open_Dialog(d, then_other ? Between(0, 200) : kNo_Other);
+    }
+    // `other_after_ms` after it opens, another program's window is clicked;
+    // never where kNo_Other.
+    static constexpr int kNo_Other = -1;
+    std::string Open_Dialog(const Menu_Dialog& d, int other_after_ms = kNo_Other) {
         Menu(d.item);
-        if (then_other) return Then_Other(d.dialog);
+        if (other_after_ms != kNo_Other) return Then_Other(d.dialog, other_after_ms);
         if (!Dialog_In_View(d.dialog)) return "a dialog did not open: " + std::string(d.dialog);
         expected_.other_in_front = false;
         return std::string("opened ") + d.dialog;
@@ -261,9 +269,13 @@ class Sequence : public Desktop {
         if ((open_already && test_support::X_Is_Minimised(open_already->winId())) ||
             !Menu_Reachable(o.item))
             return {};
-        if (then_other) {
+        return Open_Own(o, then_other ? Between(0, 200) : kNo_Other);
+    }
+    std::string Open_Own(const Own_Window& o, int other_after_ms = kNo_Other) {
+        const QWidget* open_already = Loaded_Form(o.name);
+        if (other_after_ms != kNo_Other) {
             Menu(o.item);
-            const std::string done = Then_Other(o.name);
+            const std::string done = Then_Other(o.name, other_after_ms);
             // Asked for again, one open stays where it stands.
             if (QWidget* own = Loaded_Form(o.name); own && !open_already) expected_.front_own = own;
             return done;
@@ -273,15 +285,14 @@ class Sequence : public Desktop {
         expected_.other_in_front = false;
         return std::string(own ? "opened " : "did not open ") + o.name;
     }
-    // The window `name` opens, and the window manager has it in hand; within
-    // 0.2 s another program's window is brought up.
-    std::string Then_Other(const char* name) {
+    // The window `name` opens, and the window manager has it in hand; `ms`
+    // later another program's window is brought up.
+    std::string Then_Other(const char* name, int ms) {
         QPointer<QWidget> w;
         EXPECT_TRUE(Eventually([&] {
             w = Loaded_Form(name);
             return w && w->isVisible() && test_support::X_Is_Managed(w->winId());
         })) << name << " did not open";
-        const int ms = Between(0, 200);
         QTest::qWait(ms);
         return std::string("opened ") + name + ", then after " + std::to_string(ms) + " ms " +
                Other_Up(true);
@@ -311,8 +322,9 @@ class Sequence : public Desktop {
     }
 
     std::string Minimise_One(const Sight& s) {
-        if (s.bases.empty()) return {};
-        QWidget* w = Pick(s.bases);
+        return s.bases.empty() ? std::string() : Minimise(Pick(s.bases));
+    }
+    std::string Minimise(QWidget* w) {
         const std::string name = w->objectName().toStdString();
         // One that took the screen over from another may leave the other's
         // offer to minimise on a window, and refuse it.
@@ -336,12 +348,15 @@ class Sequence : public Desktop {
     }
 
     std::string Maximise_One(const Sight& s) {
-        if (s.bases.empty()) return {};
-        const QPointer<QWidget> w = Pick(s.bases);
+        return s.bases.empty() ? std::string() : Maximise(Pick(s.bases));
+    }
+    std::string Maximise(QPointer<QWidget> w) {
         const std::string name = w->objectName().toStdString();
         const WId id = w->winId();
         if (!test_support::X_Allows(id, "_NET_WM_ACTION_MAXIMIZE_VERT")) return {};
         const bool on = !std::count(expected_.maximised.begin(), expected_.maximised.end(), w);
+        // A press on its title bar's button brings it up, as a taskbar does.
+        test_support::X_Input({"windowactivate", QString::number(id)});
         test_support::X_Maximise(id, on);
         if (!Unless_Refused([id, on] { return test_support::X_Is_Maximised(id) == on; }) || !w)
             return {};
@@ -351,13 +366,14 @@ class Sequence : public Desktop {
         else
             std::erase(expected_.maximised, w);
         Brought_Up(w);
-        expected_.other_in_front = false;  // its title bar's button brings it up
+        expected_.other_in_front = false;
         return (on ? "maximised " : "gave back its size to ") + name;
     }
 
     std::string Click_One(const Sight& s) {
-        if (s.shown.empty()) return {};
-        QWidget* w = Pick(s.shown);
+        return s.shown.empty() ? std::string() : Click_In(Pick(s.shown));
+    }
+    std::string Click_In(QWidget* w) {
         const std::string name = w->objectName().toStdString();
         const std::optional<QPoint> at = Quiet_Point(w);
         if (!at) return {};
@@ -406,13 +422,26 @@ class Sequence : public Desktop {
     // RP_REPLACE is set: some sequences with it still break the rule.
     std::string Replace_Window_Manager() {
         if (!std::getenv("RP_REPLACE")) return {};
-        std::vector<std::string> others;
-        const std::string now = std::getenv("RP_WM") ? std::getenv("RP_WM") : "openbox";
-        for (const std::string& wm : test_support::Window_Manager_Swap::Installed())
-            if (wm != now) others.push_back(wm);
-        if (wm_group_ <= 0 || others.empty()) return {};
+        const std::vector<std::string> others = Other_Window_Managers();
+        if (others.empty()) return {};
         const std::string wm = Pick(others);
-        const bool kill_first = Between(0, 1) || wm == "fluxbox" || now == "fluxbox";
+        return Replace_Window_Manager(wm, Between(0, 1));
+    }
+    // Those that can take the screen from the one running; none where no
+    // on_x_server.sh started that.
+    std::vector<std::string> Other_Window_Managers() const {
+        std::vector<std::string> others;
+        for (const std::string& wm : test_support::Window_Manager_Swap::Installed())
+            if (wm != Window_Manager_Now() && wm_group_ > 0) others.push_back(wm);
+        return others;
+    }
+    static std::string Window_Manager_Now() {
+        const char* wm = std::getenv("RP_WM");
+        return wm ? wm : "openbox";
+    }
+    // fluxbox can only take over once the one running ended, and end so.
+    std::string Replace_Window_Manager(const std::string& wm, bool kill_first) {
+        kill_first = kill_first || wm == "fluxbox" || Window_Manager_Now() == "fluxbox";
         EXPECT_TRUE(swap_.Replace(wm_group_, wm, kill_first))
             << wm << " did not start; the end of its log:\n" << swap_.Log_End();
         wm_group_ = swap_.Group();
@@ -433,7 +462,13 @@ class Sequence : public Desktop {
             sim_->clk->advance(ms);
             return "the transfer ran " + std::to_string(ms) + " ms";
         }
-        const bool write = Between(0, 1);
+        return Start_Transfer(Between(0, 1));
+    }
+    std::string Finish_Transfer() {
+        sim_->Run([this] { return transfer_ && transfer_->Busy(); });
+        return "the transfer ran to its end";
+    }
+    std::string Start_Transfer(bool write) {
         const Menu_Dialog d = write ? kMenuDialogs[3] : kMenuDialogs[2];
         if (!Menu_Reachable(d.item)) return {};
         Menu(d.item);
@@ -453,18 +488,27 @@ class Sequence : public Desktop {
         if (Between(0, 2) != 0 || int(steps_.size()) < steps_wanted_ / 2 ||
             !Menu_Reachable("Menu_Exit"))
             return {};
+        return Exit_Now();
+    }
+    // From the menu, or by the main window's close box, as a taskbar's Close
+    // reaches it where windows of its own cover the menus: it does the same.
+    std::string Exit_Now(bool by_close_box = false) {
         const bool writing = comm::Engine::Any_Writing();
         const std::size_t told = boxes_->texts().size();
-        Menu("Menu_Exit");
+        const std::string exit = by_close_box ? "closed MDImain" : "Exit";
+        if (by_close_box)
+            test_support::X_Close(win->winId());
+        else
+            Menu("Menu_Exit");
         if (writing) {
             EXPECT_TRUE(Eventually([&] { return boxes_->texts().size() > told; }))
                 << "Exit during a write did not say why it waits";
-            return "Exit, refused during the write";
+            return exit + ", refused during the write";
         }
         EXPECT_TRUE(Eventually([this] { return !win->isVisible(); }));
         expected_.exited = true;
         expected_.other_in_front = false;
-        return "Exit";
+        return exit;
     }
 
     // One step drawn at random and done.
@@ -493,17 +537,33 @@ class Sequence : public Desktop {
         }
     }
 
-    // While a message waits for its answer, a person or the desktop does a
-    // few things that need no menu, the rule checked after each; then the
-    // message is brought in sight, its windows back from the taskbar, and
-    // answered (Modal_Boxes presses Return).
+    // While the next message waits for its answer, `during` is done, the
+    // rule checked after each of its steps; then the message is brought in
+    // sight, its windows back from the taskbar, and answered (Modal_Boxes
+    // presses Return).
+    void On_Next_Message(std::function<void()> during) {
+        boxes_->While_Up([this, during] {
+            const QPointer<QMessageBox> box =
+                qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            const std::string text = box ? box->text().toStdString() : "?";
+            if (box && box->objectName().isEmpty()) box->setObjectName("a message");  // for the steps
+            // It comes in front, as a window of the program that opens does.
+            expected_.other_in_front = false;
+            Record("a message came up: " + text);
+            during();
+            for (QWidget* w : Look().minimised)
+                if (box && !test_support::X_Viewable(box->winId())) Record("  " + Bring_Back(w));
+        });
+    }
+    // For every message: a few things that need no menu drawn at random
+    // while it is up, or, where not `drawn`, none.
+    void Arm(bool drawn = true) {
+        On_Next_Message([this, drawn] {
+            if (drawn) While_Message_Up();
+            Arm(drawn);
+        });
+    }
     void While_Message_Up() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        const std::string text = box ? box->text().toStdString() : "?";
-        if (box && box->objectName().isEmpty()) box->setObjectName("a message");  // for the steps
-        // It comes in front, as a window of the program that opens does.
-        expected_.other_in_front = false;
-        Record("a message came up: " + text);
         for (int n = Between(0, 3), tries = 0; n > 0 && tries < 20 && !HasFailure(); ++tries) {
             if (const auto settled = Focus_Settled(); !settled) {
                 ADD_FAILURE() << "the windows never settle: " << settled.message();
@@ -525,18 +585,18 @@ class Sequence : public Desktop {
             Record("  while it is up: " + step);
             --n;
         }
-        for (QWidget* w : Look().minimised)
-            if (box && !test_support::X_Viewable(box->winId())) Record("  " + Bring_Back(w));
-        Arm();  // for the next message
-    }
-    void Arm() {
-        boxes_->While_Up([this] { While_Message_Up(); });
     }
 
     // A step done, and the rule checked after it.
     void Record(const std::string& step) {
         steps_.push_back(step);
         if (!HasFailure()) Check();
+    }
+    std::string Steps_Done() const {
+        std::string done;
+        for (std::size_t i = 0; i < steps_.size(); ++i)
+            done += "\n  " + std::to_string(i + 1) + ". " + steps_[i];
+        return done;
     }
 
     void SetUp() override {
@@ -575,6 +635,7 @@ struct Seed {
     unsigned seed;
 };
 constexpr Seed kSeeds[] = {{"Seed1", 1}, {"Seed2", 2}, {"Seed3", 3}, {"Seed4", 4}};
+void PrintTo(const Seed& s, std::ostream* os) { *os << s.name; }
 
 class Any_Sequence : public Sequence, public ::testing::WithParamInterface<Seed> {};
 
@@ -590,17 +651,101 @@ TEST_P(Any_Sequence, KeepsTheRule) {
         Record(step);
         if (HasFailure() || expected_.exited) break;
     }
-    std::string done;
-    for (std::size_t i = 0; i < steps_.size(); ++i)
-        done += "\n  " + std::to_string(i + 1) + ". " + steps_[i];
     if (HasFailure())
-        ADD_FAILURE() << "seed " << seed_ << ", the steps:" << done;
+        ADD_FAILURE() << "seed " << seed_ << ", the steps:" << Steps_Done();
     else
-        std::cout << "seed " << seed_ << ", the steps:" << done << "\n";
+        std::cout << "seed " << seed_ << ", the steps:" << Steps_Done() << "\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(, Any_Sequence, ::testing::ValuesIn(kSeeds),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Sequences that once lost a window or the keys, step by step, the rule
+// checked after each.
+class Known_Sequence : public Sequence {
+  protected:
+    void SetUp() override {
+        Sequence::SetUp();
+        Arm(false);  // nothing drawn
+    }
+    // Each step must be one a person can do at that point.
+    void Run(std::initializer_list<std::function<std::string()>> steps) {
+        if (HasFailure()) return;
+        for (const auto& step : steps) {
+            const std::string done = step();
+            if (done.empty())
+                ADD_FAILURE() << "step " << steps_.size() + 1 << " could not be done";
+            else
+                Record(done);
+            if (HasFailure()) break;
+        }
+        if (HasFailure()) ADD_FAILURE() << "the steps:" << Steps_Done();
+    }
+    QWidget* Own(const Own_Window& o) const { return Loaded_Form(o.name); }
+};
+
+// The main window minimised at once as the message that ends a write comes
+// up, over the write's dialog on the adjustment window: the message goes
+// with the windows, not left alone on the screen.
+TEST_F(Known_Sequence, AMessageGoesWithTheWindowsMinimisedUnderIt) {
+    On_Next_Message([this] { Record("  while it is up: " + Minimise(win.get())); });
+    Run({[this] { return Open_Own(kOwnWindows[1]); },
+         [this] { return Start_Transfer(true); },
+         [this] { return Finish_Transfer(); }});
+}
+
+// The 5-tone window minimised as a read starts, and its last message up:
+// the read's dialog and message come back in sight with the window.
+TEST_F(Known_Sequence, ADialogComesBackInSightAfterAReadWhileMinimised) {
+    Run({[this] { return Open_Own(kOwnWindows[0]); },
+         [this] { return Start_Transfer(false); },
+         [this] { return Minimise(Own(kOwnWindows[0])); },
+         [this] { return Finish_Transfer(); }});
+}
+
+// Windows maximised stay so as Exit maps them again, the first as a plain
+// window, the other on it.  Maximised, they cover the main window's menus:
+// the main window is closed from the taskbar.
+TEST_F(Known_Sequence, WindowsMaximisedStaySoAfterExit) {
+    Run({[this] { return Open_Own(kOwnWindows[0]); },
+         [this] { return Open_Own(kOwnWindows[1]); }});
+    std::vector<QWidget*> offered;
+    for (const Own_Window& o : kOwnWindows)
+        if (QWidget* w = Own(o); w && test_support::X_Allows(w->winId(), "_NET_WM_ACTION_MAXIMIZE_VERT"))
+            offered.push_back(w);
+    if (!HasFailure() && offered.empty())
+        GTEST_SKIP() << "the window manager offers to maximise no window standing on another";
+    for (QWidget* w : offered) Run({[&] { return Maximise(w); }});
+    Run({[this] { return Exit_Now(true); }});
+}
+
+// The save dialog, the one Exit leaves with no window to stand on, stays in
+// sight and in the taskbar.
+TEST_F(Known_Sequence, TheSaveDialogExitLeavesAloneIsInTheTaskbar) {
+    Run({[this] { return Open_Dialog(kMenuDialogs[1]); },
+         [this] { return Exit_Now(); }});
+}
+
+// Another program's window clicked just after a window of the program opens
+// over its dialogs keeps the keys and stays in front.
+TEST_F(Known_Sequence, AnotherProgramClickedAsAWindowOpensKeepsTheKeys) {
+    Run({[this] { return Other_Up(false); },
+         [this] { return Open_Dialog(kMenuDialogs[4]); },
+         [this] { return Open_Own(kOwnWindows[1], 50); }});
+}
+
+// Another window manager takes the screen while dialogs stand on a window of
+// the program's own: they stay in front, through clicks on the windows.
+TEST_F(Known_Sequence, DialogsStayInFrontWhenAnotherWindowManagerTakesOver) {
+    const std::vector<std::string> others = Other_Window_Managers();
+    if (others.empty()) GTEST_SKIP() << "no other window manager is installed";
+    Run({[this] { return Open_Own(kOwnWindows[1]); },
+         [this] { return Open_Dialog(kMenuDialogs[4]); },
+         [this] { return Open_Dialog(kMenuDialogs[3]); },
+         [&] { return Replace_Window_Manager(others.front(), true); },
+         [this] { return Click_In(win.get()); },
+         [this] { return Click_In(Own(kOwnWindows[1])); }});
+}
 
 }  // namespace
 }  // namespace desktop

@@ -105,23 +105,19 @@ inline xcb_window_t X_Top_Window_At(QPoint global) {
 // input-only ones (KWin keeps one round a frame, for its borders).
 inline std::vector<std::pair<xcb_window_t, QRect>> X_Shown_Tops() {
     xcb_connection_t* c = X_Connection();
-    const platform::x::Reply_Of<xcb_query_tree_reply_t> tree(
-        xcb_query_tree_reply(c, xcb_query_tree(c, X_Root()), nullptr));
+    const std::vector<xcb_window_t> stacked = platform::x::Stacking(c);
     std::vector<std::pair<xcb_window_t, QRect>> shown;
-    if (!tree) return shown;
-    const xcb_window_t* children = xcb_query_tree_children(tree.get());
-    for (int i = xcb_query_tree_children_length(tree.get()) - 1; i >= 0; --i) {
+    for (auto top = stacked.rbegin(); top != stacked.rend(); ++top) {
         const platform::x::Reply_Of<xcb_get_window_attributes_reply_t> a(
-            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, children[i]), nullptr));
+            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, *top), nullptr));
         if (!a || a->map_state != XCB_MAP_STATE_VIEWABLE ||
             a->_class != XCB_WINDOW_CLASS_INPUT_OUTPUT)
             continue;
         const platform::x::Reply_Of<xcb_get_geometry_reply_t> g(
-            xcb_get_geometry_reply(c, xcb_get_geometry(c, children[i]), nullptr));
+            xcb_get_geometry_reply(c, xcb_get_geometry(c, *top), nullptr));
         if (g)
-            shown.emplace_back(children[i],
-                               X_To_Qt(QRect(g->x, g->y, g->width + 2 * g->border_width,
-                                             g->height + 2 * g->border_width)));
+            shown.emplace_back(*top, X_To_Qt(QRect(g->x, g->y, g->width + 2 * g->border_width,
+                                                   g->height + 2 * g->border_width)));
     }
     return shown;
 }

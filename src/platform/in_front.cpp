@@ -119,8 +119,14 @@ class Stacking : public QObject {
             for (const Tracked& t : std::vector(windows_))
                 if (t.widget && t.widget->internalWinId() == id && t.widget != modal) {
                     Activated(t.widget);
+                    // Not once another application's window was brought up
+                    // meanwhile: it keeps the keys.
                     QMetaObject::invokeMethod(
-                        modal, [modal] { modal->activateWindow(); }, Qt::QueuedConnection);
+                        modal,
+                        [modal] {
+                            if (!Other_Has_Focus()) modal->activateWindow();
+                        },
+                        Qt::QueuedConnection);
                     break;
                 }
         };

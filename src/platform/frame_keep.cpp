@@ -23,7 +23,20 @@ namespace {
 struct X_Framed {
     QRect frame;
     QMargins margins;
+    bool drawn_elsewhere = false;  // for the moment: `frame` is not where it stands
 };
+
+// The window manager's outermost window round `id` is smaller than the
+// frame it says it drew: it draws the window being minimised or brought
+// back (openbox: a bare title bar gliding to or from the panel), or rolled
+// up, and the window's own place is not where that stands.
+bool Frame_Drawn_Smaller(xcb_connection_t* c, xcb_window_t id, const QRect& frame) {
+    const xcb_window_t top = x::Top_Window_Of(c, id);
+    if (top == id) return false;
+    const x::Reply_Of<xcb_get_geometry_reply_t> drawn(
+        xcb_get_geometry_reply(c, xcb_get_geometry(c, top), nullptr));
+    return drawn && (drawn->width < frame.width() || drawn->height < frame.height());
+}
 
 // Empty while the window is off the screen, or the window manager has not
 // yet said what frame it drew.
@@ -34,7 +47,8 @@ X_Framed Framed(xcb_connection_t* c, xcb_window_t id) {
     const QRect inside = x::Inside(c, id);
     if (inside.isEmpty()) return {};
     const QMargins margins{int(m[0]), int(m[2]), int(m[1]), int(m[3])};  // left right top bottom
-    return {inside.marginsAdded(margins), margins};
+    const QRect frame = inside.marginsAdded(margins);
+    return {frame, margins, Frame_Drawn_Smaller(c, id, frame)};
 }
 
 // The window asks the window manager to read the place it asks for as its
@@ -103,7 +117,7 @@ class Frame_Keeper : public QObject, public QAbstractNativeEventFilter {
         pending_ = false;
         if (asking_) return;  // the window manager has yet to answer
         const X_Framed now = Framed(c_, id_);
-        if (now.frame.isEmpty()) return;  // not yet on the screen
+        if (now.frame.isEmpty() || now.drawn_elsewhere) return;  // not yet where it stands
         // The room in the X server's pixels.
         const qreal ratio = window_->devicePixelRatio();
         const QRect room(room_.topLeft() * ratio, room_.size() * ratio);
@@ -168,9 +182,13 @@ Frame_Now Frame_Of(const QWidget* window) {
     if (now.frame.isEmpty()) return qt;
     const qreal ratio = window->devicePixelRatio();
     const QMargins m = now.margins;
+    const QMargins margins(qRound(m.left() / ratio), qRound(m.top() / ratio),
+                           qRound(m.right() / ratio), qRound(m.bottom() / ratio));
+    // Drawn elsewhere for the moment, the window stands where Qt last
+    // learned it does; Qt's own margins, read from the frame, are off too.
+    if (now.drawn_elsewhere) return {window->geometry().marginsAdded(margins), margins};
     return {QRectF(QPointF(now.frame.topLeft()) / ratio, QSizeF(now.frame.size()) / ratio).toRect(),
-            QMargins(qRound(m.left() / ratio), qRound(m.top() / ratio), qRound(m.right() / ratio),
-                     qRound(m.bottom() / ratio))};
+            margins};
 }
 
 void Keep_Frame_At(QWidget* window, QPoint corner, QRect room) {

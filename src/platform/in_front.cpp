@@ -120,11 +120,12 @@ class Stacking : public QObject {
                 if (t.widget && t.widget->internalWinId() == id && t.widget != modal) {
                     Activated(t.widget);
                     // Not once another application's window was brought up
-                    // meanwhile: it keeps the keys.
+                    // meanwhile: it keeps the keys; nor once the person
+                    // minimised the windows: an activation brings them back.
                     QMetaObject::invokeMethod(
                         modal,
                         [modal] {
-                            if (!Other_Has_Focus()) modal->activateWindow();
+                            if (!Other_Has_Focus() && !Minimised_Now(modal)) modal->activateWindow();
                         },
                         Qt::QueuedConnection);
                     break;

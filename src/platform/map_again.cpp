@@ -146,6 +146,11 @@ void Tell_Qt_The_Keys() {
 
 bool On_Screen_Now(const QWidget* w) { return w && w->isVisible() && !w->isMinimized(); }
 
+bool Minimised_Now(const QWidget* w) {
+    xcb_connection_t* c = X_Connection();
+    return c && w->internalWinId() && Minimised_Now(c, w->internalWinId());
+}
+
 void Name_Owner(QWidget* window, QWidget* owner) {
     if (!owner && !window->windowHandle()) return;  // none to name, none named yet
     window->winId();                                // its window, to name the owner on
@@ -469,8 +474,9 @@ void Map_Again::Ask_Keys(xcb_window_t id) {
     xcb_connection_t* c = X_Connection();
     if (!c || !On_Screen_Now(keys_back_to_) || keys_back_to_->internalWinId() != id) return;
     // Another application's window the person brought up meanwhile keeps
-    // the keys.
-    if (Other_Has_Focus()) return;
+    // the keys, and windows the person minimised meanwhile stay so (Qt
+    // learns of it later): a request for the keys brings them back.
+    if (Other_Has_Focus() || Minimised_Now(keys_back_to_)) return;
     // Where it has them, and is shown active, a request would only come to
     // a busy window manager late, after a click that moved them on.
     if (x::Focus(c) == id &&

@@ -36,6 +36,9 @@ QWidget* Widget_Of(const QObject* window);
 // The window w is transient for, as Qt holds it.
 QWidget* Owner_Of(const QWidget* w);
 bool On_Screen_Now(const QWidget* w);
+// w, or a window it stands on, is minimised as the X server holds it now:
+// Qt learns of it later.
+bool Minimised_Now(const QWidget* w);
 
 // Another application's window has the keys, as the window manager names
 // the active window: the person brought it up.

@@ -58,8 +58,11 @@ int Target(const Window_Model& m, int i) {
             // One minimised with its dialog goes with it, and comes back
             // with it, as a dialog with its window.
             if (Minimised(m, w.on)) return w.on;
+            // While every window is minimised, on the dialog used last,
+            // minimised with them: it comes back with it, and needs no
+            // second map as it does.
             if (const int dialog = Front(
-                    m, [](Stand s) { return s == Stand::Dialog; }, false);
+                    m, [](Stand s) { return s == Stand::Dialog; }, Minimised(m, Front_Base(m)));
                 dialog != kNone)
                 return dialog;
             [[fallthrough]];

@@ -11,7 +11,8 @@
 //   window, so that a click brings any of them in front of the others;
 // - every dialog stands on the window of its own the person used last (the
 //   front one), so that it is in front of them all, and a message on the
-//   dialog the person used last;
+//   dialog the person used last (while every window is minimised, the one
+//   used last of them: it comes back with them);
 // - a dialog whose window is minimised goes with it and comes back with it
 //   (a window manager may leave a message on the screen, and one that took
 //   the windows over while they were minimised brings back only the window);

@@ -297,7 +297,8 @@ class Desktop : public ::testing::Test {
         test_support::X_Click(title);
         if (!menu) return;
         ASSERT_TRUE(Eventually([menu] { return menu->isVisible() && Shows_Centre(menu); }))
-            << item << ": the menu did not open";
+            << item << ": the menu did not open"
+            << (menu->isVisible() ? " in sight: it is open, under another window" : "");
         // Qt keeps its own active window while the menu holds the pointer.
         ASSERT_TRUE(Eventually([this] { return test_support::X_Active_Window() == win->winId(); }))
             << item << ": the menu bar's window is not active, "

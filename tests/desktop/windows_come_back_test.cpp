@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "desktop/desktop_fixture.h"
+#include "platform/frame_keep.h"
 #include "support/other_app.h"
 #include "support/wm_stop.h"
 #include "support/x_windows.h"
@@ -172,6 +173,31 @@ TEST_F(Windows_Come_Back, ADialogMinimisedWithItsWindowStaysOnIt) {
     EXPECT_EQ(test_support::X_Numbers(port->winId(), "WM_TRANSIENT_FOR"),
               std::vector<std::uint32_t>{std::uint32_t(tone5->winId())});
     EXPECT_TRUE(test_support::X_Is_Minimised(port->winId())) << "it came back alone";
+}
+
+// A window manager may draw a window coming back from minimised elsewhere
+// for a moment (openbox glides a bare title bar up from the panel): the
+// program, which maps windows again where they stand, reads it where it
+// stood all the way back.
+TEST_F(Windows_Come_Back, AWindowComingBackIsReadWhereItStands) {
+    QWidget* tone5 = Open_Own(kOwnWindows[0]);
+    ASSERT_NE(tone5, nullptr);
+    const QRect stood = platform::Frame_Of(tone5).frame;
+    if (!Minimised_Unless_Refused(tone5)) {
+        if (HasFailure()) return;
+        GTEST_SKIP() << "the window manager does not offer to minimise it, and keeps it up";
+    }
+    ASSERT_TRUE(test_support::X_Input({"windowactivate", QString::number(tone5->winId())}));
+    std::string misread;
+    Within(1500, [&] {  // on its way back, and a while after
+        const QRect now = platform::Frame_Of(tone5).frame;
+        if (test_support::X_Viewable(tone5->winId()) && now != stood && misread.empty())
+            misread = "read at " + std::to_string(now.x()) + "," + std::to_string(now.y()) + " " +
+                      std::to_string(now.width()) + "x" + std::to_string(now.height());
+        return false;
+    });
+    EXPECT_EQ(misread, "") << "it stood at " << stood.x() << "," << stood.y();
+    EXPECT_FALSE(test_support::X_Is_Minimised(tone5->winId()));
 }
 
 // After Exit, the windows of their own left are in sight, not minimised:

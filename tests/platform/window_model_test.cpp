@@ -168,6 +168,16 @@ const Case kCases[] = {
      {kNone, M, M, B, B, E},
      {K, K, K, G, G, G},
      X},
+    // A message that comes up while every window is minimised stands on
+    // the dialog used last, to come back with it.
+    {"AMessageWhileEveryWindowIsMinimisedStandsOnItsDialog",
+     [](Window_Model& m) {
+         for (const int w : {M, A, B, D, E}) m.windows[w].minimised = true;
+         m.windows[X].mapped = m.windows[X].managed = false;
+         m.windows[X].on = kNone;
+     },
+     {kNone, M, M, B, B, E},
+     {K, K, K, K, K, N}},
     // Minimised alone while the window stays, a dialog is left as it is.
     {"ADialogMinimisedAloneIsLeftSo",
      [](Window_Model& m) { m.windows[D].minimised = true; },

@@ -114,6 +114,12 @@ class Sequence : public Desktop {
             }
             if (kind != Kind::Base && every_base_minimised && !expected_.exited)
                 faults += "\n  " + name + " is on the screen while every window is minimised";
+            // A dialog or a message is reached, and moved, by its title bar.
+            if (const QRect bar = test_support::X_Title_Bar(id);
+                kind != Kind::Base && !bar.isEmpty() &&
+                (bar.intersected(screen).height() < bar.height() ||
+                 bar.intersected(screen).width() < bar.width() / 3))
+                faults += "\n  " + name + "'s title bar is out of sight";
             if (std::count(expected_.maximised.begin(), expected_.maximised.end(), w) &&
                 !test_support::X_Is_Maximised(id))
                 faults += "\n  " + name + " is no longer maximised";
@@ -549,6 +555,17 @@ class Sequence : public Desktop {
             if (box && box->objectName().isEmpty()) box->setObjectName("a message");  // for the steps
             // It comes in front, as a window of the program that opens does.
             expected_.other_in_front = false;
+            // A person acts on a box on the screen, once the program has
+            // taken in that it is there: the test runs in the program's
+            // thread, and Qt asks for the keys for a window it shows only as
+            // it reads that it was mapped, which would bring back windows
+            // minimised meanwhile.
+            EXPECT_TRUE(Eventually([&box] {
+                if (!box) return true;
+                const WId id = box->winId();
+                return test_support::X_Is_Managed(id) &&
+                       (test_support::X_Is_Minimised(id) || box->windowHandle()->isExposed());
+            })) << "the message never came on the screen";
             Record("a message came up: " + text);
             during();
             for (QWidget* w : Look().minimised)

@@ -463,8 +463,10 @@ class Stacking : public QObject {
                 return t.widget->windowHandle() && t.widget->windowHandle()->winId() == active;
             }))
             return;
+        // Not one going with a window the person minimised, which Qt learns
+        // of later: raised, a window manager brings it back.
         std::vector<QWidget*> dialogs = Dialogs();
-        std::erase_if(dialogs, [](const QWidget* w) { return !On_Screen_Now(w); });
+        std::erase_if(dialogs, [](const QWidget* w) { return !On_Screen_Now(w) || Minimised_Now(w); });
         // The windows the window manager manages, bottom first.
         const std::vector<uint32_t> stack = x::Numbers(c, x::Root(c), "_NET_CLIENT_LIST_STACKING");
         std::vector<QRect> frames;  // in the X server's pixels, as the other's

@@ -298,7 +298,8 @@ class Desktop : public ::testing::Test {
         if (!menu) return;
         ASSERT_TRUE(Eventually([menu] { return menu->isVisible() && Shows_Centre(menu); }))
             << item << ": the menu did not open"
-            << (menu->isVisible() ? " in sight: it is open, under another window" : "");
+            << (menu->isVisible() ? " in sight: it is open, under another window" : "") << "; "
+            << Focus_Now();
         // Qt keeps its own active window while the menu holds the pointer.
         ASSERT_TRUE(Eventually([this] { return test_support::X_Active_Window() == win->winId(); }))
             << item << ": the menu bar's window is not active, "
@@ -392,12 +393,15 @@ class Desktop : public ::testing::Test {
         };
         if (Eventually(settled)) return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure()
-               << "the window manager's active window: "
-               << Name_Of_X(test_support::X_Active_Window())
-               << ", Qt's: " << Name_Of(QApplication::activeWindow())
-               << ", the X server's focus: " << Name_Of_X(test_support::X_Input_Focus())
-               << (on ? ", not " + Name_Of(on) : std::string())
+               << Focus_Now() << (on ? ", not " + Name_Of(on) : std::string())
                << "; shown but not in the window manager's hands:" << off_hand();
+    }
+
+    // Where the keys are, as the window manager, Qt and the X server have it.
+    static std::string Focus_Now() {
+        return "the window manager's active window: " + Name_Of_X(test_support::X_Active_Window()) +
+               ", Qt's: " + Name_Of(QApplication::activeWindow()) +
+               ", the X server's focus: " + Name_Of_X(test_support::X_Input_Focus());
     }
 
     static std::string Name_Of(const QWidget* w) {

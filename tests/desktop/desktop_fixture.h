@@ -299,7 +299,7 @@ class Desktop : public ::testing::Test {
         ASSERT_TRUE(Eventually([menu] { return menu->isVisible() && Shows_Centre(menu); }))
             << item << ": the menu did not open"
             << (menu->isVisible() ? " in sight: it is open, under another window" : "") << "; "
-            << Focus_Now();
+            << Focus_Now() << "; " << test_support::X_Pointer_Holder();
         // Qt keeps its own active window while the menu holds the pointer.
         ASSERT_TRUE(Eventually([this] { return test_support::X_Active_Window() == win->winId(); }))
             << item << ": the menu bar's window is not active, "

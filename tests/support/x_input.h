@@ -21,6 +21,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <chrono>
+#include <string>
 
 #include "platform/x_connection.h"
 #include "platform/x_requests.h"
@@ -172,5 +173,23 @@ inline bool X_Key(const QString& keys) { return X_Input({"key", keys}); }
 // Asks the window manager to minimise the window, as its title bar's button
 // does (the ICCCM request to go iconic).
 inline bool X_Minimise(WId window) { return X_Input({"windowminimize", QString::number(window)}); }
+
+// Who has the pointer, for a click that came to nothing: while another
+// client holds it (a window manager's grab), every click goes to that one.
+inline std::string X_Pointer_Holder() {
+    xcb_connection_t* c = platform::X_Connection();
+    const platform::x::Reply_Of<xcb_grab_pointer_reply_t> grab(xcb_grab_pointer_reply(
+        c,
+        xcb_grab_pointer(c, false, platform::x::Root(c), XCB_NONE, XCB_GRAB_MODE_ASYNC,
+                         XCB_GRAB_MODE_ASYNC, XCB_NONE, XCB_NONE, XCB_CURRENT_TIME),
+        nullptr));
+    if (!grab) return "the pointer: no answer";
+    if (grab->status != XCB_GRAB_STATUS_SUCCESS)
+        return grab->status == XCB_GRAB_STATUS_FROZEN ? "the pointer is frozen by another client"
+                                                      : "another client holds the pointer";
+    xcb_ungrab_pointer(c, XCB_CURRENT_TIME);
+    xcb_flush(c);
+    return "no other client holds the pointer";
+}
 
 }  // namespace test_support

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 #include "desktop/desktop_fixture.h"
 #include "platform/frame_keep.h"
@@ -188,15 +189,22 @@ TEST_F(Windows_Come_Back, AWindowComingBackIsReadWhereItStands) {
         GTEST_SKIP() << "the window manager does not offer to minimise it, and keeps it up";
     }
     ASSERT_TRUE(test_support::X_Input({"windowactivate", QString::number(tone5->winId())}));
-    std::string misread;
+    std::vector<QRect> readings;
     Within(1500, [&] {  // on its way back, and a while after
-        const QRect now = platform::Frame_Of(tone5).frame;
-        if (test_support::X_Viewable(tone5->winId()) && now != stood && misread.empty())
-            misread = "read at " + std::to_string(now.x()) + "," + std::to_string(now.y()) + " " +
-                      std::to_string(now.width()) + "x" + std::to_string(now.height());
+        if (test_support::X_Viewable(tone5->winId()))
+            readings.push_back(platform::Frame_Of(tone5).frame);
         return false;
     });
-    EXPECT_EQ(misread, "") << "it stood at " << stood.x() << "," << stood.y();
+    // Where it stood, or where the window manager put it back (one may
+    // place a window larger than the screen anew): never where it glided.
+    const QRect back = platform::Frame_Of(tone5).frame;
+    std::string misread;
+    for (const QRect& r : readings)
+        if (r != stood && r != back && misread.empty())
+            misread = "read at " + std::to_string(r.x()) + "," + std::to_string(r.y()) + " " +
+                      std::to_string(r.width()) + "x" + std::to_string(r.height());
+    EXPECT_EQ(misread, "") << "it stood at " << stood.x() << "," << stood.y() << ", and is back at "
+                           << back.x() << "," << back.y();
     EXPECT_FALSE(test_support::X_Is_Minimised(tone5->winId()));
 }
 

@@ -39,8 +39,11 @@ bool Frame_Drawn_Smaller(xcb_connection_t* c, xcb_window_t id, const QRect& fram
 }
 
 // Empty while the window is off the screen, or the window manager has not
-// yet said what frame it drew.
+// yet said what frame it drew.  Read with the server held: a window manager
+// moving the window on its way back would otherwise put its last step
+// between the window's place and its frame's size.
 X_Framed Framed(xcb_connection_t* c, xcb_window_t id) {
+    const x::Server_Held held(c);
     if (!x::Viewable(c, id)) return {};
     const std::vector<std::uint32_t> m = x::Numbers(c, id, "_NET_FRAME_EXTENTS");
     if (m.size() != 4) return {};

@@ -24,6 +24,22 @@ template <class Reply>
 using Reply_Of = std::unique_ptr<Reply, Free>;
 
 xcb_window_t Root(xcb_connection_t* c);
+
+// Holds the X server for the requests made while it lives, so that they
+// read one moment: no other client's request comes between them.
+class Server_Held {
+  public:
+    explicit Server_Held(xcb_connection_t* c) : c_(c) { xcb_grab_server(c_); }
+    ~Server_Held() {
+        xcb_ungrab_server(c_);
+        xcb_flush(c_);
+    }
+    Server_Held(const Server_Held&) = delete;
+    Server_Held& operator=(const Server_Held&) = delete;
+
+  private:
+    xcb_connection_t* c_;
+};
 xcb_atom_t Atom(xcb_connection_t* c, const char* name);
 
 // A property's value as the X server holds it, of any type; empty where

@@ -121,6 +121,33 @@ xcb_window_t Other_Focus() {
         return focus;
     return XCB_WINDOW_NONE;
 }
+
+// Another application's window that stands above w, and so was brought up
+// after it: the topmost, or none.  Read from the X server's order of the
+// frames, as some window managers (fluxbox) list their clients in the order
+// they came.  Not one kept above every window whatever comes
+// (_NET_WM_STATE_ABOVE).
+xcb_window_t Other_Over(xcb_connection_t* c, xcb_window_t w) {
+    const std::vector<xcb_window_t> stack = x::Stacking(c);  // bottom first
+    const auto place = [&](xcb_window_t client) {
+        return std::find(stack.begin(), stack.end(), x::Top_Window_Of(c, client)) - stack.begin();
+    };
+    const auto own = place(w);
+    if (own == std::ssize(stack)) return XCB_WINDOW_NONE;
+    const xcb_atom_t above = x::Atom(c, "_NET_WM_STATE_ABOVE");
+    xcb_window_t top = XCB_WINDOW_NONE;
+    auto top_place = own;
+    for (const std::uint32_t other : x::Numbers(c, x::Root(c), "_NET_CLIENT_LIST")) {
+        if (x::Is_Own(c, other) || !x::Viewable(c, other)) continue;
+        const std::vector<std::uint32_t> states = x::Numbers(c, other, "_NET_WM_STATE");
+        if (std::find(states.begin(), states.end(), above) != states.end()) continue;
+        if (const auto at = place(other); at > top_place && at < std::ssize(stack)) {
+            top = other;
+            top_place = at;
+        }
+    }
+    return top;
+}
 }  // namespace
 
 bool Other_Has_Focus() { return Other_Focus() != XCB_WINDOW_NONE; }
@@ -477,6 +504,14 @@ void Map_Again::Ask_Keys(xcb_window_t id) {
     // the keys, and windows the person minimised meanwhile stay so (Qt
     // learns of it later): a request for the keys brings them back.
     if (Other_Has_Focus() || Minimised_Now(keys_back_to_)) return;
+    // One brought up over the window meanwhile, which a window manager that
+    // gives every window it maps the keys (fluxbox) took them from for a
+    // window mapped again, has them back.
+    if (const xcb_window_t other = Other_Over(c, id); other != XCB_WINDOW_NONE) {
+        keys_with_other_ = other;
+        Keys_Back_To_Other();
+        return;
+    }
     // Where it has them, and is shown active, a request would only come to
     // a busy window manager late, after a click that moved them on.
     if (x::Focus(c) == id &&

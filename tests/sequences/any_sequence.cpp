@@ -484,9 +484,20 @@ class Sequence : public Desktop {
         QPushButton* start = write ? dialog->Command_Write : dialog->Command_read;
         if (!Click_Shown(start)) return std::string("opened ") + d.dialog + ", the button not in sight";
         transfer_ = dialog;
+        const bool busy_before = dialog->Busy();
+        const std::size_t told_before = boxes_->texts().size();
         EXPECT_TRUE(Eventually([&] { return !transfer_ || transfer_->Busy(); }))
-            << d.dialog << " did not start";
+            << d.dialog << " did not start" << (busy_before ? " (it was busy before the click)" : "")
+            << Told_Since(told_before);
         return std::string("started a ") + (write ? "write" : "read");
+    }
+
+    // The messages shown since the first `from`, for a failure's text.
+    std::string Told_Since(std::size_t from) const {
+        std::string told;
+        for (std::size_t i = from; i < boxes_->texts().size(); ++i)
+            told += "\n  it said: " + boxes_->texts()[i];
+        return told;
     }
 
     // Not before half the steps: what Exit leaves is what it acts on.

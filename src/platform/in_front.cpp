@@ -120,12 +120,21 @@ class Stacking : public QObject {
                 if (t.widget && t.widget->internalWinId() == id && t.widget != modal) {
                     Activated(t.widget);
                     // Not once another application's window was brought up
-                    // meanwhile: it keeps the keys; nor once the person
-                    // minimised the windows: an activation brings them back.
+                    // meanwhile: it keeps the keys, and has them back where a
+                    // busy window manager took the request after it; nor once
+                    // the person minimised the windows: an activation brings
+                    // them back.
+                    QPointer<QWidget> clicked = t.widget;
                     QMetaObject::invokeMethod(
                         modal,
-                        [modal] {
-                            if (!Other_Has_Focus() && !Minimised_Now(modal)) modal->activateWindow();
+                        [this, modal, clicked] {
+                            if (Other_Has_Focus() || Minimised_Now(modal)) return;
+                            modal->activateWindow();
+                            // Until the person does something in the program.
+                            for (const int ms : {Map_Again::kSettle_Ms, 500, 1500})
+                                QTimer::singleShot(ms, modal, [this, clicked, n = inputs_] {
+                                    if (clicked && n == inputs_) Keys_Back_Over(clicked);
+                                });
                         },
                         Qt::QueuedConnection);
                     break;
@@ -173,6 +182,7 @@ class Stacking : public QObject {
             case QEvent::MouseButtonPress:
             case QEvent::KeyPress:
                 restack_raises_ = kRestackRaises;
+                ++inputs_;
                 map_again_.Input(o->isWidgetType() ? static_cast<QWidget*>(o)->window()
                                                    : Widget_Of(o));
                 break;
@@ -510,6 +520,7 @@ class Stacking : public QObject {
     // How long a window manager may take to minimise a dialog with its window.
     static constexpr int kLeft_Ms = 500;
     int restack_raises_ = kRestackRaises;
+    int inputs_ = 0;  // the person's clicks and keys on the program so far
 };
 
 }  // namespace

@@ -152,6 +152,17 @@ xcb_window_t Other_Over(xcb_connection_t* c, xcb_window_t w) {
 
 bool Other_Has_Focus() { return Other_Focus() != XCB_WINDOW_NONE; }
 
+bool Keys_Back_Over(const QWidget* w) {
+    xcb_connection_t* c = X_Connection();
+    if (!c || !w->internalWinId() || !x::Is_Own(c, x::Focus(c))) return false;
+    const xcb_window_t other = Other_Over(c, w->internalWinId());
+    if (other == XCB_WINDOW_NONE) return false;
+    qCDebug(kStandLog) << "keys given back to another application over" << w->objectName();
+    x::Ask_Focus(c, other, Event_Time());
+    xcb_flush(c);
+    return true;
+}
+
 void Tell_Qt_The_Keys() {
     xcb_connection_t* c = X_Connection();
     if (!c || QApplication::activeWindow() || QApplication::activeModalWidget()) return;
@@ -507,9 +518,8 @@ void Map_Again::Ask_Keys(xcb_window_t id) {
     // One brought up over the window meanwhile, which a window manager that
     // gives every window it maps the keys (fluxbox) took them from for a
     // window mapped again, has them back.
-    if (const xcb_window_t other = Other_Over(c, id); other != XCB_WINDOW_NONE) {
-        keys_with_other_ = other;
-        Keys_Back_To_Other();
+    if (Keys_Back_Over(keys_back_to_)) {
+        keys_back_to_ = nullptr;
         return;
     }
     // Where it has them, and is shown active, a request would only come to

@@ -44,6 +44,12 @@ bool Minimised_Now(const QWidget* w);
 // the active window: the person brought it up.
 bool Other_Has_Focus();
 
+// Where a window of the program has the keys and another application's
+// window stands over w, which the person brought up, that one came after:
+// a window manager acted on a request of the program after the person's.
+// It gets the keys back; true if it did.
+bool Keys_Back_Over(const QWidget* w);
+
 // Names the owner on the Qt side only: Qt writes it as it maps the window.
 void Name_Owner(QWidget* window, QWidget* owner);
 

@@ -40,6 +40,7 @@ class Server_Held {
   private:
     xcb_connection_t* c_;
 };
+
 xcb_atom_t Atom(xcb_connection_t* c, const char* name);
 
 // A property's value as the X server holds it, of any type; empty where

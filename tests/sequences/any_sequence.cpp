@@ -482,10 +482,10 @@ class Sequence : public Desktop {
         if (!dialog) return "a dialog did not open: " + std::string(d.dialog);
         expected_.other_in_front = false;
         QPushButton* start = write ? dialog->Command_Write : dialog->Command_read;
-        if (!Click_Shown(start)) return std::string("opened ") + d.dialog + ", the button not in sight";
-        transfer_ = dialog;
         const bool busy_before = dialog->Busy();
         const std::size_t told_before = boxes_->texts().size();
+        if (!Click_Shown(start)) return std::string("opened ") + d.dialog + ", the button not in sight";
+        transfer_ = dialog;
         EXPECT_TRUE(Eventually([&] { return !transfer_ || transfer_->Busy(); }))
             << d.dialog << " did not start" << (busy_before ? " (it was busy before the click)" : "")
             << Told_Since(told_before);

@@ -450,7 +450,13 @@ void Map_Again::Map_Ready() {
     xcb_flush(c);
     if (!going_.empty()) return;
     keys_tries_ = 0;  // each round of maps waits afresh for the window to come
-    Give_Back_Focus();
+    // The keys go back where a window taken off had them.  A window that
+    // has just opened gets them from its window manager as it maps it: a
+    // request for it could reach a busy one after the person brought up
+    // another program's window meanwhile.
+    const bool keys_went_off =
+        keys_back_to_ && std::find(back_.begin(), back_.end(), keys_back_to_->windowHandle()) != back_.end();
+    if (keys_went_off || keys_with_other_ != XCB_WINDOW_NONE) Give_Back_Focus();
     // A window manager gives a window the focus as it maps it, or not at
     // all, though some do it a moment later, which a busy machine stretches;
     // after that, the focus moved for the person.

@@ -148,19 +148,24 @@ xcb_window_t Other_Over(xcb_connection_t* c, xcb_window_t w) {
     }
     return top;
 }
+
+// Another application's window gets the keys back, where a window of the
+// program has them; false where it did not.
+bool Keys_Back_To(xcb_connection_t* c, xcb_window_t other) {
+    if (other == XCB_WINDOW_NONE || !x::Is_Own(c, x::Focus(c)) || !x::Viewable(c, other))
+        return false;
+    qCDebug(kStandLog) << "keys given back to another application";
+    x::Ask_Focus(c, other, Event_Time());
+    xcb_flush(c);
+    return true;
+}
 }  // namespace
 
 bool Other_Has_Focus() { return Other_Focus() != XCB_WINDOW_NONE; }
 
 bool Keys_Back_Over(const QWidget* w) {
     xcb_connection_t* c = X_Connection();
-    if (!c || !w->internalWinId() || !x::Is_Own(c, x::Focus(c))) return false;
-    const xcb_window_t other = Other_Over(c, w->internalWinId());
-    if (other == XCB_WINDOW_NONE) return false;
-    qCDebug(kStandLog) << "keys given back to another application over" << w->objectName();
-    x::Ask_Focus(c, other, Event_Time());
-    xcb_flush(c);
-    return true;
+    return c && w->internalWinId() && Keys_Back_To(c, Other_Over(c, w->internalWinId()));
 }
 
 void Tell_Qt_The_Keys() {
@@ -506,12 +511,7 @@ void Map_Again::Give_Back_Focus() {
 void Map_Again::Keys_Back_To_Other() {
     const xcb_window_t other = std::exchange(keys_with_other_, XCB_WINDOW_NONE);
     xcb_connection_t* c = X_Connection();
-    if (!c || other == XCB_WINDOW_NONE || !x::Is_Own(c, x::Focus(c)) || !x::Viewable(c, other))
-        return;
-    keys_back_to_ = nullptr;
-    qCDebug(kStandLog) << "keys given back to another application";
-    x::Ask_Focus(c, other, Event_Time());
-    xcb_flush(c);
+    if (c && Keys_Back_To(c, other)) keys_back_to_ = nullptr;
 }
 
 void Map_Again::Ask_Keys(xcb_window_t id) {

@@ -129,11 +129,14 @@ class Stacking : public QObject {
                         modal,
                         [this, modal, clicked] {
                             if (Other_Has_Focus() || Minimised_Now(modal)) return;
-                            modal->activateWindow();
+                            // Asked of the window itself: Qt may count the
+                            // message active already, and ask nothing.
+                            modal->windowHandle()->requestActivate();
                             // Until the person does something in the program.
                             for (const int ms : {Map_Again::kSettle_Ms, 500, 1500})
-                                QTimer::singleShot(ms, modal, [this, clicked, n = inputs_] {
-                                    if (clicked && n == inputs_) Keys_Back_Over(clicked);
+                                QTimer::singleShot(ms, modal, [this, clicked, modal, n = inputs_] {
+                                    if (clicked && n == inputs_ && !Keys_Back_Over(clicked))
+                                        Keys_On_From(clicked, modal);
                                 });
                         },
                         Qt::QueuedConnection);

@@ -168,6 +168,19 @@ bool Keys_Back_Over(const QWidget* w) {
     return c && w->internalWinId() && Keys_Back_To(c, Other_Over(c, w->internalWinId()));
 }
 
+bool Keys_On_From(const QWidget* from, const QWidget* to) {
+    xcb_connection_t* c = X_Connection();
+    if (!c || !from->internalWinId() || !to->internalWinId()) return false;
+    const std::vector<std::uint32_t> active = x::Numbers(c, x::Root(c), "_NET_ACTIVE_WINDOW");
+    if (x::Focus(c) != from->internalWinId() || active.empty() || !x::Is_Own(c, active[0]) ||
+        !x::Viewable(c, to->internalWinId()))
+        return false;
+    qCDebug(kStandLog) << "keys moved on from" << from->objectName() << "to" << to->objectName();
+    xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, to->internalWinId(), XCB_CURRENT_TIME);
+    xcb_flush(c);
+    return true;
+}
+
 void Tell_Qt_The_Keys() {
     xcb_connection_t* c = X_Connection();
     if (!c || QApplication::activeWindow() || QApplication::activeModalWidget()) return;

@@ -50,6 +50,13 @@ bool Other_Has_Focus();
 // It gets the keys back; true if it did.
 bool Keys_Back_Over(const QWidget* w);
 
+// The keys still on `from` a moment after they were handed on to `to`, and
+// the window manager names a window of the program active: one that took
+// the person's click on `from` for `to` may leave them where the click put
+// them (KWin).  The program moves them on itself, as a client whose window
+// has the keys may; true if it did.
+bool Keys_On_From(const QWidget* from, const QWidget* to);
+
 // Names the owner on the Qt side only: Qt writes it as it maps the window.
 void Name_Owner(QWidget* window, QWidget* owner);
 

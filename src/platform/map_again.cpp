@@ -181,6 +181,20 @@ bool Keys_On_From(const QWidget* from, const QWidget* to) {
     return true;
 }
 
+bool Keys_To_The_Active() {
+    xcb_connection_t* c = X_Connection();
+    if (!c) return false;
+    const xcb_window_t focus = x::Focus(c);
+    const std::vector<std::uint32_t> active = x::Numbers(c, x::Root(c), "_NET_ACTIVE_WINDOW");
+    if ((focus != XCB_WINDOW_NONE && focus != XCB_INPUT_FOCUS_POINTER_ROOT) || active.empty() ||
+        !x::Is_Own(c, active[0]) || !x::Viewable(c, active[0]))
+        return false;
+    qCDebug(kStandLog) << "keys put on the window named active";
+    xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, active[0], XCB_CURRENT_TIME);
+    xcb_flush(c);
+    return true;
+}
+
 void Tell_Qt_The_Keys() {
     xcb_connection_t* c = X_Connection();
     if (!c || QApplication::activeWindow() || QApplication::activeModalWidget()) return;

@@ -57,6 +57,10 @@ bool Keys_Back_Over(const QWidget* w);
 // has the keys may; true if it did.
 bool Keys_On_From(const QWidget* from, const QWidget* to);
 
+// The keys on no window while the window manager names a window of the
+// program active: they are put there; true if they were.
+bool Keys_To_The_Active();
+
 // Names the owner on the Qt side only: Qt writes it as it maps the window.
 void Name_Owner(QWidget* window, QWidget* owner);
 

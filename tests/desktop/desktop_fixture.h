@@ -132,11 +132,14 @@ inline bool Placed(QWidget* w) {
 }
 
 // The X server shows w at that point of the screen, on nothing a click
-// works (a label, a page): a click there does nothing but bring w up.
+// works (a label, a page): a click there does nothing but bring w up.  Not
+// a menu bar, where a click opens a menu or, on an entry with none, does
+// what it says (Exit); nor a menu open over w.
 inline bool Quiet(const QWidget* w, QPoint global) {
     const QWidget* at = QApplication::widgetAt(global);
     return at && (at == w || w->isAncestorOf(at)) && at->focusPolicy() == Qt::NoFocus &&
-           !at->inherits("QAbstractButton") && !at->inherits("QTabBar");
+           !at->inherits("QAbstractButton") && !at->inherits("QTabBar") &&
+           !at->inherits("QMenuBar") && !at->inherits("QMenu");
 }
 
 // A quiet point of w in view (see Quiet).

@@ -108,10 +108,17 @@ class Stacking : public QObject {
         map_again_.on_new_window_manager = [this] {
             for (Tracked& t : windows_) t.anew = true;
             Later();
-            // The one that ended may leave the keys on no window as it goes,
-            // after the new one named a window of the program active.
+            // The one that ended may have taken a map of a window with it,
+            // and leave the keys on no window as it goes, after the new one
+            // named a window of the program active.
             for (const int ms : {500, 1500, 3000})
-                QTimer::singleShot(ms, this, [] { Keys_To_The_Active(); });
+                QTimer::singleShot(ms, this, [this] {
+                    Prune();
+                    std::vector<QWidget*> shown;
+                    for (const Tracked& t : windows_) shown.push_back(t.widget);
+                    map_again_.Map_Lost(shown);
+                    Keys_To_The_Active();
+                });
         };
         // Qt does not activate a window a message holds.  Where the window
         // manager gives one the keys (a click on it, its taskbar entry), the

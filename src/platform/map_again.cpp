@@ -275,6 +275,25 @@ void Map_Again::Add(QWindow* w, QWidget* focus) {
     if (framed_.contains(id) || !x::Window_Manager_Runs(c)) Take_Off(c, going_.back());
 }
 
+void Map_Again::Map_Lost(const std::vector<QWidget*>& shown) {
+    xcb_connection_t* c = X_Connection();
+    if (!c) return;
+    for (QWidget* w : shown) {
+        const xcb_window_t id = w->internalWinId();
+        if (!id || !On_Screen_Now(w) || x::Top_Window_Of(c, id) != id || x::Viewable(c, id))
+            continue;
+        const auto g = std::find_if(going_.begin(), going_.end(),
+                                    [id](const Going_Off& g) { return g.id == id; });
+        if (g != going_.end() && g->off) continue;  // on its way back
+        qCDebug(kStandLog) << w->objectName() << "mapped anew: its map was lost";
+        if (g != going_.end())
+            Take_Off(c, *g);  // free at once, and back in its turn
+        else
+            xcb_map_window(c, id);
+    }
+    xcb_flush(c);
+}
+
 void Map_Again::Showing(QWindow* w, std::optional<QPoint> asked) {
     if (!X_Connection()) return;
     placed_by_wm_.erase(w->winId());

@@ -121,6 +121,11 @@ class Map_Again : public QAbstractNativeEventFilter {
     // told by on_new_window_manager.
     void Watch();
 
+    // Maps anew those of `shown` that stand unmapped on the root window:
+    // the X server drops a map it passed on to a window manager that ended
+    // before it framed the window, which would stay off the screen for good.
+    void Map_Lost(const std::vector<QWidget*>& shown);
+
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override;
 
   private:

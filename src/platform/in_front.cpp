@@ -140,9 +140,7 @@ class Stacking : public QObject {
                         modal,
                         [this, modal, clicked] {
                             if (Other_Has_Focus() || Minimised_Now(modal)) return;
-                            // Asked of the window itself: Qt may count the
-                            // message active already, and ask nothing.
-                            modal->windowHandle()->requestActivate();
+                            modal->activateWindow();
                             // Until the person does something in the program.
                             for (const int ms : {Map_Again::kSettle_Ms, 500, 1500})
                                 QTimer::singleShot(ms, modal, [this, clicked, modal, n = inputs_] {

@@ -176,7 +176,7 @@ bool Keys_On_From(const QWidget* from, const QWidget* to) {
         !x::Viewable(c, to->internalWinId()))
         return false;
     qCDebug(kStandLog) << "keys moved on from" << from->objectName() << "to" << to->objectName();
-    xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, to->internalWinId(), XCB_CURRENT_TIME);
+    xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, to->internalWinId(), Event_Time());
     xcb_flush(c);
     return true;
 }
@@ -190,7 +190,7 @@ bool Keys_To_The_Active() {
         !x::Is_Own(c, active[0]) || !x::Viewable(c, active[0]))
         return false;
     qCDebug(kStandLog) << "keys put on the window named active";
-    xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, active[0], XCB_CURRENT_TIME);
+    xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, active[0], Event_Time());
     xcb_flush(c);
     return true;
 }

@@ -168,6 +168,16 @@ bool Keys_Back_Over(const QWidget* w) {
     return c && w->internalWinId() && Keys_Back_To(c, Other_Over(c, w->internalWinId()));
 }
 
+namespace {
+// Sets the X server's focus itself, at the time of the last event the
+// program read, not now: a window manager that gives the keys elsewhere
+// after that, for the person, still wins.
+void Put_Keys_On(xcb_connection_t* c, xcb_window_t w) {
+    xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, w, Event_Time());
+    xcb_flush(c);
+}
+}  // namespace
+
 bool Keys_On_From(const QWidget* from, const QWidget* to) {
     xcb_connection_t* c = X_Connection();
     if (!c || !from->internalWinId() || !to->internalWinId()) return false;
@@ -176,8 +186,7 @@ bool Keys_On_From(const QWidget* from, const QWidget* to) {
         !x::Viewable(c, to->internalWinId()))
         return false;
     qCDebug(kStandLog) << "keys moved on from" << from->objectName() << "to" << to->objectName();
-    xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, to->internalWinId(), Event_Time());
-    xcb_flush(c);
+    Put_Keys_On(c, to->internalWinId());
     return true;
 }
 
@@ -190,8 +199,7 @@ bool Keys_To_The_Active() {
         !x::Is_Own(c, active[0]) || !x::Viewable(c, active[0]))
         return false;
     qCDebug(kStandLog) << "keys put on the window named active";
-    xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, active[0], Event_Time());
-    xcb_flush(c);
+    Put_Keys_On(c, active[0]);
     return true;
 }
 

@@ -348,6 +348,9 @@ class Sequence : public Desktop {
         test_support::X_Input({"windowactivate", QString::number(id)});
         EXPECT_TRUE(Eventually([id] { return !test_support::X_Is_Minimised(id); }))
             << name << " did not come back";
+        // What the person sees next waits for it on the screen where it
+        // stands: on its way, it may still cover the menu bar a moment later.
+        EXPECT_TRUE(!w || Placed(w)) << name << " came back, but not in sight";
         if (w) Brought_Up(w);
         expected_.other_in_front = false;
         return "brought back " + name;

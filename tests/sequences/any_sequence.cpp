@@ -11,6 +11,7 @@
 #include <xcb/xcb.h>
 
 #include <QMessageBox>
+#include <QProcess>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -310,7 +311,9 @@ class Sequence : public Desktop {
         for (QWidget* w : s.bases)
             if (w != win.get()) closable.push_back(w);
         if (closable.empty()) return {};
-        QWidget* w = Pick(closable);
+        return Close(Pick(closable));
+    }
+    std::string Close(QWidget* w) {
         const std::string name = w->objectName().toStdString();
         const auto* link = qobject_cast<const Link_Window*>(w);
         const bool writing = link && link->Writing();
@@ -382,9 +385,11 @@ class Sequence : public Desktop {
     std::string Click_One(const Sight& s) {
         return s.shown.empty() ? std::string() : Click_In(Pick(s.shown));
     }
-    std::string Click_In(QWidget* w) {
+    // Given `over`, at a point where that window lies under w.
+    std::string Click_In(QWidget* w, const QWidget* over = nullptr) {
         const std::string name = w->objectName().toStdString();
-        const std::optional<QPoint> at = Quiet_Point(w);
+        const std::optional<QPoint> at =
+            over ? Quiet_Point(w, over->frameGeometry()) : Quiet_Point(w);
         if (!at) return {};
         test_support::X_Click(*at);
         Brought_Up(w);
@@ -713,6 +718,13 @@ class Known_Sequence : public Sequence {
         if (HasFailure()) ADD_FAILURE() << "the steps:" << Steps_Done();
     }
     QWidget* Own(const Own_Window& o) const { return Loaded_Form(o.name); }
+    // The window manager is KWin built on Qt 5 (Debian 12's).
+    static bool Kwin_5() {
+        if (Window_Manager_Now() != "kwin") return false;
+        QProcess ldd;
+        ldd.start("sh", {"-c", "ldd \"$(command -v kwin_x11)\""});
+        return ldd.waitForFinished() && ldd.readAllStandardOutput().contains("libQt5Core");
+    }
 };
 
 // The main window minimised at once as the message that ends a write comes
@@ -731,6 +743,25 @@ TEST_F(Known_Sequence, ADialogComesBackInSightAfterAReadWhileMinimised) {
     Run({[this] { return Open_Own(kOwnWindows[0]); },
          [this] { return Start_Transfer(false); },
          [this] { return Minimise(Own(kOwnWindows[0])); },
+         [this] { return Finish_Transfer(); }});
+}
+
+// A click on a window of its own while a message waits brings that window
+// up, and not another of its own that lies under the point.
+TEST_F(Known_Sequence, AClickDuringAMessageBringsUpTheWindowClicked) {
+    if (Kwin_5())
+        GTEST_SKIP() << "KWin 5 raises the main window over its windows as it brings a message "
+                        "up, puts them back over it in the order they first stood on it, and "
+                        "lets the click through to the one that comes over the point";
+    On_Next_Message([this] {
+        const std::string click = Click_In(Own(kOwnWindows[0]), Own(kOwnWindows[1]));
+        EXPECT_FALSE(click.empty()) << "no point of the 5-tone window over Adjust is in view";
+        Record("  while it is up: " + click);
+    });
+    Run({[this] { return Open_Own(kOwnWindows[1]); },
+         [this] { return Open_Own(kOwnWindows[0]); },
+         [this] { return Start_Transfer(true); },
+         [this] { return Close(transfer_); },
          [this] { return Finish_Transfer(); }});
 }
 

@@ -464,10 +464,15 @@ class Stacking : public QObject {
         }
         // After a restack too, a few times until the person does something
         // again: a window manager that keeps its own order is not fought.
+        // And once Qt learns that windows came back from minimised: the
+        // window manager's restacks as it brought them back came while Qt
+        // still had them minimised, and were passed over.
         const bool activated = std::exchange(activated_, false);
         const bool restacked = std::exchange(restacked_, false) && restack_raises_ > 0;
-        if ((activated || restacked) && map_again_.Idle() && !m.other_has_focus &&
-            Keep_Own_In_Front() && !activated)
+        const bool came_back = std::any_of(m.windows.begin(), m.windows.end(),
+                                           [](const Model_Window& w) { return w.back; });
+        if ((activated || restacked || came_back) && map_again_.Idle() && !m.other_has_focus &&
+            Keep_Own_In_Front() && !activated && !came_back)
             --restack_raises_;
     }
 

@@ -142,16 +142,15 @@ inline bool Quiet(const QWidget* w, QPoint global) {
            !at->inherits("QMenuBar") && !at->inherits("QMenu");
 }
 
-// A quiet point of w in view (see Quiet); given `within` (on the screen),
-// one inside it.
+// A quiet point of w in view (see Quiet); given `where`, one it takes.
 inline std::optional<QPoint> Quiet_Point(const QWidget* w,
-                                         const std::optional<QRect>& within = std::nullopt) {
+                                         const std::function<bool(QPoint)>& where = {}) {
     const QRect r = w->rect().adjusted(4, 4, -4, -4);
     for (int y = 0; y < 12; ++y)
         for (int x = 0; x < 12; ++x) {
             const QPoint p =
                 w->mapToGlobal(r.topLeft() + QPoint(r.width() * x / 11, r.height() * y / 11));
-            if ((!within || within->contains(p)) && Quiet(w, p)) return p;
+            if ((!where || where(p)) && Quiet(w, p)) return p;
         }
     return std::nullopt;
 }

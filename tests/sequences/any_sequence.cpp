@@ -389,12 +389,48 @@ class Sequence : public Desktop {
     std::string Click_In(QWidget* w, const QWidget* over = nullptr) {
         const std::string name = w->objectName().toStdString();
         const std::optional<QPoint> at =
-            over ? Quiet_Point(w, over->frameGeometry()) : Quiet_Point(w);
+            over ? Quiet_Point(w, [over](QPoint p) { return over->frameGeometry().contains(p); })
+                 : Click_Point(w);
         if (!at) return {};
         test_support::X_Click(*at);
         Brought_Up(w);
         expected_.other_in_front = false;
         return "clicked in " + name;
+    }
+
+    // A quiet point of w to click.  Not, under KWin 5 while a message waits,
+    // one over another window of its own that w does not stand on: KWin 5
+    // hands such a click to that window (see
+    // AClickDuringAMessageBringsUpTheWindowClicked).
+    std::optional<QPoint> Click_Point(const QWidget* w) const {
+        if (!Kwin_5() || !QApplication::activeModalWidget()) return Quiet_Point(w);
+        std::vector<QRect> others;
+        for (const auto& [o, kind] : Open_Windows())
+            if (kind == Kind::Base && o != win.get() && !Stands_On(w, o))
+                others.push_back(o->frameGeometry());
+        return Quiet_Point(w, [&others](QPoint p) {
+            return std::none_of(others.begin(), others.end(),
+                                [p](const QRect& r) { return r.contains(p); });
+        });
+    }
+    // w is `on`, or stands on it, as the X server has it.
+    static bool Stands_On(const QWidget* w, const QWidget* on) {
+        xcb_window_t id = w->winId();
+        for (int depth = 0; id != XCB_WINDOW_NONE && depth < 8; ++depth) {
+            if (id == on->winId()) return true;
+            const std::vector<std::uint32_t> next = test_support::X_Numbers(id, "WM_TRANSIENT_FOR");
+            id = next.empty() ? xcb_window_t(XCB_WINDOW_NONE) : next[0];
+        }
+        return false;
+    }
+    // The window manager is KWin built on Qt 5 (Debian 12's).
+    static bool Kwin_5() {
+        static const bool on_qt_5 = [] {
+            QProcess ldd;
+            ldd.start("sh", {"-c", "ldd \"$(command -v kwin_x11)\""});
+            return ldd.waitForFinished() && ldd.readAllStandardOutput().contains("libQt5Core");
+        }();
+        return Window_Manager_Now() == "kwin" && on_qt_5;
     }
 
     std::string Stand_Still(const Sight& s) {
@@ -414,7 +450,7 @@ class Sequence : public Desktop {
         });
         QTest::qWait(ms / 3);
         if (clicked && clicked->isVisible()) {
-            if (const std::optional<QPoint> at = Quiet_Point(clicked)) {
+            if (const std::optional<QPoint> at = Click_Point(clicked)) {
                 test_support::X_Click(*at);
                 Brought_Up(clicked);
                 expected_.other_in_front = false;
@@ -718,13 +754,7 @@ class Known_Sequence : public Sequence {
         if (HasFailure()) ADD_FAILURE() << "the steps:" << Steps_Done();
     }
     QWidget* Own(const Own_Window& o) const { return Loaded_Form(o.name); }
-    // The window manager is KWin built on Qt 5 (Debian 12's).
-    static bool Kwin_5() {
-        if (Window_Manager_Now() != "kwin") return false;
-        QProcess ldd;
-        ldd.start("sh", {"-c", "ldd \"$(command -v kwin_x11)\""});
-        return ldd.waitForFinished() && ldd.readAllStandardOutput().contains("libQt5Core");
-    }
+
 };
 
 // The main window minimised at once as the message that ends a write comes

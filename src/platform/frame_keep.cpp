@@ -1,11 +1,14 @@
 #include "platform/frame_keep.h"
 
+#include <qpa/qplatformwindow.h>
+
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMargins>
 #include <QRect>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cstdint>
 #include <optional>
@@ -181,15 +184,19 @@ Frame_Now Frame_Of(const QWidget* window) {
         {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()}};
     xcb_connection_t* c = X_Connection();
     if (!c || !window->testAttribute(Qt::WA_WState_Created)) return qt;
-    const X_Framed now = Framed(c, window->winId());
+    X_Framed now = Framed(c, window->winId());
     if (now.frame.isEmpty()) return qt;
+    // Drawn elsewhere for the moment, the window stands where Qt last
+    // learned it does; Qt's own margins, read from the frame, are off too.
+    // In the X server's pixels, to be rounded as where it stands: its place
+    // and its margins rounded apart are a pixel off on a scaled screen.
+    const QWindow* handle = window->windowHandle();
+    if (now.drawn_elsewhere && handle && handle->handle())
+        now.frame = handle->handle()->geometry().marginsAdded(now.margins);
     const qreal ratio = window->devicePixelRatio();
     const QMargins m = now.margins;
     const QMargins margins(qRound(m.left() / ratio), qRound(m.top() / ratio),
                            qRound(m.right() / ratio), qRound(m.bottom() / ratio));
-    // Drawn elsewhere for the moment, the window stands where Qt last
-    // learned it does; Qt's own margins, read from the frame, are off too.
-    if (now.drawn_elsewhere) return {window->geometry().marginsAdded(margins), margins};
     return {QRectF(QPointF(now.frame.topLeft()) / ratio, QSizeF(now.frame.size()) / ratio).toRect(),
             margins};
 }

@@ -362,11 +362,14 @@ class Desktop : public ::testing::Test {
         return dialog;
     }
 
-    // A person's click on a quiet point of w (see Quiet_Point).
+    // A person's click that only brings the window w up: on a quiet point
+    // of it (see Quiet_Point), else on its title bar, where a short screen
+    // leaves nothing of it in view but that and its menu bar.
     static void Click_Quietly(const QWidget* w) {
-        const std::optional<QPoint> at = Quiet_Point(w);
+        std::optional<QPoint> at = Quiet_Point(w);
+        if (!at) at = Title_Point_In_Sight(w);
         ASSERT_TRUE(at.has_value())
-            << w->objectName().toStdString() << " has no quiet point in view";
+            << w->objectName().toStdString() << " has no quiet point nor title bar in view";
         test_support::X_Click(*at);
     }
 

@@ -533,10 +533,12 @@ void Map_Again::Give_Back_Focus() {
         QTimer::singleShot(kSettle_Ms, qApp, [this] { Keys_Back_To_Other(); });
         return;
     }
-    if (!On_Screen_Now(keys_back_to_)) return;
+    // Minimised or not as the X server has it: Qt reads that a window
+    // mapped again from minimised is back only once it is.
+    if (!keys_back_to_ || !keys_back_to_->isVisible()) return;
     xcb_connection_t* c = X_Connection();
     if (!c) {
-        keys_back_to_->activateWindow();
+        if (!keys_back_to_->isMinimized()) keys_back_to_->activateWindow();
         return;
     }
     const xcb_window_t id = keys_back_to_->windowHandle()->winId();
@@ -570,7 +572,8 @@ void Map_Again::Keys_Back_To_Other() {
 
 void Map_Again::Ask_Keys(xcb_window_t id) {
     xcb_connection_t* c = X_Connection();
-    if (!c || !On_Screen_Now(keys_back_to_) || keys_back_to_->internalWinId() != id) return;
+    if (!c || !keys_back_to_ || !keys_back_to_->isVisible() || keys_back_to_->internalWinId() != id)
+        return;
     // Another application's window the person brought up meanwhile keeps
     // the keys, and windows the person minimised meanwhile stay so (Qt
     // learns of it later): a request for the keys brings them back.

@@ -116,7 +116,8 @@ inline bool Shown_Whole(const QWidget* w) {
 
 inline std::string Shown_At_Centre(const QWidget* w) {
     const QWidget* at = QApplication::widgetAt(w->mapToGlobal(w->rect().center()));
-    return at ? at->window()->objectName().toStdString() : "nothing";
+    return at ? at->window()->objectName().toStdString()
+              : "no window of the program (another program's, or none)";
 }
 
 // A window is shown and has stopped moving (the window manager places it

@@ -133,9 +133,11 @@ mkdir -p "$home" "$work/runtime"
 chmod 700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime"
 # fluxbox's style sets a wallpaper through a helper that, with no image
-# viewer installed, puts up a message box instead.
+# viewer installed, puts up a message box instead: another program's window
+# no test asked for.  "none" still runs the helper to restore the last
+# wallpaper; "unset" never runs it.
 mkdir -p "$home/.fluxbox"
-echo "background: none" >"$home/.fluxbox/overlay"
+echo "background: unset" >"$home/.fluxbox/overlay"
 
 # RP_FONT names the desktop's sans-serif font, as a desktop's settings do:
 # the window manager's title bars and the program both take it.

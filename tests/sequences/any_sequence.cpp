@@ -741,8 +741,14 @@ TEST_F(Known_Sequence, AMessageGoesWithTheWindowsMinimisedUnderIt) {
 // the read's dialog and message come back in sight with the window.
 TEST_F(Known_Sequence, ADialogComesBackInSightAfterAReadWhileMinimised) {
     Run({[this] { return Open_Own(kOwnWindows[0]); },
-         [this] { return Start_Transfer(false); },
-         [this] { return Minimise(Own(kOwnWindows[0])); },
+         [this] { return Start_Transfer(false); }});
+    if (HasFailure()) return;
+    // One that offers to minimise it and does not has failed the test.
+    const std::string minimised = Minimise(Own(kOwnWindows[0]));
+    if (minimised.empty() && !HasFailure())
+        GTEST_SKIP() << "the window manager does not minimise a window of its own, which stands "
+                        "on the main window, alone";
+    Run({[&] { return minimised; },
          [this] { return Finish_Transfer(); }});
 }
 

@@ -152,6 +152,19 @@ class Stacking : public QObject {
                     break;
                 }
         };
+        // A click on a window a message holds, which Qt lets through to
+        // nothing, while the window under the message is minimised: that
+        // window comes back, the message with it, or nothing on the screen
+        // says why the click does nothing.
+        map_again_.on_press = [](xcb_window_t id) {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible() || modal->internalWinId() == id ||
+                !Minimised_Now(modal))
+                return;
+            QWidget* under = modal;
+            while (under && !Base(under)) under = Owner_Of(under);
+            if (under && under->internalWinId() != id && under->isMinimized()) under->showNormal();
+        };
         map_again_.on_restacked = [this] {
             if (restack_raises_ == 0) return;
             restacked_ = true;

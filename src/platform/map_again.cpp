@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "platform/frame_keep.h"
@@ -71,6 +72,27 @@ bool Minimised_Now(xcb_connection_t* c, xcb_window_t id) {
         id = on.empty() ? xcb_window_t(XCB_WINDOW_NONE) : on[0];
     }
     return false;
+}
+
+// The window of the program a person pressed a mouse button on, as Qt reads
+// the pointer (XInput 2) or by the core event; none for any other event.
+xcb_window_t Pressed_On(xcb_connection_t* c, const xcb_generic_event_t* e) {
+    const std::uint8_t kind = e->response_type & 0x7f;
+    if (kind == XCB_BUTTON_PRESS) return reinterpret_cast<const xcb_button_press_event_t*>(e)->event;
+    if (kind != XCB_GE_GENERIC) return XCB_NONE;
+    static const std::uint8_t input = [c] {
+        static const char name[] = "XInputExtension";
+        const x::Reply_Of<xcb_query_extension_reply_t> r(xcb_query_extension_reply(
+            c, xcb_query_extension(c, sizeof name - 1, name), nullptr));
+        return r && r->present ? r->major_opcode : std::uint8_t(0);
+    }();
+    constexpr std::uint16_t kButton_Press = 4;
+    const auto* g = reinterpret_cast<const xcb_ge_generic_event_t*>(e);
+    if (!input || g->extension != input || g->event_type != kButton_Press) return XCB_NONE;
+    // After the type, the device, the time, the button and the root window.
+    xcb_window_t window = XCB_NONE;
+    std::memcpy(&window, reinterpret_cast<const char*>(e) + 24, sizeof window);
+    return window;
 }
 
 // A window mapped again on a minimised owner comes up minimised with it, as
@@ -389,6 +411,8 @@ bool Map_Again::nativeEventFilter(const QByteArray& type, void* message, qintptr
     if (!c) return false;
     if (kind == XCB_FOCUS_IN && on_focus_in)
         on_focus_in(reinterpret_cast<const xcb_focus_in_event_t*>(e)->event);
+    if (on_press)
+        if (const xcb_window_t pressed = Pressed_On(c, e)) on_press(pressed);
     if (kind == XCB_MAP_NOTIFY &&
         reinterpret_cast<const xcb_map_notify_event_t*>(e)->window == keys_on_map_) {
         Give_Back_Focus();

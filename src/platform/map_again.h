@@ -80,8 +80,9 @@ class Map_Again : public QAbstractNativeEventFilter {
     // the screen, which found the windows in an order of its own, and
     // whenever the window manager restacked windows.
     std::function<void()> on_managed, on_new_window_manager, on_restacked;
-    // Called as one of the program's windows gets the keys from the X server.
-    std::function<void(xcb_window_t)> on_focus_in;
+    // Called as one of the program's windows gets the keys from the X server,
+    // and as a person presses a mouse button on one, whatever Qt makes of it.
+    std::function<void(xcb_window_t)> on_focus_in, on_press;
 
     // Takes w off the screen to be mapped again; `focus` is the window the
     // keys go back to once every window taken off is back.  One a window

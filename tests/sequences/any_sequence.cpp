@@ -771,9 +771,36 @@ TEST_F(Known_Sequence, AMessageGoesWithTheWindowsMinimisedUnderIt) {
 // the read's dialog and message come back in sight with the window.
 TEST_F(Known_Sequence, ADialogComesBackInSightAfterAReadWhileMinimised) {
     Run({[this] { return Open_Own(kOwnWindows[0]); },
-         [this] { return Start_Transfer(false); },
-         [this] { return Minimise(Own(kOwnWindows[0])); },
+         [this] { return Start_Transfer(false); }});
+    if (HasFailure()) return;
+    // One that offers to minimise it and does not has failed the test.
+    const std::string minimised = Minimise(Own(kOwnWindows[0]));
+    if (minimised.empty() && !HasFailure())
+        GTEST_SKIP() << "the window manager does not minimise a window of its own, which stands "
+                        "on the main window, alone";
+    Run({[&] { return minimised; },
          [this] { return Finish_Transfer(); }});
+}
+
+// The 5-tone window minimised while a message stands on its write's dialog,
+// then a click on the main window, which the message holds: the message
+// comes back in sight, with the window under it, and takes the keys.
+TEST_F(Known_Sequence, AClickOnAWindowAMessageHoldsBringsTheMessageBack) {
+    On_Next_Message([this] {
+        const QPointer<QWidget> box = QApplication::activeModalWidget();
+        const std::string minimised = Minimise(Own(kOwnWindows[0]));
+        // Nothing to click where the main window went along (openbox), or
+        // the window did not go (mutter).
+        if (minimised.empty() || test_support::X_Is_Minimised(win->winId())) return;
+        Record("  while it is up: " + minimised);
+        Record("  while it is up: " + Click_In(win.get()));
+        EXPECT_TRUE(Eventually([&box] { return !box || test_support::X_Viewable(box->winId()); }))
+            << "the message stays out of sight";
+        EXPECT_TRUE(Focus_Settled(box));
+    });
+    Run({[this] { return Open_Own(kOwnWindows[0]); },
+         [this] { return Start_Transfer(true); },
+         [this] { return Close(transfer_); }});
 }
 
 // A click on a window of its own while a message waits brings that window

@@ -33,10 +33,11 @@ class Window_Manager_Swap {
 
     Window_Manager_Swap() {
         // fluxbox's style sets a wallpaper through a helper that, with no
-        // image viewer installed, puts up a message box instead.
+        // image viewer installed, puts up a message box instead; "unset"
+        // never runs it (as on_x_server.sh).
         QDir(home_.path()).mkpath(".fluxbox");
         QFile overlay(home_.path() + "/.fluxbox/overlay");
-        if (overlay.open(QIODevice::WriteOnly)) overlay.write("background: none\n");
+        if (overlay.open(QIODevice::WriteOnly)) overlay.write("background: unset\n");
     }
     ~Window_Manager_Swap() {
         for (const auto& p : started_) Stop(*p);
@@ -51,14 +52,17 @@ class Window_Manager_Swap {
     // screen; its process group is then the return of Group().
     bool Replace(pid_t group, const std::string& wm, bool kill_first) {
         const std::vector<std::uint32_t> before = X_Numbers(X_Root(), "_NET_SUPPORTING_WM_CHECK");
-        if (kill_first) {
-            ::kill(-group, SIGTERM);
+        if (kill_first && !before.empty()) {
             // Gone once its check window is, which goes with its connection.
-            if (!before.empty() &&
-                !QTest::qWaitFor(
-                    [&] { return X_Numbers(before[0], "_NET_SUPPORTING_WM_CHECK").empty(); },
-                    kAmple_Ms))
-                return false;
+            const auto gone = [&] { return X_Numbers(before[0], "_NET_SUPPORTING_WM_CHECK").empty(); };
+            ::kill(-group, SIGTERM);
+            // fluxbox at times hangs for good in its own handler of the
+            // signal, waiting on a lock: it is killed then, as one that
+            // crashes ends.
+            if (!QTest::qWaitFor(gone, kTerm_Ms)) {
+                ::kill(-group, SIGKILL);
+                if (!QTest::qWaitFor(gone, kAmple_Ms)) return false;
+            }
         }
         auto process = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -108,6 +112,8 @@ class Window_Manager_Swap {
 
   private:
     static constexpr int kAmple_Ms = 60000;
+    // What a window manager takes to end when asked, even on a busy machine.
+    static constexpr int kTerm_Ms = 10000;
 
     static void Stop(QProcess& p) {
         if (p.state() == QProcess::NotRunning) return;

@@ -60,12 +60,18 @@ class Stacking : public QObject {
     void Without(QWidget* gone) {
         Prune();
         gone_ = gone;
-        // The keys go to the window left in front: the one used last.
-        const Tracked* front = nullptr;
+        // The keys go to the window left in front: of those that come to
+        // stand on the first one left, the one used last; the first where it
+        // is alone.  Not the first for being used last: a window manager
+        // may have given it the keys as the person minimised another.
+        std::vector<const Tracked*> left;
         for (const Tracked& t : windows_)
-            if (t.widget != gone && Base(t.widget) &&
-                (!front || std::tie(t.used, t.opened) > std::tie(front->used, front->opened)))
-                front = &t;
+            if (t.widget != gone && Base(t.widget)) left.push_back(&t);
+        const Tracked* front = left.size() == 1 ? left.front() : nullptr;
+        for (std::size_t i = 1; i < left.size(); ++i)
+            if (!front || std::tie(left[i]->used, left[i]->opened) >
+                              std::tie(front->used, front->opened))
+                front = left[i];
         QWidget* keys = front ? front->widget.data() : nullptr;
         bool first = true;
         for (const Tracked& t : std::vector(windows_)) {

@@ -33,7 +33,10 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ] || [ ! -w "$XDG_RUNTIME_DIR" ]; then
     export XDG_RUNTIME_DIR="$work/runtime"
 fi
 socket=rp-wayland-$$
-weston --backend=headless-backend.so --socket="$socket" --idle-time=0 >"$work/weston.log" 2>&1 &
+# --debug lets a test read how the compositor stacks the windows
+# (weston-debug scene-graph): a test compositor, shown to no one.
+weston --backend=headless-backend.so --socket="$socket" --idle-time=0 --debug \
+    >"$work/weston.log" 2>&1 &
 weston=$!
 trap 'kill "$weston" 2>/dev/null || true; wait "$weston" 2>/dev/null || true; rm -rf "$work"' EXIT
 start=$SECONDS

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -18,10 +20,33 @@ constexpr int kAmple_Ms = 60000;
 
 QWindow* Owner_Of(const QWidget& w) { return w.windowHandle()->transientParent(); }
 
+// The titles of the windows as the compositor stacks them, top first: what
+// a person sees, read from weston's scene graph (with_compositor.sh starts
+// it so that it tells).
+QStringList Compositor_Stack() {
+    QProcess debug;
+    debug.start("weston-debug", {"scene-graph"});
+    if (!debug.waitForFinished(kAmple_Ms)) return {};
+    static const QRegularExpression window("top-level window '([^']*)'");
+    QStringList titles;
+    for (const QString& line : QString::fromUtf8(debug.readAllStandardOutput()).split('\n'))
+        if (const QRegularExpressionMatch m = window.match(line); m.hasMatch())
+            titles << m.captured(1);
+    return titles;
+}
+
+// Whether the compositor stacks the window titled `upper` above `lower`.
+bool Stacked_Above(const QString& upper, const QString& lower) {
+    const QStringList stack = Compositor_Stack();
+    const qsizetype u = stack.indexOf(upper), l = stack.indexOf(lower);
+    return u != -1 && l != -1 && u < l;
+}
+
 TEST(Wayland_Alone, ADialogOnAWindowOfItsOwnThatClosesStaysOpenOnTheWindowLeft) {
     ASSERT_TRUE(QGuiApplication::platformName().startsWith("wayland"))
         << QGuiApplication::platformName().toStdString();
     QWidget main;
+    main.setWindowTitle("main");
     platform::Stand_As(&main, platform::Stand::Alone);
     main.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main, kAmple_Ms));
@@ -31,6 +56,7 @@ TEST(Wayland_Alone, ADialogOnAWindowOfItsOwnThatClosesStaysOpenOnTheWindowLeft) 
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&own, kAmple_Ms));
     // It belongs to the main window, and stands on the window of its own.
     QWidget dialog(nullptr, Qt::Dialog);
+    dialog.setWindowTitle("dialog");
     platform::Stand_As(&dialog, platform::Stand::Dialog, &main);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, kAmple_Ms));
@@ -42,6 +68,35 @@ TEST(Wayland_Alone, ADialogOnAWindowOfItsOwnThatClosesStaysOpenOnTheWindowLeft) 
         QTest::qWaitFor([&] { return Owner_Of(dialog) == main.windowHandle(); }, kAmple_Ms));
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog, kAmple_Ms));
+    EXPECT_TRUE(QTest::qWaitFor([] { return Stacked_Above("dialog", "main"); }, kAmple_Ms))
+        << "top first: " << Compositor_Stack().join(", ").toStdString();
+}
+
+// A window of its own opening while a dialog is up: the dialog moves onto it
+// and the compositor keeps the dialog in front of it.
+TEST(Wayland_Alone, ADialogStaysInFrontOfAWindowOfItsOwnThatOpensUnderIt) {
+    QWidget main;
+    main.setWindowTitle("main");
+    platform::Stand_As(&main, platform::Stand::Alone);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main, kAmple_Ms));
+    QWidget dialog(nullptr, Qt::Dialog);
+    dialog.setWindowTitle("dialog");
+    platform::Stand_As(&dialog, platform::Stand::Dialog, &main);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, kAmple_Ms));
+    ASSERT_TRUE(QTest::qWaitFor([] { return Stacked_Above("dialog", "main"); }, kAmple_Ms))
+        << Compositor_Stack().join(", ").toStdString();
+
+    QWidget own(nullptr, Qt::Dialog);
+    own.setWindowTitle("own");
+    own.resize(main.size());
+    platform::Stand_As(&own, platform::Stand::Own, &main);
+    own.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&own, kAmple_Ms));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Owner_Of(dialog) == own.windowHandle(); }, kAmple_Ms));
+    EXPECT_TRUE(QTest::qWaitFor([] { return Stacked_Above("dialog", "own"); }, kAmple_Ms))
+        << "top first: " << Compositor_Stack().join(", ").toStdString();
 }
 
 }  // namespace

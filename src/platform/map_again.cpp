@@ -171,6 +171,18 @@ xcb_window_t Other_Over(xcb_connection_t* c, xcb_window_t w) {
     return top;
 }
 
+// The program's window w stands over another application's window `other`:
+// its frame is higher, and covers some of it.
+bool Stands_Over(xcb_connection_t* c, xcb_window_t w, xcb_window_t other) {
+    const std::vector<xcb_window_t> stack = x::Stacking(c);  // bottom first
+    const auto place = [&](xcb_window_t client) {
+        return std::find(stack.begin(), stack.end(), x::Top_Window_Of(c, client)) - stack.begin();
+    };
+    const auto own = place(w);
+    return own < std::ssize(stack) && place(other) < own && x::Viewable(c, w) &&
+           x::Viewable(c, other) && x::Frame(c, w).intersects(x::Frame(c, other));
+}
+
 // Another application's window gets the keys back, where a window of the
 // program has them; false where it did not.
 bool Keys_Back_To(xcb_connection_t* c, xcb_window_t other) {
@@ -359,6 +371,7 @@ bool Map_Again::Going(const QWidget* w) const {
 
 void Map_Again::Input(const QWidget* on) {
     back_.clear();
+    other_up_ = XCB_WINDOW_NONE;
     keys_back_to_ = nullptr;
     keys_with_other_ = XCB_WINDOW_NONE;
     keys_on_map_ = XCB_WINDOW_NONE;
@@ -413,6 +426,12 @@ bool Map_Again::nativeEventFilter(const QByteArray& type, void* message, qintptr
         on_focus_in(reinterpret_cast<const xcb_focus_in_event_t*>(e)->event);
     if (on_press)
         if (const xcb_window_t pressed = Pressed_On(c, e)) on_press(pressed);
+    if (kind == XCB_MAP_NOTIFY && other_up_ != XCB_WINDOW_NONE) {
+        const xcb_window_t mapped = reinterpret_cast<const xcb_map_notify_event_t*>(e)->window;
+        if (std::any_of(back_.begin(), back_.end(),
+                        [mapped](const QPointer<QWindow>& w) { return w && w->winId() == mapped; }))
+            QTimer::singleShot(kSettle_Ms, qApp, [this] { Other_Back_In_Front(); });
+    }
     if (kind == XCB_MAP_NOTIFY &&
         reinterpret_cast<const xcb_map_notify_event_t*>(e)->window == keys_on_map_) {
         Give_Back_Focus();
@@ -433,6 +452,14 @@ bool Map_Again::nativeEventFilter(const QByteArray& type, void* message, qintptr
             if (now != std::exchange(wm_check_, now) && !now.empty() && on_new_window_manager)
                 on_new_window_manager();
         }
+        // Another application's window the person brought up while
+        // windows were on their way back.
+        if (p->window == x::Root(c) && p->atom == x::Atom(c, "_NET_ACTIVE_WINDOW") &&
+            (!going_.empty() || !back_.empty()))
+            if (const xcb_window_t other = Other_Focus(); other != XCB_WINDOW_NONE) {
+                other_up_ = other;
+                QTimer::singleShot(kSettle_Ms, qApp, [this] { Other_Back_In_Front(); });
+            }
         if (p->window == x::Root(c) && p->atom == x::Atom(c, "_NET_CLIENT_LIST_STACKING") &&
             on_restacked)
             on_restacked();
@@ -508,7 +535,7 @@ void Map_Again::Map_Ready() {
     // A window manager that gives every window it maps the keys (fluxbox
     // reads no time on it) takes them from another application for it.
     if (const xcb_window_t other = Other_Focus(); other != XCB_WINDOW_NONE)
-        keys_with_other_ = other;
+        keys_with_other_ = other_up_ = other;
     for (auto it = going_.begin(); it != going_.end();) {
         if (!it->window || !it->window->isVisible()) {  // closed meanwhile
             it = going_.erase(it);
@@ -543,7 +570,10 @@ void Map_Again::Map_Ready() {
     // A window manager gives a window the focus as it maps it, or not at
     // all, though some do it a moment later, which a busy machine stretches;
     // after that, the focus moved for the person.
-    QTimer::singleShot(3000, qApp, [this] { back_.clear(); });
+    QTimer::singleShot(3000, qApp, [this] {
+        back_.clear();
+        other_up_ = XCB_WINDOW_NONE;
+    });
 }
 
 // Asks the window manager, never past it: Qt sets the X server's focus
@@ -592,6 +622,22 @@ void Map_Again::Keys_Back_To_Other() {
     const xcb_window_t other = std::exchange(keys_with_other_, XCB_WINDOW_NONE);
     xcb_connection_t* c = X_Connection();
     if (c && Keys_Back_To(c, other)) keys_back_to_ = nullptr;
+}
+
+// Another application's window the person brought up while windows were
+// mapped again stays in front of them, with the keys: a window manager that
+// stacks every window it maps on top (xfwm4) puts one mapped after the
+// person's choice over it.
+void Map_Again::Other_Back_In_Front() {
+    xcb_connection_t* c = X_Connection();
+    if (!c || other_up_ == XCB_WINDOW_NONE || Other_Focus() != other_up_) return;
+    if (std::none_of(back_.begin(), back_.end(), [&](const QPointer<QWindow>& w) {
+            return w && Stands_Over(c, w->winId(), other_up_);
+        }))
+        return;
+    qCDebug(kStandLog) << "another application's window brought back in front";
+    x::Ask_Focus(c, other_up_, Event_Time());
+    xcb_flush(c);
 }
 
 void Map_Again::Ask_Keys(xcb_window_t id) {

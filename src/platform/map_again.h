@@ -145,6 +145,7 @@ class Map_Again : public QAbstractNativeEventFilter {
     void Give_Back_Focus();
     void Ask_Keys(xcb_window_t id);
     void Keys_Back_To_Other();
+    void Other_Back_In_Front();
 
     std::vector<Going_Off> going_;         // in the order they went
     std::set<xcb_window_t> framed_;        // the program's windows in a window manager's frame
@@ -157,6 +158,7 @@ class Map_Again : public QAbstractNativeEventFilter {
     int keys_tries_ = 0;  // waits so far, a moment each, for keys_on_map_ to be mapped
     static constexpr int kKeys_Tries = 30;
     xcb_window_t keys_with_other_ = XCB_WINDOW_NONE;  // another application's, as windows were mapped again
+    xcb_window_t other_up_ = XCB_WINDOW_NONE;  // another application's, brought up as windows came back
     // Mapped again, with no input from the person since: a window manager
     // that gives such a window the focus all the same is undone.
     std::vector<QPointer<QWindow>> back_;

@@ -10,6 +10,7 @@
 #include <signal.h>
 #include <xcb/xcb.h>
 
+#include <QAbstractNativeEventFilter>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPointer>
@@ -851,6 +852,62 @@ TEST_F(Known_Sequence, AnotherProgramClickedAsAWindowOpensKeepsTheKeys) {
     Run({[this] { return Other_Up(false); },
          [this] { return Open_Dialog(kMenuDialogs[4]); },
          [this] { return Open_Own(kOwnWindows[1], 50); }});
+}
+
+// Runs `act` as the X server tells the program that the window manager let
+// its window `id` go (put it back on the root window), before the program
+// has handled that: what a person does in that moment reaches the window
+// manager before the program maps the window again.
+class On_Let_Go : public QAbstractNativeEventFilter {
+  public:
+    On_Let_Go(xcb_window_t id, std::function<void()> act) : id_(id), act_(std::move(act)) {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~On_Let_Go() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    bool Done() const { return !act_; }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        const auto* e = static_cast<const xcb_generic_event_t*>(message);
+        if (!act_ || type != "xcb_generic_event_t" || (e->response_type & 0x7f) != XCB_REPARENT_NOTIFY)
+            return false;
+        const auto* r = reinterpret_cast<const xcb_reparent_notify_event_t*>(e);
+        if (r->window == id_ && r->parent == test_support::X_Root()) std::exchange(act_, nullptr)();
+        return false;
+    }
+
+  private:
+    xcb_window_t id_;
+    std::function<void()> act_;
+};
+
+// Another program's window brought up while a dialog is off the screen, on
+// its way to standing on a window of its own that opened: the dialog comes
+// back behind that program's window, which keeps the keys.
+TEST_F(Known_Sequence, AnotherProgramBroughtUpAsADialogComesBackStaysInFront) {
+    const Menu_Dialog& setup = kMenuDialogs[4];
+    Run({[this] { return Other_Up(false); },
+         [&] { return Open_Dialog(setup); },
+         [&] {
+             const QPointer<QWidget> dialog = Loaded_Form(setup.dialog);
+             if (!dialog) return std::string();
+             // Once the window that opened has the keys, as a person sees it
+             // open, another program's window is brought up from the taskbar.
+             // The program handles nothing meanwhile.
+             const On_Let_Go brought_up(dialog->winId(), [&] {
+                 const QWidget* own = Loaded_Form(kOwnWindows[1].name);
+                 const QDeadlineTimer give_up(Deadline_Ms());
+                 while (!give_up.hasExpired() &&
+                        !(own && test_support::X_Active_Window() == own->winId()))
+                     std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                 QProcess::execute("xdotool", {"windowactivate", QString::number(other_->Window())});
+             });
+             Menu(kOwnWindows[1].item);
+             EXPECT_TRUE(Eventually([&] { return brought_up.Done(); }))
+                 << setup.dialog << " never went off the screen";
+             expected_.other_in_front = true;
+             return std::string("opened ") + kOwnWindows[1].name + ", and while " +
+                    setup.dialog + " was off the screen brought another program's window up";
+         }});
 }
 
 // Another window manager takes the screen while dialogs stand on a window of

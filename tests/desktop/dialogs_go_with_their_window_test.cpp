@@ -174,6 +174,9 @@ TEST_F(Dialogs_Go_With_Their_Window, AClosedWindowOfItsOwnTakesNoQueuedClick) {
     Menu("Menu_Exit");
     ASSERT_TRUE(Eventually([this] { return !win->isVisible(); }));
     ASSERT_TRUE(Focus_Settled());
+    // Mapped again as a plain window, it may be placed anew: a click aimed
+    // before it stands still would miss.
+    ASSERT_TRUE(Placed(tone5));
     // A click on a bare spot of it gives it the focus that Alt+F4 acts on.
     X_Click(tone5->mapToGlobal(QPoint(8, tone5->height() - 8)));
     // The window manager takes the keys it acts on for a window once it has

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <string>
 
 #include "platform/in_front.h"
 
@@ -42,24 +43,25 @@ bool Stacked_Above(const QString& upper, const QString& lower) {
     return u != -1 && l != -1 && u < l;
 }
 
+// Shows w titled `title`, standing as `stand` on `owner`, and waits until
+// the compositor has it on the screen.
+void Show(QWidget& w, const char* title, platform::Stand stand, QWidget* owner = nullptr) {
+    w.setWindowTitle(title);
+    platform::Stand_As(&w, stand, owner);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, kAmple_Ms)) << title;
+}
+
+std::string Stack_Text() { return "top first: " + Compositor_Stack().join(", ").toStdString(); }
+
 TEST(Wayland_Alone, ADialogOnAWindowOfItsOwnThatClosesStaysOpenOnTheWindowLeft) {
     ASSERT_TRUE(QGuiApplication::platformName().startsWith("wayland"))
         << QGuiApplication::platformName().toStdString();
-    QWidget main;
-    main.setWindowTitle("main");
-    platform::Stand_As(&main, platform::Stand::Alone);
-    main.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main, kAmple_Ms));
-    QWidget own(nullptr, Qt::Dialog);
-    platform::Stand_As(&own, platform::Stand::Own, &main);
-    own.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&own, kAmple_Ms));
+    QWidget main, own(nullptr, Qt::Dialog), dialog(nullptr, Qt::Dialog);
+    Show(main, "main", platform::Stand::Alone);
+    Show(own, "own", platform::Stand::Own, &main);
     // It belongs to the main window, and stands on the window of its own.
-    QWidget dialog(nullptr, Qt::Dialog);
-    dialog.setWindowTitle("dialog");
-    platform::Stand_As(&dialog, platform::Stand::Dialog, &main);
-    dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, kAmple_Ms));
+    Show(dialog, "dialog", platform::Stand::Dialog, &main);
     EXPECT_EQ(Owner_Of(own), main.windowHandle());
     EXPECT_EQ(Owner_Of(dialog), own.windowHandle());
 
@@ -69,34 +71,23 @@ TEST(Wayland_Alone, ADialogOnAWindowOfItsOwnThatClosesStaysOpenOnTheWindowLeft) 
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog, kAmple_Ms));
     EXPECT_TRUE(QTest::qWaitFor([] { return Stacked_Above("dialog", "main"); }, kAmple_Ms))
-        << "top first: " << Compositor_Stack().join(", ").toStdString();
+        << Stack_Text();
 }
 
 // A window of its own opening while a dialog is up: the dialog moves onto it
 // and the compositor keeps the dialog in front of it.
 TEST(Wayland_Alone, ADialogStaysInFrontOfAWindowOfItsOwnThatOpensUnderIt) {
-    QWidget main;
-    main.setWindowTitle("main");
-    platform::Stand_As(&main, platform::Stand::Alone);
-    main.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main, kAmple_Ms));
-    QWidget dialog(nullptr, Qt::Dialog);
-    dialog.setWindowTitle("dialog");
-    platform::Stand_As(&dialog, platform::Stand::Dialog, &main);
-    dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, kAmple_Ms));
+    QWidget main, dialog(nullptr, Qt::Dialog), own(nullptr, Qt::Dialog);
+    Show(main, "main", platform::Stand::Alone);
+    Show(dialog, "dialog", platform::Stand::Dialog, &main);
     ASSERT_TRUE(QTest::qWaitFor([] { return Stacked_Above("dialog", "main"); }, kAmple_Ms))
-        << Compositor_Stack().join(", ").toStdString();
+        << Stack_Text();
 
-    QWidget own(nullptr, Qt::Dialog);
-    own.setWindowTitle("own");
     own.resize(main.size());
-    platform::Stand_As(&own, platform::Stand::Own, &main);
-    own.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&own, kAmple_Ms));
+    Show(own, "own", platform::Stand::Own, &main);
     EXPECT_TRUE(QTest::qWaitFor([&] { return Owner_Of(dialog) == own.windowHandle(); }, kAmple_Ms));
     EXPECT_TRUE(QTest::qWaitFor([] { return Stacked_Above("dialog", "own"); }, kAmple_Ms))
-        << "top first: " << Compositor_Stack().join(", ").toStdString();
+        << Stack_Text();
 }
 
 }  // namespace

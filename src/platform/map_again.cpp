@@ -61,13 +61,16 @@ bool Sized_By_Window_Manager(xcb_connection_t* c, const std::vector<std::uint32_
 
 constexpr std::uint32_t kNormalState = 1, kIconicState = 3;
 
-// The window, or one it stands on, is minimised as the X server holds it
-// now: Qt learns of it later, and a window manager minimises what stands on
-// a window with it.
+// The window is minimised as the X server holds it now: Qt learns of it
+// later.  One with no state of its own (taken off, or not yet in its window
+// manager's hand) goes by the window it stands on, as a window manager
+// minimises what stands on a window with it; one on the screen is not, also
+// where the window under it is (fluxbox brings back a window alone).
 bool Minimised_Now(xcb_connection_t* c, xcb_window_t id) {
     for (int depth = 0; id != XCB_WINDOW_NONE && depth < 8; ++depth) {
         const std::vector<std::uint32_t> state = x::Numbers(c, id, "WM_STATE");
         if (!state.empty() && state[0] == kIconicState) return true;
+        if (!state.empty() && state[0] == kNormalState) return false;
         const std::vector<std::uint32_t> on = x::Numbers(c, id, "WM_TRANSIENT_FOR");
         id = on.empty() ? xcb_window_t(XCB_WINDOW_NONE) : on[0];
     }

@@ -181,11 +181,14 @@ class Sequence : public Desktop {
     }
 
     // The person brought w up: a window of its own comes in front of the
-    // others.
+    // others.  Not under fluxbox while the main window stays minimised: it
+    // restacks no window that stands on a minimised one, whatever a program
+    // asks, and the windows stay as they stood.
     void Brought_Up(QWidget* w) {
         for (const Own_Window& o : kOwnWindows)
             if (w->objectName() == o.name) {
-                expected_.front_own = w;
+                if (Window_Manager_Now() != "fluxbox" || !test_support::X_Is_Minimised(win->winId()))
+                    expected_.front_own = w;
                 return;
             }
         if (w == win.get()) expected_.front_own = nullptr;
@@ -802,6 +805,24 @@ TEST_F(Known_Sequence, AClickOnAWindowAMessageHoldsBringsTheMessageBack) {
     Run({[this] { return Open_Own(kOwnWindows[0]); },
          [this] { return Start_Transfer(true); },
          [this] { return Close(transfer_); }});
+}
+
+// The 5-tone window, minimised alone, brought back while the main window
+// stays minimised (fluxbox lets it come back alone): the dialog moves onto
+// it from Adjust and stays in sight, not minimised for the window under it.
+TEST_F(Known_Sequence, ADialogMovesInSightOntoAWindowBroughtBackAlone) {
+    Run({[this] { return Open_Own(kOwnWindows[0]); }});
+    if (HasFailure()) return;
+    const std::string minimised = Minimise(Own(kOwnWindows[0]));
+    if (minimised.empty() && !HasFailure())
+        GTEST_SKIP() << "the window manager does not minimise a window of its own, which stands "
+                        "on the main window, alone";
+    Run({[&] { return minimised; },
+         [this] { return Open_Dialog(kMenuDialogs[4]); },
+         [this] { return Open_Own(kOwnWindows[1]); },
+         [this] { return Minimise(win.get()); },
+         [this] { return Bring_Back(Own(kOwnWindows[1])); },
+         [this] { return Bring_Back(Own(kOwnWindows[0])); }});
 }
 
 // A click on a window of its own while a message waits brings that window

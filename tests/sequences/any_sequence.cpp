@@ -810,11 +810,13 @@ TEST_F(Known_Sequence, AClickOnAWindowAMessageHoldsBringsTheMessageBack) {
 // The 5-tone window, minimised alone, brought back while the main window
 // stays minimised (fluxbox lets it come back alone): the dialog moves onto
 // it from Adjust and stays in sight, not minimised for the window under it.
+// Skipped where the main window goes along (openbox) or it does not go
+// (mutter).
 TEST_F(Known_Sequence, ADialogMovesInSightOntoAWindowBroughtBackAlone) {
     Run({[this] { return Open_Own(kOwnWindows[0]); }});
     if (HasFailure()) return;
     const std::string minimised = Minimise(Own(kOwnWindows[0]));
-    if (minimised.empty() && !HasFailure())
+    if ((minimised.empty() || test_support::X_Is_Minimised(win->winId())) && !HasFailure())
         GTEST_SKIP() << "the window manager does not minimise a window of its own, which stands "
                         "on the main window, alone";
     Run({[&] { return minimised; },

@@ -61,16 +61,13 @@ bool Sized_By_Window_Manager(xcb_connection_t* c, const std::vector<std::uint32_
 
 constexpr std::uint32_t kNormalState = 1, kIconicState = 3;
 
-// The window is minimised as the X server holds it now: Qt learns of it
-// later.  One with no state of its own (taken off, or not yet in its window
-// manager's hand) goes by the window it stands on, as a window manager
-// minimises what stands on a window with it; one on the screen is not, also
-// where the window under it is (fluxbox brings back a window alone).
+// The window, or one it stands on, is minimised as the X server holds it
+// now: Qt learns of it later, and a window manager minimises what stands on
+// a window with it.
 bool Minimised_Now(xcb_connection_t* c, xcb_window_t id) {
     for (int depth = 0; id != XCB_WINDOW_NONE && depth < 8; ++depth) {
         const std::vector<std::uint32_t> state = x::Numbers(c, id, "WM_STATE");
         if (!state.empty() && state[0] == kIconicState) return true;
-        if (!state.empty() && state[0] == kNormalState) return false;
         const std::vector<std::uint32_t> on = x::Numbers(c, id, "WM_TRANSIENT_FOR");
         id = on.empty() ? xcb_window_t(XCB_WINDOW_NONE) : on[0];
     }
@@ -102,7 +99,9 @@ xcb_window_t Pressed_On(xcb_connection_t* c, const xcb_generic_event_t* e) {
 // the conventions let a client map a window (WM_HINTS' initial state), and
 // back with it; on any other, as a window that opens.  Mapped on the screen
 // while the person minimises its owner, some window managers (openbox)
-// would bring the owner back for it.
+// would bring the owner back for it.  An owner on the screen is not
+// minimised, also where the window it stands on is: fluxbox brings back a
+// window of its own alone.
 void Map_As_Owner(xcb_connection_t* c, QWindow* window, xcb_window_t id) {
     const QWindow* owner = window->transientParent();
     const QWidget* w = owner ? Widget_Of(owner) : nullptr;
@@ -110,8 +109,11 @@ void Map_As_Owner(xcb_connection_t* c, QWindow* window, xcb_window_t id) {
     std::vector<std::uint32_t> hints = x::Numbers(c, id, "WM_HINTS");
     hints.resize(std::max<std::size_t>(hints.size(), 9), 0);
     hints[0] |= kStateHint;
-    const bool minimised =
-        w && w->isVisible() && (w->isMinimized() || Minimised_Now(c, owner->winId()));
+    const std::vector<std::uint32_t> state =
+        owner ? x::Numbers(c, owner->winId(), "WM_STATE") : std::vector<std::uint32_t>{};
+    const bool shown = !state.empty() && state[0] == kNormalState;
+    const bool minimised = w && w->isVisible() &&
+                           (w->isMinimized() || (!shown && Minimised_Now(c, owner->winId())));
     hints[2] = minimised ? kIconicState : kNormalState;
     x::Set_Numbers(c, id, "WM_HINTS", XCB_ATOM_WM_HINTS, hints);
 }

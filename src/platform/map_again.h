@@ -36,8 +36,8 @@ QWidget* Widget_Of(const QObject* window);
 // The window w is transient for, as Qt holds it.
 QWidget* Owner_Of(const QWidget* w);
 bool On_Screen_Now(const QWidget* w);
-// w is minimised as the X server holds it now (Qt learns of it later); one
-// with no state of its own yet goes by the window it stands on.
+// w, or a window it stands on, is minimised as the X server holds it now:
+// Qt learns of it later.
 bool Minimised_Now(const QWidget* w);
 
 // Another application's window has the keys, as the window manager names

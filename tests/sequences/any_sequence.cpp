@@ -74,6 +74,11 @@ class Sequence : public Desktop {
             if (qobject_cast<QMessageBox*>(w)) kind = Kind::Message;
             open.emplace_back(w, kind);
         }
+        // In an order of their own: Qt lists them from a hash, in another
+        // order in each process, and a seed would draw other steps.
+        std::sort(open.begin(), open.end(), [](const auto& a, const auto& b) {
+            return a.first->objectName() < b.first->objectName();
+        });
         return open;
     }
 

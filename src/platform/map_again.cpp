@@ -458,13 +458,18 @@ bool Map_Again::nativeEventFilter(const QByteArray& type, void* message, qintptr
                 on_new_window_manager();
         }
         // Another application's window the person brought up while
-        // windows were on their way back.
-        if (p->window == x::Root(c) && p->atom == x::Atom(c, "_NET_ACTIVE_WINDOW") &&
-            (!going_.empty() || !back_.empty()))
-            if (const xcb_window_t other = Other_Focus(); other != XCB_WINDOW_NONE) {
-                other_up_ = other;
+        // windows were on their way back: over one of the program's still
+        // on the screen.  Not one its window manager gave the keys to as
+        // the program's window that had them went (Exit, a window taken off).
+        if (p->window == x::Root(c) && p->atom == x::Atom(c, "_NET_ACTIVE_WINDOW")) {
+            const std::vector<std::uint32_t> now = x::Numbers(c, x::Root(c), "_NET_ACTIVE_WINDOW");
+            const xcb_window_t was = std::exchange(active_, now.empty() ? xcb_window_t(XCB_WINDOW_NONE) : now[0]);
+            if ((!going_.empty() || !back_.empty()) && active_ != XCB_WINDOW_NONE &&
+                !x::Is_Own(c, active_) && x::Is_Own(c, was) && x::Viewable(c, was)) {
+                other_up_ = active_;
                 QTimer::singleShot(kSettle_Ms, qApp, [this] { Other_Back_In_Front(); });
             }
+        }
         if (p->window == x::Root(c) && p->atom == x::Atom(c, "_NET_CLIENT_LIST_STACKING") &&
             on_restacked)
             on_restacked();
@@ -540,7 +545,7 @@ void Map_Again::Map_Ready() {
     // A window manager that gives every window it maps the keys (fluxbox
     // reads no time on it) takes them from another application for it.
     if (const xcb_window_t other = Other_Focus(); other != XCB_WINDOW_NONE)
-        keys_with_other_ = other_up_ = other;
+        keys_with_other_ = other;
     for (auto it = going_.begin(); it != going_.end();) {
         if (!it->window || !it->window->isVisible()) {  // closed meanwhile
             it = going_.erase(it);

@@ -159,6 +159,7 @@ class Map_Again : public QAbstractNativeEventFilter {
     static constexpr int kKeys_Tries = 30;
     xcb_window_t keys_with_other_ = XCB_WINDOW_NONE;  // another application's, as windows were mapped again
     xcb_window_t other_up_ = XCB_WINDOW_NONE;  // another application's, brought up as windows came back
+    xcb_window_t active_ = XCB_WINDOW_NONE;    // the window manager's active window, as last read
     // Mapped again, with no input from the person since: a window manager
     // that gives such a window the focus all the same is undone.
     std::vector<QPointer<QWindow>> back_;

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 
 namespace platform {
 
@@ -22,6 +23,7 @@ class Once_Exposed : public QObject {
     Once_Exposed(QWindow* owner, QWindow* window) : QObject(owner), window_(window) {
         owner->installEventFilter(this);
     }
+    const QWindow* Window() const { return window_; }
 
   protected:
     bool eventFilter(QObject* o, QEvent* e) override {
@@ -48,7 +50,13 @@ bool Wayland_Hand_Owner_Over(QWindow* window) {
     if (!QGuiApplication::platformName().startsWith("wayland") || !window->isVisible())
         return false;
     if (QWindow* owner = window->transientParent(); owner && !owner->isExposed()) {
-        new Once_Exposed(owner, window);
+        // Once for each window, however often it is handed over meanwhile.
+        const QObjectList& waiting = owner->children();
+        if (std::none_of(waiting.begin(), waiting.end(), [window](const QObject* o) {
+                const auto* once = dynamic_cast<const Once_Exposed*>(o);
+                return once && once->Window() == window;
+            }))
+            new Once_Exposed(owner, window);
         return true;
     }
     // Qt offers no public call for this: its platform window, hidden and

@@ -514,13 +514,7 @@ void Map_Again::Take_Off(xcb_connection_t* c, Going_Off& g) {
     else
         g.at.reset();
     xcb_unmap_window(c, g.id);
-    xcb_unmap_notify_event_t unmap{};
-    unmap.response_type = XCB_UNMAP_NOTIFY;
-    unmap.event = x::Root(c);
-    unmap.window = g.id;
-    xcb_send_event(c, false, unmap.event,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&unmap));
+    Tell_Withdrawn(c, g.id);
     // Back on the screen, it takes no focus by itself.  Qt keeps the time of
     // the person's last input on a window of its own, which IceWM, mutter
     // and xfwm4 read instead where the window names it.
@@ -529,7 +523,35 @@ void Map_Again::Take_Off(xcb_connection_t* c, Going_Off& g) {
     if (!time_window.empty())
         x::Set_Numbers(c, time_window[0], "_NET_WM_USER_TIME", XCB_ATOM_CARDINAL, {0});
     xcb_flush(c);
-    if (g.let_go) Map_Later();
+    if (g.let_go) {
+        Map_Later();
+        return;
+    }
+    // A window manager may miss the word, as xfwm4 at times for a window
+    // minimised a moment before: it would keep the window off for good.
+    for (const int ms : {1000, 3000})
+        QTimer::singleShot(ms, qApp, [this, id = g.id] {
+            const auto it = std::find_if(going_.begin(), going_.end(),
+                                         [id](const Going_Off& g) { return g.id == id; });
+            xcb_connection_t* c = X_Connection();
+            if (!c || it == going_.end() || !it->off || it->let_go || !framed_.contains(id)) return;
+            qCDebug(kStandLog) << Widget_Of(it->window) << "not let go: withdrawn again";
+            Tell_Withdrawn(c, id);
+            xcb_flush(c);
+        });
+}
+
+// Tells the root that the window is withdrawn (ICCCM: a synthetic
+// UnmapNotify), which also reaches a window manager where the window was
+// unmapped already, as when minimised.
+void Map_Again::Tell_Withdrawn(xcb_connection_t* c, xcb_window_t id) {
+    xcb_unmap_notify_event_t unmap{};
+    unmap.response_type = XCB_UNMAP_NOTIFY;
+    unmap.event = x::Root(c);
+    unmap.window = id;
+    xcb_send_event(c, false, unmap.event,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&unmap));
 }
 
 void Map_Again::Map_Later() {

@@ -140,6 +140,7 @@ class Map_Again : public QAbstractNativeEventFilter {
     };
 
     void Take_Off(xcb_connection_t* c, Going_Off& g);
+    static void Tell_Withdrawn(xcb_connection_t* c, xcb_window_t id);
     void Map_Later();
     void Map_Ready();
     void Give_Back_Focus();

@@ -470,10 +470,24 @@ class Stacking : public QObject {
                     // Only one its window manager leaves on the screen: one
                     // that minimises it too, a moment later, would keep it
                     // minimised as the person's own when the window comes back.
-                    QTimer::singleShot(kLeft_Ms, w, [w] {
+                    QTimer::singleShot(kLeft_Ms, w, [this, w] {
                         const QWidget* owner = Owner_Of(w);
-                        if (w->isVisible() && !w->isMinimized() && owner && owner->isMinimized())
-                            w->showMinimized();
+                        if (!w->isVisible() || w->isMinimized() || !owner || !owner->isMinimized())
+                            return;
+                        w->showMinimized();
+                        // One that refuses to minimise it alone (IceWM, a
+                        // message that came up after its window went) maps
+                        // it minimised, as a window is mapped again on a
+                        // minimised owner: it comes back with that.
+                        QTimer::singleShot(kLeft_Ms, w, [this, w] {
+                            xcb_connection_t* c = X_Connection();
+                            const QWidget* owner = Owner_Of(w);
+                            if (c && w->isVisible() && owner && owner->isMinimized() &&
+                                x::Viewable(c, w->internalWinId()) && map_again_.Idle()) {
+                                qCDebug(kStandLog) << w->objectName() << "left on the screen: mapped minimised";
+                                map_again_.Add(w->windowHandle(), nullptr);
+                            }
+                        });
                     });
                     break;
                 case Act::Keep:

@@ -776,6 +776,15 @@ TEST_F(Known_Sequence, AMessageGoesWithTheWindowsMinimisedUnderIt) {
          [this] { return Finish_Transfer(); }});
 }
 
+// Every window minimised while a write runs, and its last message comes
+// up: the message stays with them, off the screen, until they come back.
+TEST_F(Known_Sequence, AMessageThatComesUpWhileEveryWindowIsMinimisedStaysWithThem) {
+    Run({[this] { return Start_Transfer(true); },
+         [this] { return Minimise(win.get()); },
+         [this] { return Finish_Transfer(); },
+         [this] { return Bring_Back(win.get()); }});
+}
+
 // The 5-tone window minimised as a read starts, and its last message up:
 // the read's dialog and message come back in sight with the window.
 TEST_F(Known_Sequence, ADialogComesBackInSightAfterAReadWhileMinimised) {

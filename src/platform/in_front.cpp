@@ -484,7 +484,8 @@ class Stacking : public QObject {
                             const QWidget* owner = Owner_Of(w);
                             if (c && w->isVisible() && owner && owner->isMinimized() &&
                                 x::Viewable(c, w->internalWinId()) && map_again_.Idle()) {
-                                qCDebug(kStandLog) << w->objectName() << "left on the screen: mapped minimised";
+                                qCDebug(kStandLog)
+                                    << w->objectName() << "left on the screen: mapped minimised";
                                 map_again_.Add(w->windowHandle(), nullptr);
                             }
                         });

@@ -462,8 +462,10 @@ bool Map_Again::nativeEventFilter(const QByteArray& type, void* message, qintptr
         // on the screen.  Not one its window manager gave the keys to as
         // the program's window that had them went (Exit, a window taken off).
         if (p->window == x::Root(c) && p->atom == x::Atom(c, "_NET_ACTIVE_WINDOW")) {
-            const std::vector<std::uint32_t> now = x::Numbers(c, x::Root(c), "_NET_ACTIVE_WINDOW");
-            const xcb_window_t was = std::exchange(active_, now.empty() ? xcb_window_t(XCB_WINDOW_NONE) : now[0]);
+            const std::vector<std::uint32_t> now =
+                x::Numbers(c, x::Root(c), "_NET_ACTIVE_WINDOW");
+            const xcb_window_t was =
+                std::exchange(active_, now.empty() ? xcb_window_t(XCB_WINDOW_NONE) : now[0]);
             if ((!going_.empty() || !back_.empty()) && active_ != XCB_WINDOW_NONE &&
                 !x::Is_Own(c, active_) && x::Is_Own(c, was) && x::Viewable(c, was)) {
                 other_up_ = active_;

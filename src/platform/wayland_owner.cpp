@@ -32,7 +32,8 @@ class Once_Exposed : public QObject {
             QMetaObject::invokeMethod(
                 o,
                 [window = window_, owner = o] {
-                    if (window && window->transientParent() == owner) Wayland_Hand_Owner_Over(window);
+                    if (window && window->transientParent() == owner)
+                        Wayland_Hand_Owner_Over(window);
                 },
                 Qt::QueuedConnection);
             o->removeEventFilter(this);

@@ -360,7 +360,18 @@ class Stacking : public QObject {
             top_at = std::max(top_at, at);
             if (!front || t.used > front->used) front = &t, front_at = at;
         }
-        if (front && front_at < top_at) {
+        // Another window of its own the window manager has just made
+        // active (its taskbar entry, a click on its frame) is the person's
+        // choice, which Qt hears of a moment later: raised over it, the one
+        // used before would undo that.
+        const std::vector<std::uint32_t> active = x::Numbers(c, x::Root(c), "_NET_ACTIVE_WINDOW");
+        const bool chosen =
+            !active.empty() && std::any_of(windows_.begin(), windows_.end(), [&](const Tracked& t) {
+                return Is(t.widget, Stand::Own) && &t != front &&
+                       t.widget->internalWinId() == active[0] &&
+                       QApplication::activeWindow() != t.widget;
+            });
+        if (front && front_at < top_at && !chosen) {
             qCDebug(kStandLog) << front->widget->objectName() << "raised over the others";
             front->widget->windowHandle()->raise();
             return true;

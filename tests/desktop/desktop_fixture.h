@@ -87,7 +87,8 @@ inline bool Minimised_Unless_Refused(const QWidget* w) {
     if (!offered) return Unless_Refused(done);
     if (Eventually(done)) return true;
     ADD_FAILURE() << w->objectName().toStdString()
-                  << ": the window manager offers to minimise it and does not";
+                  << ": the window manager offers to minimise it and does not; "
+                  << test_support::X_Pointer_Holder();
     return false;
 }
 
@@ -304,7 +305,9 @@ class Desktop : public ::testing::Test {
         ASSERT_TRUE(Eventually([menu] { return menu->isVisible() && Shows_Centre(menu); }))
             << item << ": the menu did not open"
             << (menu->isVisible() ? " in sight: it is open, under another window" : "") << "; "
-            << Focus_Now() << "; " << test_support::X_Pointer_Holder();
+            << Focus_Now() << "; " << test_support::X_Pointer_Holder() << "; at its title now: "
+            << Name_Of(QApplication::widgetAt(title) ? QApplication::widgetAt(title)->window()
+                                                     : nullptr);
         // Qt keeps its own active window while the menu holds the pointer.
         ASSERT_TRUE(Eventually([this] { return test_support::X_Active_Window() == win->winId(); }))
             << item << ": the menu bar's window is not active, "

@@ -350,6 +350,7 @@ class Sequence : public Desktop {
                           Unless_Refused([id = w->winId()] { return test_support::X_Is_Minimised(id); }))
                       : !Minimised_Unless_Refused(w))
             return {};
+        minimised_by_hand_.emplace_back(w);
         return "minimised " + name;
     }
 
@@ -363,9 +364,33 @@ class Sequence : public Desktop {
         // What the person sees next waits for it on the screen where it
         // stands: on its way, it may still cover the menu bar a moment later.
         EXPECT_TRUE(!w || Placed(w)) << name << " came back, but not in sight";
+        // Those the person minimised that are back count no more.
+        std::erase_if(minimised_by_hand_, [](const QPointer<QWidget>& m) {
+            return !m || !test_support::X_Is_Minimised(m->winId());
+        });
+        // The windows that went with it come back after it, under a busy
+        // window manager some way behind: a person waits for them.
+        Within(5000, [this] { return Coming_Back().empty(); });
+        for (QWidget* back : Coming_Back()) Placed(back);
         if (w) Brought_Up(w);
         expected_.other_in_front = false;
         return "brought back " + name;
+    }
+
+    // The program's windows still minimised that went with one the person
+    // brought back: each stands on none that is minimised, and is none the
+    // person minimised alone.
+    std::vector<QWidget*> Coming_Back() const {
+        std::vector<QWidget*> coming;
+        for (const auto& [w, kind] : Open_Windows()) {
+            if (!test_support::X_Is_Minimised(w->winId()) ||
+                std::count(minimised_by_hand_.begin(), minimised_by_hand_.end(), w))
+                continue;
+            const std::vector<xcb_window_t> under = Owners(w);
+            if (std::none_of(under.begin() + 1, under.end(), test_support::X_Is_Minimised))
+                coming.push_back(w);
+        }
+        return coming;
     }
 
     std::string Maximise_One(const Sight& s) {
@@ -424,13 +449,18 @@ class Sequence : public Desktop {
     }
     // w is `on`, or stands on it, as the X server has it.
     static bool Stands_On(const QWidget* w, const QWidget* on) {
-        xcb_window_t id = w->winId();
-        for (int depth = 0; id != XCB_WINDOW_NONE && depth < 8; ++depth) {
-            if (id == on->winId()) return true;
+        const std::vector<xcb_window_t> under = Owners(w);
+        return std::find(under.begin(), under.end(), on->winId()) != under.end();
+    }
+    // w, then the window it stands on, and so on, as the X server has it.
+    static std::vector<xcb_window_t> Owners(const QWidget* w) {
+        std::vector<xcb_window_t> chain;
+        for (xcb_window_t id = w->winId(); id != XCB_WINDOW_NONE && chain.size() < 8;) {
+            chain.push_back(id);
             const std::vector<std::uint32_t> next = test_support::X_Numbers(id, "WM_TRANSIENT_FOR");
             id = next.empty() ? xcb_window_t(XCB_WINDOW_NONE) : next[0];
         }
-        return false;
+        return chain;
     }
     // The window manager is KWin built on Qt 5 (Debian 12's).
     static bool Kwin_5() {
@@ -680,6 +710,31 @@ class Sequence : public Desktop {
         return done;
     }
 
+    // How the program's windows stand at the end, for a failure's message:
+    // the screen front first, then each open window.
+    std::string Windows_Now() const {
+        std::string out = "\nthe screen, front first:";
+        const auto open = Open_Windows();
+        for (const auto& [top, at] : test_support::X_Shown_Tops()) {
+            std::string name = std::to_string(top);
+            for (const auto& o : open)
+                if (test_support::X_Top_Window_Of(o.first->winId()) == top)
+                    name = o.first->objectName().toStdString();
+            out += " " + name;
+        }
+        for (const auto& [w, kind] : open) {
+            const WId id = w->winId();
+            const QRect f = test_support::X_Frame(id);
+            out += "\n  " + w->objectName().toStdString() +
+                   (test_support::X_Is_Minimised(id) ? " minimised" : "") +
+                   (test_support::X_Viewable(id) ? " viewable" : " unmapped") +
+                   (w->isMinimized() ? " (Qt: minimised)" : "") + " at " + std::to_string(f.x()) +
+                   "," + std::to_string(f.y()) + " " + std::to_string(f.width()) + "x" +
+                   std::to_string(f.height());
+        }
+        return out;
+    }
+
     void SetUp() override {
         Desktop::SetUp();
         sim_.emplace();  // a radio behind the port from here on
@@ -707,6 +762,7 @@ class Sequence : public Desktop {
     QPointer<Link_Window> transfer_;
     pid_t wm_group_ = 0;
     bool replaced_ = false;  // the window manager is no longer the first
+    std::vector<QPointer<QWidget>> minimised_by_hand_;
     test_support::Window_Manager_Swap swap_;
 };
 
@@ -733,7 +789,7 @@ TEST_P(Any_Sequence, KeepsTheRule) {
         if (HasFailure() || expected_.exited) break;
     }
     if (HasFailure())
-        ADD_FAILURE() << "seed " << seed_ << ", the steps:" << Steps_Done();
+        ADD_FAILURE() << "seed " << seed_ << ", the steps:" << Steps_Done() << Windows_Now();
     else
         std::cout << "seed " << seed_ << ", the steps:" << Steps_Done() << "\n";
 }

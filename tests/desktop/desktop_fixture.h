@@ -400,6 +400,12 @@ class Desktop : public ::testing::Test {
             const QWidget* qt = QApplication::activeWindow();
             if (!off_hand().empty()) return false;
             if (on) return qt == on && active == on->winId();
+            // A message minimised with the window it stands on holds the
+            // keys for Qt, which the window manager puts on a window the
+            // message holds (IceWM): no click moves them.
+            if (qt && qt == QApplication::activeModalWidget() &&
+                test_support::X_Is_Minimised(qt->winId()))
+                return test_support::X_Is_Own(active) && !test_support::X_Is_Minimised(active);
             return qt ? qt->isVisible() && active == qt->winId() : !test_support::X_Is_Own(active);
         };
         if (Eventually(settled)) return ::testing::AssertionSuccess();

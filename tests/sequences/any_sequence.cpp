@@ -173,7 +173,8 @@ class Sequence : public Desktop {
     void Check() {
         std::string faults;
         if (!Within(Deadline_Ms(), [&] { return (faults = Faults()).empty(); }))
-            ADD_FAILURE() << "after step " << steps_.size() << " the rule fails:" << faults;
+            ADD_FAILURE() << "after step " << steps_.size() << " the rule fails:" << faults
+                          << Windows_Now();
     }
 
     // A person can reach the item through the main window's menu bar: its

@@ -711,7 +711,7 @@ class Sequence : public Desktop {
         return done;
     }
 
-    // How the program's windows stand at the end, for a failure's message:
+    // How the windows stand now, for a failure's message:
     // the screen front first, then each open window.
     std::string Windows_Now() const {
         std::string out = "\nthe screen, front first:";

@@ -11,9 +11,10 @@
 #include <xcb/xcb.h>
 
 #include <QAbstractNativeEventFilter>
+#include <QElapsedTimer>
 #include <QMessageBox>
-#include <QProcess>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
@@ -359,6 +360,8 @@ class Sequence : public Desktop {
     std::string Bring_Back(QPointer<QWidget> w) {
         const std::string name = w->objectName().toStdString();
         const WId id = w->winId();
+        std::vector<QPointer<QWidget>> were_minimised;
+        for (QWidget* m : Minimised_Now()) were_minimised.emplace_back(m);
         test_support::X_Input({"windowactivate", QString::number(id)});
         EXPECT_TRUE(Eventually([id] { return !test_support::X_Is_Minimised(id); }))
             << name << " did not come back";
@@ -370,12 +373,31 @@ class Sequence : public Desktop {
             return !m || !test_support::X_Is_Minimised(m->winId());
         });
         // The windows that went with it come back after it, under a busy
-        // window manager some way behind: a person waits for them.
+        // window manager some way behind: a person waits for them, and for
+        // a moment more, as one may bring back those minimised alone too
+        // (openbox).
         Within(5000, [this] { return Coming_Back().empty(); });
-        for (QWidget* back : Coming_Back()) Placed(back);
+        std::vector<QWidget*> minimised = Minimised_Now();
+        QElapsedTimer still;
+        still.start();
+        Within(5000, [&] {
+            if (std::vector<QWidget*> now = Minimised_Now(); now != minimised)
+                minimised = std::move(now), still.restart();
+            return still.elapsed() >= 1000;
+        });
+        for (const QPointer<QWidget>& back : were_minimised)
+            if (back && std::count(minimised.begin(), minimised.end(), back.data()) == 0)
+                Placed(back);
         if (w) Brought_Up(w);
         expected_.other_in_front = false;
         return "brought back " + name;
+    }
+
+    std::vector<QWidget*> Minimised_Now() const {
+        std::vector<QWidget*> minimised;
+        for (const auto& [w, kind] : Open_Windows())
+            if (test_support::X_Is_Minimised(w->winId())) minimised.push_back(w);
+        return minimised;
     }
 
     // The program's windows still minimised that went with one the person

@@ -393,6 +393,7 @@ class Sequence : public Desktop {
         return "brought back " + name;
     }
 
+    // The program's open windows the window manager holds minimised.
     std::vector<QWidget*> Minimised_Now() const {
         std::vector<QWidget*> minimised;
         for (const auto& [w, kind] : Open_Windows())
@@ -405,10 +406,8 @@ class Sequence : public Desktop {
     // person minimised alone.
     std::vector<QWidget*> Coming_Back() const {
         std::vector<QWidget*> coming;
-        for (const auto& [w, kind] : Open_Windows()) {
-            if (!test_support::X_Is_Minimised(w->winId()) ||
-                std::count(minimised_by_hand_.begin(), minimised_by_hand_.end(), w))
-                continue;
+        for (QWidget* w : Minimised_Now()) {
+            if (std::count(minimised_by_hand_.begin(), minimised_by_hand_.end(), w)) continue;
             const std::vector<xcb_window_t> under = Owners(w);
             if (std::none_of(under.begin() + 1, under.end(), test_support::X_Is_Minimised))
                 coming.push_back(w);

@@ -472,9 +472,14 @@ bool Map_Again::nativeEventFilter(const QByteArray& type, void* message, qintptr
                 QTimer::singleShot(kSettle_Ms, qApp, [this] { Other_Back_In_Front(); });
             }
         }
-        if (p->window == x::Root(c) && p->atom == x::Atom(c, "_NET_CLIENT_LIST_STACKING") &&
-            on_restacked)
-            on_restacked();
+        if (p->window == x::Root(c) && p->atom == x::Atom(c, "_NET_CLIENT_LIST_STACKING")) {
+            // A busy window manager may raise a window it maps again well
+            // after the map: the other application's window goes back in
+            // front then too.
+            if (other_up_ != XCB_WINDOW_NONE)
+                QTimer::singleShot(kSettle_Ms, qApp, [this] { Other_Back_In_Front(); });
+            if (on_restacked) on_restacked();
+        }
         return false;
     }
     if (kind != XCB_REPARENT_NOTIFY) return false;

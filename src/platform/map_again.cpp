@@ -101,8 +101,12 @@ xcb_window_t Pressed_On(xcb_connection_t* c, const xcb_generic_event_t* e) {
 // while the person minimises its owner, some window managers (openbox)
 // would bring the owner back for it.  An owner on the screen is not
 // minimised, also where the window it stands on is: fluxbox brings back a
-// window of its own alone.
-void Map_As_Owner(xcb_connection_t* c, QWindow* window, xcb_window_t id) {
+// window of its own alone.  Nor is an owner just mapped again on the
+// screen (`shown_now`), whatever the X server and Qt hold of it meanwhile
+// (mutter 48 writes WM_STATE normal, iconic and normal again as it frames
+// a window).  Returns whether it comes up minimised.
+bool Map_As_Owner(xcb_connection_t* c, QWindow* window, xcb_window_t id,
+                  const std::set<xcb_window_t>& shown_now) {
     const QWindow* owner = window->transientParent();
     const QWidget* w = owner ? Widget_Of(owner) : nullptr;
     constexpr std::uint32_t kStateHint = 1u << 1;
@@ -112,10 +116,11 @@ void Map_As_Owner(xcb_connection_t* c, QWindow* window, xcb_window_t id) {
     const std::vector<std::uint32_t> state =
         owner ? x::Numbers(c, owner->winId(), "WM_STATE") : std::vector<std::uint32_t>{};
     const bool shown = !state.empty() && state[0] == kNormalState;
-    const bool minimised = w && w->isVisible() &&
+    const bool minimised = w && w->isVisible() && !shown_now.contains(owner->winId()) &&
                            (w->isMinimized() || (!shown && Minimised_Now(c, owner->winId())));
     hints[2] = minimised ? kIconicState : kNormalState;
     x::Set_Numbers(c, id, "WM_HINTS", XCB_ATOM_WM_HINTS, hints);
+    return minimised;
 }
 
 }  // namespace
@@ -423,6 +428,7 @@ bool Map_Again::nativeEventFilter(const QByteArray& type, void* message, qintptr
         const xcb_window_t gone = reinterpret_cast<const xcb_destroy_notify_event_t*>(e)->window;
         framed_.erase(gone);
         placed_by_wm_.erase(gone);
+        shown_now_.erase(gone);
         asked_at_.erase(gone);
     }
     xcb_connection_t* c = X_Connection();
@@ -588,7 +594,7 @@ void Map_Again::Map_Ready() {
         const Going_Off g = *it;
         it = going_.erase(it);
         x::Set_Numbers(c, g.id, "_NET_WM_STATE", XCB_ATOM_ATOM, g.states);
-        Map_As_Owner(c, g.window, g.id);
+        if (!Map_As_Owner(c, g.window, g.id, shown_now_)) shown_now_.insert(g.id);
         xcb_map_window(c, g.id);
         back_.push_back(g.window);
         // Some window managers place a window anew as they map it; this
@@ -612,6 +618,7 @@ void Map_Again::Map_Ready() {
     QTimer::singleShot(3000, qApp, [this] {
         back_.clear();
         other_up_ = XCB_WINDOW_NONE;
+        shown_now_.clear();
     });
 }
 

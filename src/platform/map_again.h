@@ -151,6 +151,7 @@ class Map_Again : public QAbstractNativeEventFilter {
     std::vector<Going_Off> going_;         // in the order they went
     std::set<xcb_window_t> framed_;        // the program's windows in a window manager's frame
     std::set<xcb_window_t> placed_by_wm_;  // WM_STATE written since it was shown
+    std::set<xcb_window_t> shown_now_;     // mapped again on the screen in the last few seconds
     std::map<xcb_window_t, QPoint> asked_at_;  // where the program placed it as it showed
     std::vector<std::uint32_t> wm_check_;  // the window manager's check window, as named
     QPointer<QWidget> keys_back_to_;

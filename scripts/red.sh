@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Names the cases a pass found red, with what each said as it failed, read
+# from the JUnit file ctest wrote: CI shows only the end of its output, and a
+# pass's own summary may be long gone by then.  Prints nothing when none was.
+set -euo pipefail
+junit="$1" pass="${2:-}"
+[ -f "$junit" ] || exit 0
+awk -v pass="$pass" '
+function unxml(s) {
+  gsub(/&lt;/, "<", s); gsub(/&gt;/, ">", s); gsub(/&quot;/, "\"", s); gsub(/&apos;/, "\047", s)
+  gsub(/&amp;/, "\\&", s)
+  return s
+}
+/<testcase / {
+  name = $0; sub(/.*name="/, "", name); sub(/".*/, "", name); name = unxml(name)
+  red = /status="fail"/; out = 0; n = 0; said = 0; keep = 0
+}
+/<system-out>/ { out = 1; sub(/.*<system-out>/, "") }
+out && red {
+  line = $0
+  if (sub(/<\/system-out>.*/, "", line)) out = 0
+  line = unxml(line)
+  tail[++n % 12] = line
+  # GoogleTest: "file.cpp:12: Failure" and the lines that say why, up to the
+  # blank line after them
+  if (line ~ /: Failure$/) keep = 10
+  if (keep > 0) {
+    if (line == "") keep = 0; else { why[++said] = line; keep-- }
+  }
+}
+/<\/testcase>/ && red {
+  printf "Red%s: %s\n", pass == "" ? "" : " as " pass, name
+  if (said) for (i = 1; i <= said; i++) print "    " why[i]
+  else for (i = (n > 12 ? n - 11 : 1); i <= n; i++) print "    " tail[i % 12]
+}' "$junit"

@@ -36,7 +36,8 @@ for tool in chown useradd apt-get; do stand_in "$tree/bin/$tool" 'exit 0'; done
 failed=0
 for fail in "" root rptest nobody "root nobody"; do
   rm -f "$tree/log"
-  out=$(cd "$tree" && PATH="$tree/bin:$PATH" TREE="$tree" FAIL="$fail" RP_TEST_USER=rptest .ci/run 2>&1)
+  # its build tree is the copy's own, whatever the suite around it runs in
+  out=$(cd "$tree" && env -u BUILD_DIR PATH="$tree/bin:$PATH" TREE="$tree" FAIL="$fail" RP_TEST_USER=rptest .ci/run 2>&1)
   rc=$?
   ran=$(paste -sd' ' "$tree/log" 2>/dev/null)
   if [ "$ran" != "root rptest nobody" ]; then

@@ -363,14 +363,24 @@ class Stacking : public QObject {
         // Another window of its own the window manager has just made
         // active (its taskbar entry, a click on its frame) is the person's
         // choice, which Qt hears of a moment later: raised over it, the one
-        // used before would undo that.
+        // used before would undo that.  Where the keys are shows that
+        // choice at once.  The window manager names the window active
+        // before it moves the keys, or after (openbox, late on a busy
+        // machine): the name counts only until the keys are where Qt has
+        // them, or a name left from the choice before would hold the one
+        // chosen now under it.
+        const QWidget* qt_active = QApplication::activeWindow();
+        const auto chosen_one = [&](xcb_window_t id) {
+            return std::any_of(windows_.begin(), windows_.end(), [&](const Tracked& t) {
+                return Is(t.widget, Stand::Own) && &t != front && t.widget->internalWinId() == id &&
+                       qt_active != t.widget;
+            });
+        };
+        const xcb_window_t keys = x::Focus(c);
         const std::vector<std::uint32_t> active = x::Numbers(c, x::Root(c), "_NET_ACTIVE_WINDOW");
         const bool chosen =
-            !active.empty() && std::any_of(windows_.begin(), windows_.end(), [&](const Tracked& t) {
-                return Is(t.widget, Stand::Own) && &t != front &&
-                       t.widget->internalWinId() == active[0] &&
-                       QApplication::activeWindow() != t.widget;
-            });
+            chosen_one(keys) || (!(qt_active && qt_active->internalWinId() == keys) &&
+                                 !active.empty() && chosen_one(active[0]));
         if (front && front_at < top_at && !chosen) {
             qCDebug(kStandLog) << front->widget->objectName() << "raised over the others";
             front->widget->windowHandle()->raise();

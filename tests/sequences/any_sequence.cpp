@@ -252,11 +252,19 @@ class Sequence : public Desktop {
         expected_.other_in_front = true;
         return "brought another program's window up";
     }
-    // A window of the program is what a person sees at p.
+    // A window of the program is what a person sees at p, or saw there a
+    // moment ago: one the program has taken off the screen to map it again
+    // comes back where it stood, and would take a click meant for what
+    // shows through meanwhile.
     bool Program_In_Front_At(QPoint p) const {
         const xcb_window_t front = Front_At(test_support::X_Shown_Tops(), p);
-        for (const auto& o : Open_Windows())
-            if (test_support::X_Top_Window_Of(o.first->winId()) == front) return true;
+        const QPoint in_qt = (QPointF(p) / test_support::X_Ratio()).toPoint();
+        for (const auto& [w, kind] : Open_Windows()) {
+            if (test_support::X_Top_Window_Of(w->winId()) == front) return true;
+            if (!w->isMinimized() && !test_support::X_Viewable(w->winId()) &&
+                w->frameGeometry().contains(in_qt))
+                return true;
+        }
         return false;
     }
 

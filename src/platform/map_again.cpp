@@ -102,11 +102,11 @@ xcb_window_t Pressed_On(xcb_connection_t* c, const xcb_generic_event_t* e) {
 // would bring the owner back for it.  An owner on the screen is not
 // minimised, also where the window it stands on is: fluxbox brings back a
 // window of its own alone.  Nor is an owner just mapped again on the
-// screen (`shown_now`), whatever the X server and Qt hold of it meanwhile
-// (mutter 48 writes WM_STATE normal, iconic and normal again as it frames
-// a window).  Returns whether it comes up minimised.
+// screen or just opened (`shown_now`), whatever the X server and Qt hold
+// of it meanwhile (mutter 48 writes WM_STATE normal, iconic and normal
+// again as it frames a window).  Returns whether it comes up minimised.
 bool Map_As_Owner(xcb_connection_t* c, QWindow* window, xcb_window_t id,
-                  const std::set<xcb_window_t>& shown_now) {
+                  const std::map<xcb_window_t, QDeadlineTimer>& shown_now) {
     const QWindow* owner = window->transientParent();
     const QWidget* w = owner ? Widget_Of(owner) : nullptr;
     constexpr std::uint32_t kStateHint = 1u << 1;
@@ -116,7 +116,11 @@ bool Map_As_Owner(xcb_connection_t* c, QWindow* window, xcb_window_t id,
     const std::vector<std::uint32_t> state =
         owner ? x::Numbers(c, owner->winId(), "WM_STATE") : std::vector<std::uint32_t>{};
     const bool shown = !state.empty() && state[0] == kNormalState;
-    const bool minimised = w && w->isVisible() && !shown_now.contains(owner->winId()) &&
+    const auto just_shown = [&] {
+        const auto it = shown_now.find(owner->winId());
+        return it != shown_now.end() && !it->second.hasExpired();
+    };
+    const bool minimised = w && w->isVisible() && !just_shown() &&
                            (w->isMinimized() || (!shown && Minimised_Now(c, owner->winId())));
     hints[2] = minimised ? kIconicState : kNormalState;
     x::Set_Numbers(c, id, "WM_HINTS", XCB_ATOM_WM_HINTS, hints);
@@ -349,6 +353,10 @@ void Map_Again::Map_Lost(const std::vector<QWidget*>& shown) {
 void Map_Again::Showing(QWindow* w, std::optional<QPoint> asked) {
     if (!X_Connection()) return;
     placed_by_wm_.erase(w->winId());
+    // Opening on the screen: owner of a window mapped again meanwhile, it
+    // is not minimised, as one mapped again on the screen is not.
+    if (!(w->windowStates() & Qt::WindowMinimized))
+        shown_now_[w->winId()] = QDeadlineTimer(kShown_Now_Ms);
     if (asked)
         asked_at_[w->winId()] = *asked;
     else
@@ -594,7 +602,8 @@ void Map_Again::Map_Ready() {
         const Going_Off g = *it;
         it = going_.erase(it);
         x::Set_Numbers(c, g.id, "_NET_WM_STATE", XCB_ATOM_ATOM, g.states);
-        if (!Map_As_Owner(c, g.window, g.id, shown_now_)) shown_now_.insert(g.id);
+        if (!Map_As_Owner(c, g.window, g.id, shown_now_))
+            shown_now_[g.id] = QDeadlineTimer(kShown_Now_Ms);
         xcb_map_window(c, g.id);
         back_.push_back(g.window);
         // Some window managers place a window anew as they map it; this
@@ -618,7 +627,6 @@ void Map_Again::Map_Ready() {
     QTimer::singleShot(3000, qApp, [this] {
         back_.clear();
         other_up_ = XCB_WINDOW_NONE;
-        shown_now_.clear();
     });
 }
 

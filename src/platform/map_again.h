@@ -11,6 +11,7 @@
 // only keeps it off the screen a while.  Windows come back in the order they
 // went, each where it stood, and the keys go back to where they were.
 #include <QAbstractNativeEventFilter>
+#include <QDeadlineTimer>
 #include <QLoggingCategory>
 #include <QPoint>
 #include <QPointer>
@@ -74,6 +75,10 @@ class Map_Again : public QAbstractNativeEventFilter {
   public:
     // A moment for a window manager to act on what it has been sent.
     static constexpr int kSettle_Ms = 100;
+    // How long a window put on the screen counts as on it, whatever its
+    // window manager writes of it as it frames it, which a busy machine
+    // stretches.
+    static constexpr int kShown_Now_Ms = 3000;
 
     // Called once a window manager has taken one of the program's windows
     // in hand (WM_STATE written), once another window manager took over
@@ -151,7 +156,9 @@ class Map_Again : public QAbstractNativeEventFilter {
     std::vector<Going_Off> going_;         // in the order they went
     std::set<xcb_window_t> framed_;        // the program's windows in a window manager's frame
     std::set<xcb_window_t> placed_by_wm_;  // WM_STATE written since it was shown
-    std::set<xcb_window_t> shown_now_;     // mapped again on the screen in the last few seconds
+    // Put on the screen, not minimised, in the last few seconds: each
+    // until when.
+    std::map<xcb_window_t, QDeadlineTimer> shown_now_;
     std::map<xcb_window_t, QPoint> asked_at_;  // where the program placed it as it showed
     std::vector<std::uint32_t> wm_check_;  // the window manager's check window, as named
     QPointer<QWidget> keys_back_to_;

@@ -176,7 +176,12 @@ class Sequence : public Desktop {
         if (!Within(Deadline_Ms(), [&] { return (faults = Faults()).empty(); }))
             ADD_FAILURE() << "after step " << steps_.size() << " the rule fails:" << faults
                           << Windows_Now();
+        seen_.clear();
+        for (const auto& [w, kind] : Open_Windows())
+            if (test_support::X_Viewable(w->winId())) seen_.emplace_back(w, w->frameGeometry());
     }
+    // The program's windows on the screen after the last step, and where.
+    std::vector<std::pair<QPointer<QWidget>, QRect>> seen_;
 
     // A person can reach the item through the main window's menu bar: its
     // menu's title is in view, and no message waits for an answer.
@@ -252,20 +257,20 @@ class Sequence : public Desktop {
         expected_.other_in_front = true;
         return "brought another program's window up";
     }
-    // A window of the program is what a person sees at p, or saw there a
-    // moment ago: one the program has taken off the screen to map it again
-    // comes back where it stood, and would take a click meant for what
-    // shows through meanwhile.
+    // A window of the program is what a person sees at p, or saw there
+    // after the last step and is off the screen for a moment: the program
+    // maps a window again where it stood, and it would take a click meant
+    // for what shows through meanwhile.
     bool Program_In_Front_At(QPoint p) const {
         const xcb_window_t front = Front_At(test_support::X_Shown_Tops(), p);
+        for (const auto& o : Open_Windows())
+            if (test_support::X_Top_Window_Of(o.first->winId()) == front) return true;
         const QPoint in_qt = (QPointF(p) / test_support::X_Ratio()).toPoint();
-        for (const auto& [w, kind] : Open_Windows()) {
-            if (test_support::X_Top_Window_Of(w->winId()) == front) return true;
-            if (!w->isMinimized() && !test_support::X_Viewable(w->winId()) &&
-                w->frameGeometry().contains(in_qt))
-                return true;
-        }
-        return false;
+        return std::any_of(seen_.begin(), seen_.end(), [&](const auto& s) {
+            const QWidget* w = s.first;
+            return w && w->isVisible() && !w->isMinimized() &&
+                   !test_support::X_Viewable(w->winId()) && s.second.contains(in_qt);
+        });
     }
 
     // Opened from the menu bar; the person may click another program's

@@ -27,6 +27,7 @@
 #include "platform/virtual_clock.h"
 #include "support/program_state.h"
 #include "support/recorder.h"
+#include "support/wm_stop.h"
 #include "support/x_input.h"
 #include "support/x_windows.h"
 
@@ -88,7 +89,8 @@ inline bool Minimised_Unless_Refused(const QWidget* w) {
     if (Eventually(done)) return true;
     ADD_FAILURE() << w->objectName().toStdString()
                   << ": the window manager offers to minimise it and does not; "
-                  << test_support::X_Pointer_Holder();
+                  << test_support::X_Pointer_Holder() << "; "
+                  << test_support::Window_Manager_Answers();
     return false;
 }
 
@@ -305,7 +307,8 @@ class Desktop : public ::testing::Test {
         ASSERT_TRUE(Eventually([menu] { return menu->isVisible() && Shows_Centre(menu); }))
             << item << ": the menu did not open"
             << (menu->isVisible() ? " in sight: it is open, under another window" : "") << "; "
-            << Focus_Now() << "; " << test_support::X_Pointer_Holder() << "; at its title now: "
+            << Focus_Now() << "; " << test_support::X_Pointer_Holder() << "; "
+            << test_support::Window_Manager_Answers() << "; at its title now: "
             << Name_Of(QApplication::widgetAt(title) ? QApplication::widgetAt(title)->window()
                                                      : nullptr);
         // Qt keeps its own active window while the menu holds the pointer.
@@ -335,7 +338,8 @@ class Desktop : public ::testing::Test {
     QWidget* Open_Own(const Own_Window& o) {
         Menu(o.item);
         QWidget* own = nullptr;
-        EXPECT_TRUE(Eventually([&] { return (own = Loaded_Form(o.name)) != nullptr; })) << o.name;
+        EXPECT_TRUE(Eventually([&] { return (own = Loaded_Form(o.name)) != nullptr; }))
+            << o.name << " did not open; " << test_support::Window_Manager_Answers();
         if (own) {
             EXPECT_TRUE(Placed(own)) << o.name;
         }

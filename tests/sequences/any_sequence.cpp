@@ -745,8 +745,9 @@ class Sequence : public Desktop {
         return done;
     }
 
-    // How the windows stand now, for a failure's message:
-    // the screen front first, then each open window.
+    // How the windows stand now, for a failure's message: the screen
+    // front first, then each open window, and whether the window manager
+    // still answers.
     std::string Windows_Now() const {
         std::string out = "\nthe screen, front first:";
         const auto open = Open_Windows();
@@ -767,7 +768,7 @@ class Sequence : public Desktop {
                    "," + std::to_string(f.y()) + " " + std::to_string(f.width()) + "x" +
                    std::to_string(f.height());
         }
-        return out;
+        return out + "\n" + test_support::Window_Manager_Answers();
     }
 
     void SetUp() override {

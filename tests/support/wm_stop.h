@@ -8,8 +8,12 @@
 #include <xcb/xcbext.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <thread>
+
+#include "platform/x_requests.h"
 
 namespace test_support {
 
@@ -53,6 +57,41 @@ inline bool Stop_Window_Manager(pid_t wm, xcb_connection_t* probe) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return false;
+}
+
+// Whether the window manager still answers, for a failure's message: the
+// X server hands it the new size asked for a window not yet shown, and
+// each one here passes that on at once.  One stopped, gone or hung
+// answers nothing, and no click or request comes to anything meanwhile.
+inline std::string Window_Manager_Answers() {
+    constexpr int kWait_Ms = 5000;
+    constexpr std::uint16_t kAsked = 3;
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        return "the window manager: no X server to ask";
+    }
+    const xcb_window_t asking = xcb_generate_id(c);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, asking, platform::x::Root(c), 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+    const std::uint32_t size[] = {kAsked, kAsked};
+    xcb_configure_window(c, asking, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, size);
+    using namespace std::chrono;
+    const auto start = steady_clock::now();
+    int took = -1;
+    while (took < 0 && steady_clock::now() - start < milliseconds(kWait_Ms)) {
+        const platform::x::Reply_Of<xcb_get_geometry_reply_t> now(
+            xcb_get_geometry_reply(c, xcb_get_geometry(c, asking), nullptr));
+        if (now && now->width == kAsked)
+            took = int(duration_cast<milliseconds>(steady_clock::now() - start).count());
+        else
+            std::this_thread::sleep_for(milliseconds(20));
+    }
+    xcb_destroy_window(c, asking);
+    xcb_disconnect(c);
+    return took >= 0 ? "the window manager answers (in " + std::to_string(took) + " ms)"
+                     : "the window manager answered nothing in " + std::to_string(kWait_Ms / 1000) +
+                           " s";
 }
 
 }  // namespace test_support

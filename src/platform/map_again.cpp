@@ -438,7 +438,13 @@ bool Map_Again::nativeEventFilter(const QByteArray& type, void* message, qintptr
         placed_by_wm_.erase(gone);
         shown_now_.erase(gone);
         asked_at_.erase(gone);
+        if (unplaced_back_.erase(gone)) End_Round_When_Placed();
     }
+    // One closed before its window manager had it in hand is not waited for.
+    if (kind == XCB_UNMAP_NOTIFY &&
+        unplaced_back_.contains(reinterpret_cast<const xcb_unmap_notify_event_t*>(e)->window))
+        QMetaObject::invokeMethod(
+            qApp, [this] { End_Round_When_Placed(); }, Qt::QueuedConnection);
     xcb_connection_t* c = X_Connection();
     if (!c) return false;
     if (kind == XCB_FOCUS_IN && on_focus_in)
@@ -463,6 +469,13 @@ bool Map_Again::nativeEventFilter(const QByteArray& type, void* message, qintptr
         if (p->state == XCB_PROPERTY_NEW_VALUE && p->atom == x::Atom(c, "WM_STATE")) {
             const bool first = placed_by_wm_.insert(p->window).second;
             if (first && on_managed) on_managed();
+            if (unplaced_back_.contains(p->window)) {
+                const std::vector<std::uint32_t> state = x::Numbers(c, p->window, "WM_STATE");
+                if (!state.empty() && (state[0] == kNormalState || state[0] == kIconicState)) {
+                    unplaced_back_.erase(p->window);
+                    End_Round_When_Placed();
+                }
+            }
         }
         // A window manager that starts names its check window on the root.
         if (p->window == x::Root(c) && p->atom == x::Atom(c, "_NET_SUPPORTING_WM_CHECK")) {
@@ -606,6 +619,8 @@ void Map_Again::Map_Ready() {
             shown_now_[g.id] = QDeadlineTimer(kShown_Now_Ms);
         xcb_map_window(c, g.id);
         back_.push_back(g.window);
+        if (x::Window_Manager_Runs(c)) unplaced_back_.insert(g.id);
+        ++round_;  // the end of an earlier round, still pending, is not this one's
         // Some window managers place a window anew as they map it; this
         // comes to them after the map.  Not to one they size themselves: the
         // move carries Qt's size, the one before, and takes it out of that.
@@ -621,10 +636,24 @@ void Map_Again::Map_Ready() {
     const bool keys_went_off =
         keys_back_to_ && std::find(back_.begin(), back_.end(), keys_back_to_->windowHandle()) != back_.end();
     if (keys_went_off || keys_with_other_ != XCB_WINDOW_NONE) Give_Back_Focus();
-    // A window manager gives a window the focus as it maps it, or not at
-    // all, though some do it a moment later, which a busy machine stretches;
-    // after that, the focus moved for the person.
-    QTimer::singleShot(3000, qApp, [this] {
+    End_Round_When_Placed();
+}
+
+// A window manager gives a window the focus as it maps it, or not at all,
+// though some do it a moment later, which a busy machine stretches; after
+// that, the focus moved for the person.  The moment counts from when the
+// window manager has every window mapped again in hand (WM_STATE written
+// anew): one held up for seconds stacks them only then, over another
+// application's window the person brought up meanwhile.
+void Map_Again::End_Round_When_Placed() {
+    std::erase_if(unplaced_back_, [this](xcb_window_t id) {
+        return std::none_of(back_.begin(), back_.end(), [id](const QPointer<QWindow>& w) {
+            return w && w->isVisible() && w->winId() == id;
+        });
+    });
+    if (!going_.empty() || !unplaced_back_.empty()) return;
+    QTimer::singleShot(3000, qApp, [this, round = round_] {
+        if (round != round_) return;  // another round of maps came since
         back_.clear();
         other_up_ = XCB_WINDOW_NONE;
     });

@@ -152,6 +152,7 @@ class Map_Again : public QAbstractNativeEventFilter {
     void Ask_Keys(xcb_window_t id);
     void Keys_Back_To_Other();
     void Other_Back_In_Front();
+    void End_Round_When_Placed();
 
     std::vector<Going_Off> going_;         // in the order they went
     std::set<xcb_window_t> framed_;        // the program's windows in a window manager's frame
@@ -172,6 +173,8 @@ class Map_Again : public QAbstractNativeEventFilter {
     // Mapped again, with no input from the person since: a window manager
     // that gives such a window the focus all the same is undone.
     std::vector<QPointer<QWindow>> back_;
+    std::set<xcb_window_t> unplaced_back_;  // of back_, not yet in the window manager's hand
+    int round_ = 0;  // windows mapped again so far: a round's end waits for no later one
 };
 
 }  // namespace platform

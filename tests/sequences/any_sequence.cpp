@@ -23,6 +23,7 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -513,15 +514,7 @@ class Sequence : public Desktop {
         // A person clicks meanwhile, as on a desktop that hangs.
         QPointer<QWidget> clicked = s.shown.empty() || Between(0, 1) ? nullptr : Pick(s.shown);
         const std::string name = clicked ? clicked->objectName().toStdString() : "";
-        std::atomic<bool> done{false};
-        std::thread stopper([&, wm = wm_group_] {
-            xcb_connection_t* probe = xcb_connect(nullptr, nullptr);
-            const bool stopped = test_support::Stop_Window_Manager(wm, probe);
-            std::this_thread::sleep_for(std::chrono::milliseconds(stopped ? ms : 0));
-            ::kill(-wm, SIGCONT);
-            xcb_disconnect(probe);
-            done = true;
-        });
+        const test_support::Held_Still held(wm_group_, ms);
         QTest::qWait(ms / 3);
         if (clicked && clicked->isVisible()) {
             if (const std::optional<QPoint> at = Click_Point(clicked)) {
@@ -532,8 +525,7 @@ class Sequence : public Desktop {
                 clicked = nullptr;
             }
         }
-        while (!done) QTest::qWait(10);
-        stopper.join();
+        while (!held.Done()) QTest::qWait(10);
         return "the window manager stood still " + std::to_string(ms) + " ms" +
                (clicked ? ", with a click in " + name : "");
     }
@@ -756,6 +748,8 @@ class Sequence : public Desktop {
             for (const auto& o : open)
                 if (test_support::X_Top_Window_Of(o.first->winId()) == top)
                     name = o.first->objectName().toStdString();
+            if (other_ && top == test_support::X_Top_Window_Of(other_->Window()))
+                name = "(the other program)";
             out += " " + name;
         }
         for (const auto& [w, kind] : open) {
@@ -856,6 +850,12 @@ class Known_Sequence : public Sequence {
     }
     QWidget* Own(const Own_Window& o) const { return Loaded_Form(o.name); }
 
+    // Opens a window of its own while the dialog of `d` is up.  The dialog
+    // goes off the screen to stand on it; meanwhile, once the new window has
+    // the keys as a person sees it open, another program's window is
+    // brought up from the taskbar (the program handles nothing meanwhile),
+    // and the window manager then stands still for hold_ms.
+    std::string Other_Up_As_Dialog_Goes_Onto_Own(const Menu_Dialog& d, int hold_ms);
 };
 
 // The main window minimised at once as the message that ends a write comes
@@ -1016,27 +1016,45 @@ TEST_F(Known_Sequence, AnotherProgramBroughtUpAsADialogComesBackStaysInFront) {
     const Menu_Dialog& setup = kMenuDialogs[4];
     Run({[this] { return Other_Up(false); },
          [&] { return Open_Dialog(setup); },
-         [&] {
-             const QPointer<QWidget> dialog = Loaded_Form(setup.dialog);
-             if (!dialog) return std::string();
-             // Once the window that opened has the keys, as a person sees it
-             // open, another program's window is brought up from the taskbar.
-             // The program handles nothing meanwhile.
-             const On_Let_Go brought_up(dialog->winId(), [&] {
-                 const QWidget* own = Loaded_Form(kOwnWindows[1].name);
-                 const QDeadlineTimer give_up(Deadline_Ms());
-                 while (!give_up.hasExpired() &&
-                        !(own && test_support::X_Active_Window() == own->winId()))
-                     std::this_thread::sleep_for(std::chrono::milliseconds(10));
-                 QProcess::execute("xdotool", {"windowactivate", QString::number(other_->Window())});
-             });
-             Menu(kOwnWindows[1].item);
-             EXPECT_TRUE(Eventually([&] { return brought_up.Done(); }))
-                 << setup.dialog << " never went off the screen";
-             expected_.other_in_front = true;
-             return std::string("opened ") + kOwnWindows[1].name + ", and while " +
-                    setup.dialog + " was off the screen brought another program's window up";
-         }});
+         [&] { return Other_Up_As_Dialog_Goes_Onto_Own(setup, 0); }});
+}
+
+// The same with a window manager held up for longer than the program waits
+// for a window it maps to take the focus: it stacks the dialog, and the
+// windows it stands on, over the other program's only then.
+TEST_F(Known_Sequence, AnotherProgramStaysInFrontOfADialogAWindowManagerMapsLate) {
+    if (wm_group_ <= 0) GTEST_SKIP() << "no window manager to hold still";
+    const Menu_Dialog& setup = kMenuDialogs[4];
+    Run({[this] { return Other_Up(false); },
+         [&] { return Open_Dialog(setup); },
+         [&] { return Other_Up_As_Dialog_Goes_Onto_Own(setup, 4000); }});
+}
+
+std::string Known_Sequence::Other_Up_As_Dialog_Goes_Onto_Own(const Menu_Dialog& d, int hold_ms) {
+    const QPointer<QWidget> dialog = Loaded_Form(d.dialog);
+    if (!dialog) return {};
+    std::optional<test_support::Held_Still> held;
+    const On_Let_Go brought_up(dialog->winId(), [&] {
+        const QWidget* own = Loaded_Form(kOwnWindows[1].name);
+        const QDeadlineTimer give_up(Deadline_Ms());
+        while (!give_up.hasExpired() && !(own && test_support::X_Active_Window() == own->winId()))
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        QProcess::execute("xdotool", {"windowactivate", QString::number(other_->Window())});
+        if (hold_ms == 0) return;
+        // Once it has brought that window up, as the person sees it.
+        while (!give_up.hasExpired() && test_support::X_Active_Window() != other_->Window())
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        held.emplace(wm_group_, hold_ms);
+    });
+    Menu(kOwnWindows[1].item);
+    EXPECT_TRUE(Eventually([&] { return brought_up.Done(); }))
+        << d.dialog << " never went off the screen";
+    while (held && !held->Done()) QTest::qWait(10);
+    expected_.other_in_front = true;
+    return std::string("opened ") + kOwnWindows[1].name + ", and while " + d.dialog +
+           " was off the screen brought another program's window up" +
+           (hold_ms ? ", and the window manager stood still " + std::to_string(hold_ms) + " ms"
+                    : "");
 }
 
 // Another window manager takes the screen while dialogs stand on a window of

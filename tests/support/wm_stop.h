@@ -7,6 +7,7 @@
 #include <xcb/xcb.h>
 #include <xcb/xcbext.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -58,6 +59,29 @@ inline bool Stop_Window_Manager(pid_t wm, xcb_connection_t* probe) {
     }
     return false;
 }
+
+// Holds the window manager `wm` still for `ms` from a thread of its own,
+// while the caller's goes on, and lets it go at the latest as this ends.
+class Held_Still {
+  public:
+    Held_Still(pid_t wm, int ms)
+        : thread_([this, wm, ms] {
+              xcb_connection_t* probe = xcb_connect(nullptr, nullptr);
+              const bool stopped = Stop_Window_Manager(wm, probe);
+              std::this_thread::sleep_for(std::chrono::milliseconds(stopped ? ms : 0));
+              ::kill(-wm, SIGCONT);
+              xcb_disconnect(probe);
+              done_ = true;
+          }) {}
+    ~Held_Still() { thread_.join(); }
+    Held_Still(const Held_Still&) = delete;
+    Held_Still& operator=(const Held_Still&) = delete;
+    bool Done() const { return done_; }
+
+  private:
+    std::atomic<bool> done_{false};
+    std::thread thread_;
+};
 
 // Whether the window manager still answers, for a failure's message: the
 // X server hands it the new size asked for a window not yet shown, and

@@ -145,7 +145,7 @@ class Stacking : public QObject {
                     QMetaObject::invokeMethod(
                         modal,
                         [this, modal, clicked] {
-                            if (Other_Has_Focus() || Minimised_Now(modal)) return;
+                            if (map_again_.Other_Has_Focus() || Minimised_Now(modal)) return;
                             modal->activateWindow();
                             // Until the person does something in the program.
                             for (const int ms : {Map_Again::kSettle_Ms, 500, 1500})
@@ -416,7 +416,7 @@ class Stacking : public QObject {
         }
         m.focus = index(QApplication::activeWindow());
         if (m.focus == kGone) m.focus = kNone;
-        m.other_has_focus = Other_Has_Focus();
+        m.other_has_focus = map_again_.Other_Has_Focus();
         m.just_opened = just_opened_ ? index(just_opened_) : kNone;
         if (m.just_opened == kGone) m.just_opened = kNone;
         return m;

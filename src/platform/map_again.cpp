@@ -209,8 +209,6 @@ bool Keys_Back_To(xcb_connection_t* c, xcb_window_t other) {
 }
 }  // namespace
 
-bool Other_Has_Focus() { return Other_Focus() != XCB_WINDOW_NONE; }
-
 bool Keys_Back_Over(const QWidget* w) {
     xcb_connection_t* c = X_Connection();
     return c && w->internalWinId() && Keys_Back_To(c, Other_Over(c, w->internalWinId()));
@@ -381,6 +379,18 @@ bool Map_Again::Managed(const QWidget* w) const {
     return !X_Connection() || placed_by_wm_.contains(w->internalWinId());
 }
 
+bool Map_Again::Other_Has_Focus() const {
+    const xcb_window_t other = Other_Focus();
+    return other != XCB_WINDOW_NONE && other != keys_fell_to_;
+}
+
+bool Map_Again::Taken_Off(xcb_window_t id) const {
+    return std::any_of(going_.begin(), going_.end(),
+                       [id](const Going_Off& g) { return g.id == id; }) ||
+           std::any_of(back_.begin(), back_.end(),
+                       [id](const QPointer<QWindow>& w) { return w && w->winId() == id; });
+}
+
 bool Map_Again::Going(const QWidget* w) const {
     const QWindow* window = w->windowHandle();
     return window && std::any_of(going_.begin(), going_.end(),
@@ -392,6 +402,8 @@ void Map_Again::Input(const QWidget* on) {
     other_up_ = XCB_WINDOW_NONE;
     keys_back_to_ = nullptr;
     keys_with_other_ = XCB_WINDOW_NONE;
+    keys_fell_to_ = XCB_WINDOW_NONE;
+    keys_going_ = XCB_WINDOW_NONE;
     keys_on_map_ = XCB_WINDOW_NONE;
     // A request for the keys sent before the program read this input may
     // reach a busy window manager only after it, and one that ignores the
@@ -498,6 +510,16 @@ bool Map_Again::nativeEventFilter(const QByteArray& type, void* message, qintptr
                 other_up_ = active_;
                 QTimer::singleShot(kSettle_Ms, qApp, [this] { Other_Back_In_Front(); });
             }
+            // The window manager handed the keys on as the program took the
+            // window that had them off (the next in its own list, as IceWM
+            // does): not the person's choice, and they come back with it.
+            // Read as the first move of the name after the window went, as
+            // the window may be back by the time the program reads it.
+            if (active_ != keys_fell_to_) keys_fell_to_ = XCB_WINDOW_NONE;
+            const bool fell = (keys_going_ != XCB_WINDOW_NONE && active_ != keys_going_) ||
+                              (x::Is_Own(c, was) && !x::Viewable(c, was) && Taken_Off(was));
+            if (active_ != keys_going_) keys_going_ = XCB_WINDOW_NONE;
+            if (fell && active_ != XCB_WINDOW_NONE && !x::Is_Own(c, active_)) keys_fell_to_ = active_;
         }
         if (p->window == x::Root(c) && p->atom == x::Atom(c, "_NET_CLIENT_LIST_STACKING")) {
             // A busy window manager may raise a window it maps again well
@@ -547,6 +569,7 @@ void Map_Again::Take_Off(xcb_connection_t* c, Going_Off& g) {
         g.at = asked->second;
     else
         g.at.reset();
+    if (active_ == g.id || x::Focus(c) == g.id) keys_going_ = g.id;
     xcb_unmap_window(c, g.id);
     Tell_Withdrawn(c, g.id);
     // Back on the screen, it takes no focus by itself.  Qt keeps the time of
@@ -600,7 +623,7 @@ void Map_Again::Map_Ready() {
     if (!c || going_.empty()) return;
     // A window manager that gives every window it maps the keys (fluxbox
     // reads no time on it) takes them from another application for it.
-    if (const xcb_window_t other = Other_Focus(); other != XCB_WINDOW_NONE)
+    if (const xcb_window_t other = Other_Focus(); other != XCB_WINDOW_NONE && other != keys_fell_to_)
         keys_with_other_ = other;
     for (auto it = going_.begin(); it != going_.end();) {
         if (!it->window || !it->window->isVisible()) {  // closed meanwhile
@@ -656,6 +679,7 @@ void Map_Again::End_Round_When_Placed() {
         if (round != round_) return;  // another round of maps came since
         back_.clear();
         other_up_ = XCB_WINDOW_NONE;
+        keys_fell_to_ = XCB_WINDOW_NONE;
     });
 }
 

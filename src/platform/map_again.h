@@ -41,10 +41,6 @@ bool On_Screen_Now(const QWidget* w);
 // Qt learns of it later.
 bool Minimised_Now(const QWidget* w);
 
-// Another application's window has the keys, as the window manager names
-// the active window: the person brought it up.
-bool Other_Has_Focus();
-
 // Where a window of the program has the keys and another application's
 // window stands over w, which the person brought up, that one came after:
 // a window manager acted on a request of the program after the person's.
@@ -111,6 +107,10 @@ class Map_Again : public QAbstractNativeEventFilter {
     bool Managed(const QWidget* w) const;
     // Taken off, or about to be, and not yet back.
     bool Going(const QWidget* w) const;
+    // Another application's window has the keys, as the window manager
+    // names the active window: the person brought it up.  Not one that
+    // got them as the program took the window that had them off.
+    bool Other_Has_Focus() const;
     // Every window taken off is back.
     bool Idle() const { return going_.empty(); }
 
@@ -153,6 +153,7 @@ class Map_Again : public QAbstractNativeEventFilter {
     void Keys_Back_To_Other();
     void Other_Back_In_Front();
     void End_Round_When_Placed();
+    bool Taken_Off(xcb_window_t id) const;  // going off, or mapped again in this round
 
     std::vector<Going_Off> going_;         // in the order they went
     std::set<xcb_window_t> framed_;        // the program's windows in a window manager's frame
@@ -170,6 +171,8 @@ class Map_Again : public QAbstractNativeEventFilter {
     xcb_window_t keys_with_other_ = XCB_WINDOW_NONE;  // another application's, as windows were mapped again
     xcb_window_t other_up_ = XCB_WINDOW_NONE;  // another application's, brought up as windows came back
     xcb_window_t active_ = XCB_WINDOW_NONE;    // the window manager's active window, as last read
+    xcb_window_t keys_fell_to_ = XCB_WINDOW_NONE;  // another application's, given the keys as one went off
+    xcb_window_t keys_going_ = XCB_WINDOW_NONE;    // taken off with the keys, which move on next
     // Mapped again, with no input from the person since: a window manager
     // that gives such a window the focus all the same is undone.
     std::vector<QPointer<QWindow>> back_;

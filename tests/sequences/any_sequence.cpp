@@ -877,6 +877,21 @@ TEST_F(Known_Sequence, AMessageThatComesUpWhileEveryWindowIsMinimisedStaysWithTh
          [this] { return Bring_Back(win.get()); }});
 }
 
+// Every window minimised during a read, another program's window brought
+// up, and the read's last message: a window manager that brings the
+// windows back with it (IceWM) hands the keys to the other program as the
+// program maps the message again with them.  That was not the person's
+// choice: the keys come back, and the dialogs stand in front again.
+TEST_F(Known_Sequence, AMessageOverMinimisedWindowsTakesTheKeysBack) {
+    Run({[this] { return Open_Own(kOwnWindows[0]); },
+         [this] { return Open_Own(kOwnWindows[1]); },
+         [this] { return Start_Transfer(false); },
+         [this] { return Open_Own(kOwnWindows[0]); },
+         [this] { return Minimise(win.get()); },
+         [this] { return Other_Up(false); },
+         [this] { return Finish_Transfer(); }});
+}
+
 // The 5-tone window minimised as a read starts, and its last message up:
 // the read's dialog and message come back in sight with the window.
 TEST_F(Known_Sequence, ADialogComesBackInSightAfterAReadWhileMinimised) {

@@ -389,6 +389,38 @@ class Stacking : public QObject {
         return false;
     }
 
+    // No window of the program stands over a dialog once windows came back
+    // from minimised: mutter 48 may bring the main window back over the
+    // dialog that stands on it.  They are raised in their order, as on a
+    // click.
+    void Dialogs_Over_Windows() {
+        xcb_connection_t* c = X_Connection();
+        if (!c) return;
+        const auto shown = [c](const QWidget* w) {
+            return w && On_Screen_Now(w) && !Minimised_Now(w) && w->internalWinId() &&
+                   x::Viewable(c, w->internalWinId());
+        };
+        std::vector<QWidget*> dialogs = Dialogs();
+        std::erase_if(dialogs, [&](const QWidget* w) { return !shown(w); });
+        const std::vector<xcb_window_t> stack = x::Stacking(c);  // bottom first
+        const auto place = [&](const QWidget* w) {
+            return std::find(stack.begin(), stack.end(), x::Top_Window_Of(c, w->internalWinId())) -
+                   stack.begin();
+        };
+        const auto covers = [&](const QWidget* window, const QWidget* dialog) {
+            return place(window) < std::ssize(stack) && place(window) > place(dialog) &&
+                   x::Frame(c, window->internalWinId()).intersects(x::Frame(c, dialog->internalWinId()));
+        };
+        const bool covered = std::any_of(windows_.begin(), windows_.end(), [&](const Tracked& t) {
+            return Base(t.widget) && shown(t.widget) &&
+                   std::any_of(dialogs.begin(), dialogs.end(),
+                               [&](const QWidget* d) { return covers(t.widget, d); });
+        });
+        if (!covered) return;
+        qCDebug(kStandLog) << "dialogs raised over a window of the program";
+        for (QWidget* w : dialogs) w->windowHandle()->raise();
+    }
+
     // The windows as the model sees them, in `windows`' order.
     Window_Model Model(const std::vector<QWidget*>& windows) {
         const auto index = [&windows](const QWidget* w) {
@@ -529,6 +561,7 @@ class Stacking : public QObject {
         if ((activated || restacked || came_back) && map_again_.Idle() && !m.other_has_focus &&
             Keep_Own_In_Front() && !activated && !came_back)
             --restack_raises_;
+        if (came_back && map_again_.Idle() && !m.other_has_focus) Dialogs_Over_Windows();
     }
 
     // A click on one window of the program brings every dialog back in

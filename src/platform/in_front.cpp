@@ -402,19 +402,11 @@ class Stacking : public QObject {
         };
         std::vector<QWidget*> dialogs = Dialogs();
         std::erase_if(dialogs, [&](const QWidget* w) { return !shown(w); });
-        const std::vector<xcb_window_t> stack = x::Stacking(c);  // bottom first
-        const auto place = [&](const QWidget* w) {
-            return std::find(stack.begin(), stack.end(), x::Top_Window_Of(c, w->internalWinId())) -
-                   stack.begin();
-        };
-        const auto covers = [&](const QWidget* window, const QWidget* dialog) {
-            return place(window) < std::ssize(stack) && place(window) > place(dialog) &&
-                   x::Frame(c, window->internalWinId()).intersects(x::Frame(c, dialog->internalWinId()));
-        };
         const bool covered = std::any_of(windows_.begin(), windows_.end(), [&](const Tracked& t) {
             return Base(t.widget) && shown(t.widget) &&
-                   std::any_of(dialogs.begin(), dialogs.end(),
-                               [&](const QWidget* d) { return covers(t.widget, d); });
+                   std::any_of(dialogs.begin(), dialogs.end(), [&](const QWidget* d) {
+                       return x::Stands_Over(c, t.widget->internalWinId(), d->internalWinId());
+                   });
         });
         if (!covered) return;
         qCDebug(kStandLog) << "dialogs raised over a window of the program";

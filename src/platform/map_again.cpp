@@ -185,18 +185,6 @@ xcb_window_t Other_Over(xcb_connection_t* c, xcb_window_t w) {
     return top;
 }
 
-// The program's window w stands over another application's window `other`:
-// its frame is higher, and covers some of it.
-bool Stands_Over(xcb_connection_t* c, xcb_window_t w, xcb_window_t other) {
-    const std::vector<xcb_window_t> stack = x::Stacking(c);  // bottom first
-    const auto place = [&](xcb_window_t client) {
-        return std::find(stack.begin(), stack.end(), x::Top_Window_Of(c, client)) - stack.begin();
-    };
-    const auto own = place(w);
-    return own < std::ssize(stack) && place(other) < own && x::Viewable(c, w) &&
-           x::Viewable(c, other) && x::Frame(c, w).intersects(x::Frame(c, other));
-}
-
 // Another application's window gets the keys back, where a window of the
 // program has them; false where it did not.
 bool Keys_Back_To(xcb_connection_t* c, xcb_window_t other) {
@@ -739,7 +727,7 @@ void Map_Again::Other_Back_In_Front() {
     xcb_connection_t* c = X_Connection();
     if (!c || other_up_ == XCB_WINDOW_NONE || Other_Focus() != other_up_) return;
     if (std::none_of(back_.begin(), back_.end(), [&](const QPointer<QWindow>& w) {
-            return w && Stands_Over(c, w->winId(), other_up_);
+            return w && x::Stands_Over(c, w->winId(), other_up_);
         }))
         return;
     qCDebug(kStandLog) << "another application's window brought back in front";

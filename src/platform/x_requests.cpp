@@ -129,6 +129,16 @@ std::vector<xcb_window_t> Stacking(xcb_connection_t* c) {
     return {children, children + xcb_query_tree_children_length(tree.get())};
 }
 
+bool Stands_Over(xcb_connection_t* c, xcb_window_t w, xcb_window_t under) {
+    const std::vector<xcb_window_t> stack = Stacking(c);  // bottom first
+    const auto place = [&](xcb_window_t client) {
+        return std::find(stack.begin(), stack.end(), Top_Window_Of(c, client)) - stack.begin();
+    };
+    const auto at = place(w);
+    return at < std::ssize(stack) && place(under) < at && Viewable(c, w) && Viewable(c, under) &&
+           Frame(c, w).intersects(Frame(c, under));
+}
+
 xcb_window_t Top_Window_At(xcb_connection_t* c, QPoint at) {
     const xcb_window_t root = Root(c);
     const Reply_Of<xcb_translate_coordinates_reply_t> r(xcb_translate_coordinates_reply(

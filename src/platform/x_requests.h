@@ -90,6 +90,10 @@ xcb_window_t Top_Window_Of(xcb_connection_t* c, xcb_window_t w);
 // first: the window managers' frames, whatever they tell of their order.
 std::vector<xcb_window_t> Stacking(xcb_connection_t* c);
 
+// Window w stands over window `under`: both on the screen, w's frame higher
+// in the X server's order, and covering some of it.
+bool Stands_Over(xcb_connection_t* c, xcb_window_t w, xcb_window_t under);
+
 // The child of the root window that the X server shows at a point.
 xcb_window_t Top_Window_At(xcb_connection_t* c, QPoint at);
 

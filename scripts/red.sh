@@ -22,8 +22,9 @@ out && red {
   line = unxml(line)
   tail[++n % 12] = line
   # GoogleTest: "file.cpp:12: Failure" and the lines that say why, up to the
-  # blank line after them
-  if (line ~ /: Failure$/) keep = 10
+  # blank line after them (a desktop case adds how the windows stood and what
+  # the program did last)
+  if (line ~ /: Failure$/) keep = 50
   if (keep > 0) {
     if (line == "") keep = 0; else { why[++said] = line; keep-- }
   }

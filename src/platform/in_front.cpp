@@ -130,7 +130,11 @@ class Stacking : public QObject {
         // manager gives one the keys (a click on it, its taskbar entry), the
         // person brought it up as any other: it comes in front, with the
         // message, and the keys go on to the message, which waits for them.
+        map_again_.on_active = [this] {
+            if (came_back_over_) Later();
+        };
         map_again_.on_focus_in = [this](xcb_window_t id) {
+            if (came_back_over_) Later();
             QWidget* modal = QApplication::activeModalWidget();
             if (!modal || !modal->isVisible() || modal->internalWinId() == id) return;
             for (const Tracked& t : std::vector(windows_))
@@ -553,7 +557,14 @@ class Stacking : public QObject {
         if ((activated || restacked || came_back) && map_again_.Idle() && !m.other_has_focus &&
             Keep_Own_In_Front() && !activated && !came_back)
             --restack_raises_;
-        if (came_back && map_again_.Idle() && !m.other_has_focus) Dialogs_Over_Windows();
+        // Where another application's window has the keys as they come
+        // back, once the program has them again (KWin 5 brings windows back
+        // under a message, and gives the message the keys, a moment after).
+        came_back_over_ = came_back_over_ || came_back;
+        if (came_back_over_ && map_again_.Idle() && !m.other_has_focus) {
+            came_back_over_ = false;
+            Dialogs_Over_Windows();
+        }
     }
 
     // A click on one window of the program brings every dialog back in
@@ -612,6 +623,9 @@ class Stacking : public QObject {
     bool reconciling_ = false;
     bool activated_ = false;  // a window of the program was activated, or opened, since
     bool restacked_ = false;  // the window manager restacked windows since
+    // Windows came back from minimised, and the dialogs are not yet seen
+    // over them.
+    bool came_back_over_ = false;
     // Raises left for restacks until the person's next input or activation.
     static constexpr int kRestackRaises = 3;
     // How long a window manager may take to minimise a dialog with its window.

@@ -391,7 +391,6 @@ void Map_Again::Input(const QWidget* on) {
     keys_back_to_ = nullptr;
     keys_with_other_ = XCB_WINDOW_NONE;
     keys_fell_to_ = XCB_WINDOW_NONE;
-    keys_going_ = XCB_WINDOW_NONE;
     keys_on_map_ = XCB_WINDOW_NONE;
     // A request for the keys sent before the program read this input may
     // reach a busy window manager only after it, and one that ignores the
@@ -411,8 +410,10 @@ bool Map_Again::Took_Focus(QWidget* w) {
     const auto it = std::find(back_.begin(), back_.end(), w->windowHandle());
     if (it == back_.end()) {
         // Activated otherwise, as by a click on its title bar, which the
-        // program does not see: the keys go back to it from now on.
+        // program does not see: the keys go back to it from now on, and not
+        // to another application's window brought up before.
         if (keys_back_to_) keys_back_to_ = w;
+        other_up_ = XCB_WINDOW_NONE;
         return false;
     }
     back_.erase(it);
@@ -447,6 +448,7 @@ bool Map_Again::nativeEventFilter(const QByteArray& type, void* message, qintptr
             qApp, [this] { End_Round_When_Placed(); }, Qt::QueuedConnection);
     xcb_connection_t* c = X_Connection();
     if (!c) return false;
+    if (kind == XCB_FOCUS_IN || kind == XCB_FOCUS_OUT) Keys_Moved(e);
     if (kind == XCB_FOCUS_IN && on_focus_in)
         on_focus_in(reinterpret_cast<const xcb_focus_in_event_t*>(e)->event);
     if (on_press)
@@ -484,30 +486,25 @@ bool Map_Again::nativeEventFilter(const QByteArray& type, void* message, qintptr
             if (now != std::exchange(wm_check_, now) && !now.empty() && on_new_window_manager)
                 on_new_window_manager();
         }
-        // Another application's window the person brought up while
-        // windows were on their way back: over one of the program's still
-        // on the screen.  Not one its window manager gave the keys to as
-        // the program's window that had them went (Exit, a window taken off).
+        // Another application's window named active: the person's choice,
+        // or the window manager's as the program took a window off.
         if (p->window == x::Root(c) && p->atom == x::Atom(c, "_NET_ACTIVE_WINDOW")) {
             const std::vector<std::uint32_t> now =
                 x::Numbers(c, x::Root(c), "_NET_ACTIVE_WINDOW");
             const xcb_window_t was =
                 std::exchange(active_, now.empty() ? xcb_window_t(XCB_WINDOW_NONE) : now[0]);
-            if ((!going_.empty() || !back_.empty()) && active_ != XCB_WINDOW_NONE &&
-                !x::Is_Own(c, active_) && x::Is_Own(c, was) && x::Viewable(c, was)) {
-                other_up_ = active_;
-                QTimer::singleShot(kSettle_Ms, qApp, [this] { Other_Back_In_Front(); });
-            }
-            // The window manager handed the keys on as the program took the
-            // window that had them off (the next in its own list, as IceWM
-            // does): not the person's choice, and they come back with it.
-            // Read as the first move of the name after the window went, as
-            // the window may be back by the time the program reads it.
             if (active_ != keys_fell_to_) keys_fell_to_ = XCB_WINDOW_NONE;
-            const bool fell = (keys_going_ != XCB_WINDOW_NONE && active_ != keys_going_) ||
-                              (x::Is_Own(c, was) && !x::Viewable(c, was) && Taken_Off(was));
-            if (active_ != keys_going_) keys_going_ = XCB_WINDOW_NONE;
-            if (fell && active_ != XCB_WINDOW_NONE && !x::Is_Own(c, active_)) keys_fell_to_ = active_;
+            // Judged once the program has read what came with it, or as it
+            // maps windows again, whichever comes first.
+            if (active_ != XCB_WINDOW_NONE && !x::Is_Own(c, active_)) {
+                if (!to_judge_) {
+                    to_judge_ = {active_, was};
+                    QMetaObject::invokeMethod(
+                        qApp, [this] { Judge_Other(); }, Qt::QueuedConnection);
+                }
+                to_judge_->first = active_;
+            }
+            if (on_active) on_active();
         }
         if (p->window == x::Root(c) && p->atom == x::Atom(c, "_NET_CLIENT_LIST_STACKING")) {
             // A busy window manager may raise a window it maps again well
@@ -541,6 +538,64 @@ bool Map_Again::nativeEventFilter(const QByteArray& type, void* message, qintptr
     return false;
 }
 
+// Where the X server's keys moved among the program's windows, in the
+// order it moved them: the window manager's name for the active window is
+// read only as its change comes to the program, which a busy one reads late,
+// when the name may already have moved on again.
+void Map_Again::Keys_Moved(const xcb_generic_event_t* e) {
+    const auto* f = reinterpret_cast<const xcb_focus_in_event_t*>(e);  // the same for out
+    // Not a grab (a menu's), nor the keys' moves within the window or under
+    // the pointer.
+    if (f->mode == XCB_NOTIFY_MODE_GRAB || f->mode == XCB_NOTIFY_MODE_UNGRAB ||
+        f->detail == XCB_NOTIFY_DETAIL_POINTER || f->detail == XCB_NOTIFY_DETAIL_INFERIOR ||
+        f->detail == XCB_NOTIFY_DETAIL_VIRTUAL || f->detail == XCB_NOTIFY_DETAIL_NONLINEAR_VIRTUAL)
+        return;
+    if ((e->response_type & 0x7f) == XCB_FOCUS_IN) {
+        keys_left_ = XCB_WINDOW_NONE;
+        return;
+    }
+    keys_left_ = f->event;
+    keys_left_off_ = std::any_of(going_.begin(), going_.end(),
+                                 [&](const Going_Off& g) { return g.id == f->event && g.off; });
+}
+
+// Another application's window named active, and the window named before
+// as the program read it: judged, where the keys last left a window of the
+// program:
+// - one it had taken off, or that is still off the screen on its way back:
+//   the window manager handed them on (the next in its own list, as IceWM
+//   does), not the person's choice, and they come back with the window;
+// - one on the screen, as windows were on their way back: the person
+//   brought that window up, and it stays in front of them.
+void Map_Again::Judge_Other() {
+    if (!to_judge_) return;
+    const auto [other, was] = *std::exchange(to_judge_, std::nullopt);
+    xcb_connection_t* c = X_Connection();
+    if (!c || active_ != other) return;  // moved on since
+    // None seen: the keys came from no window of the program's, or their
+    // move is not read yet; the name read before tells.  A move judged
+    // once: the keys move on from another application's window unseen.
+    const xcb_window_t left = std::exchange(keys_left_, XCB_WINDOW_NONE);
+    const bool seen = left != XCB_WINDOW_NONE;
+    const xcb_window_t from = seen ? left : was;
+    if (from == XCB_WINDOW_NONE || !x::Is_Own(c, from)) return;
+    const bool off = (seen && keys_left_off_) || (!x::Viewable(c, from) && Taken_Off(from));
+    if (kStandLog().isDebugEnabled()) {
+        const QWidgetList tops = QApplication::topLevelWidgets();
+        const auto w = std::find_if(tops.begin(), tops.end(),
+                                    [from](const QWidget* t) { return t->internalWinId() == from; });
+        qCDebug(kStandLog) << "another application active; the keys left"
+                           << (w != tops.end() ? (*w)->objectName() : QString::number(from))
+                           << (seen ? "" : "(as named)") << (off ? "off the screen" : "");
+    }
+    if (off) {
+        keys_fell_to_ = other;
+    } else if ((!going_.empty() || !back_.empty()) && x::Viewable(c, from)) {
+        other_up_ = other;
+        QTimer::singleShot(kSettle_Ms, qApp, [this] { Other_Back_In_Front(); });
+    }
+}
+
 // Unmaps g's window and tells the root, as a client withdraws a window, so
 // that its window manager lets it go.
 void Map_Again::Take_Off(xcb_connection_t* c, Going_Off& g) {
@@ -557,7 +612,9 @@ void Map_Again::Take_Off(xcb_connection_t* c, Going_Off& g) {
         g.at = asked->second;
     else
         g.at.reset();
-    if (active_ == g.id || x::Focus(c) == g.id) keys_going_ = g.id;
+    // Keys that left it and are on no window of the program yet: what the
+    // window manager does with them now follows the window going.
+    if (g.id == keys_left_) keys_left_off_ = true;
     xcb_unmap_window(c, g.id);
     Tell_Withdrawn(c, g.id);
     // Back on the screen, it takes no focus by itself.  Qt keeps the time of
@@ -609,10 +666,15 @@ void Map_Again::Map_Later() {
 void Map_Again::Map_Ready() {
     xcb_connection_t* c = X_Connection();
     if (!c || going_.empty()) return;
+    Judge_Other();  // whose choice another application's keys were
+    const xcb_window_t other = Other_Focus();
+    // Handed on as a window went, where the program has not yet read that
+    // the name of the active window moved.
+    if (other != XCB_WINDOW_NONE && keys_left_ != XCB_WINDOW_NONE && keys_left_off_)
+        keys_fell_to_ = other;
     // A window manager that gives every window it maps the keys (fluxbox
     // reads no time on it) takes them from another application for it.
-    if (const xcb_window_t other = Other_Focus(); other != XCB_WINDOW_NONE && other != keys_fell_to_)
-        keys_with_other_ = other;
+    if (other != XCB_WINDOW_NONE && other != keys_fell_to_) keys_with_other_ = other;
     for (auto it = going_.begin(); it != going_.end();) {
         if (!it->window || !it->window->isVisible()) {  // closed meanwhile
             it = going_.erase(it);
@@ -678,6 +740,11 @@ void Map_Again::End_Round_When_Placed() {
 // that one active while the keys go to this one.
 void Map_Again::Give_Back_Focus() {
     keys_on_map_ = XCB_WINDOW_NONE;
+    // Another application's window the person brought up as windows came
+    // back keeps the keys, also where the window manager took them from it
+    // for one mapped again after (fluxbox gives them to every window it
+    // maps) and had not yet brought it up as the maps went.
+    if (keys_with_other_ == XCB_WINDOW_NONE) keys_with_other_ = other_up_;
     if (keys_with_other_ != XCB_WINDOW_NONE) {
         QTimer::singleShot(kSettle_Ms, qApp, [this] { Keys_Back_To_Other(); });
         return;

@@ -21,6 +21,7 @@
 #include <optional>
 #include <set>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/x_connection.h"
@@ -78,9 +79,10 @@ class Map_Again : public QAbstractNativeEventFilter {
 
     // Called once a window manager has taken one of the program's windows
     // in hand (WM_STATE written), once another window manager took over
-    // the screen, which found the windows in an order of its own, and
-    // whenever the window manager restacked windows.
-    std::function<void()> on_managed, on_new_window_manager, on_restacked;
+    // the screen, which found the windows in an order of its own,
+    // whenever the window manager restacked windows, and whenever it named
+    // another window active.
+    std::function<void()> on_managed, on_new_window_manager, on_restacked, on_active;
     // Called as one of the program's windows gets the keys from the X server,
     // and as a person presses a mouse button on one, whatever Qt makes of it.
     std::function<void(xcb_window_t)> on_focus_in, on_press;
@@ -153,6 +155,8 @@ class Map_Again : public QAbstractNativeEventFilter {
     void Keys_Back_To_Other();
     void Other_Back_In_Front();
     void End_Round_When_Placed();
+    void Keys_Moved(const xcb_generic_event_t* e);
+    void Judge_Other();
     bool Taken_Off(xcb_window_t id) const;  // going off, or mapped again in this round
 
     std::vector<Going_Off> going_;         // in the order they went
@@ -172,7 +176,11 @@ class Map_Again : public QAbstractNativeEventFilter {
     xcb_window_t other_up_ = XCB_WINDOW_NONE;  // another application's, brought up as windows came back
     xcb_window_t active_ = XCB_WINDOW_NONE;    // the window manager's active window, as last read
     xcb_window_t keys_fell_to_ = XCB_WINDOW_NONE;  // another application's, given the keys as one went off
-    xcb_window_t keys_going_ = XCB_WINDOW_NONE;    // taken off with the keys, which move on next
+    xcb_window_t keys_left_ = XCB_WINDOW_NONE;  // the window of the program they last left, or none
+    bool keys_left_off_ = false;                // keys_left_ was taken off as they left it
+    // Another application's window named active, and the one named before,
+    // not yet judged.
+    std::optional<std::pair<xcb_window_t, xcb_window_t>> to_judge_;
     // Mapped again, with no input from the person since: a window manager
     // that gives such a window the focus all the same is undone.
     std::vector<QPointer<QWindow>> back_;

@@ -35,6 +35,7 @@
 #include "support/modal_boxes.h"
 #include "support/other_app.h"
 #include "support/sim_radio.h"
+#include "support/stand_log.h"
 #include "support/wm_replace.h"
 #include "support/wm_stop.h"
 #include "support/x_windows.h"
@@ -738,8 +739,8 @@ class Sequence : public Desktop {
     }
 
     // How the windows stand now, for a failure's message: the screen
-    // front first, then each open window, and whether the window manager
-    // still answers.
+    // front first, then each open window, where the keys are, and whether
+    // the window manager still answers.
     std::string Windows_Now() const {
         std::string out = "\nthe screen, front first:";
         const auto open = Open_Windows();
@@ -762,8 +763,10 @@ class Sequence : public Desktop {
                    "," + std::to_string(f.y()) + " " + std::to_string(f.width()) + "x" +
                    std::to_string(f.height());
         }
-        return out + "\n" + test_support::Window_Manager_Answers();
+        return out + "\n" + Focus_Now() + "\n" + test_support::Window_Manager_Answers() +
+               "\nwhat the program did last:" + stand_log_.Last();
     }
+    test_support::Stand_Log stand_log_;
 
     void SetUp() override {
         Desktop::SetUp();
@@ -856,6 +859,8 @@ class Known_Sequence : public Sequence {
     // brought up from the taskbar (the program handles nothing meanwhile),
     // and the window manager then stands still for hold_ms.
     std::string Other_Up_As_Dialog_Goes_Onto_Own(const Menu_Dialog& d, int hold_ms);
+    void Other_Up_As_Dialog_Moves(const Menu_Dialog& d, const char* onto,
+                                  const std::function<void()>& move, int hold_ms);
 };
 
 // The main window minimised at once as the message that ends a write comes
@@ -1046,11 +1051,24 @@ TEST_F(Known_Sequence, AnotherProgramStaysInFrontOfADialogAWindowManagerMapsLate
 }
 
 std::string Known_Sequence::Other_Up_As_Dialog_Goes_Onto_Own(const Menu_Dialog& d, int hold_ms) {
+    Other_Up_As_Dialog_Moves(d, kOwnWindows[1].name, [this] { Menu(kOwnWindows[1].item); },
+                             hold_ms);
+    return std::string("opened ") + kOwnWindows[1].name + ", and while " + d.dialog +
+           " was off the screen brought another program's window up" +
+           (hold_ms ? ", and the window manager stood still " + std::to_string(hold_ms) + " ms"
+                    : "");
+}
+
+// `move` sends dialog d onto the window `onto`; once the window manager
+// has made that one active and let the dialog go, and before the program
+// maps it again, the person brings another program's window up.
+void Known_Sequence::Other_Up_As_Dialog_Moves(const Menu_Dialog& d, const char* onto,
+                                              const std::function<void()>& move, int hold_ms) {
     const QPointer<QWidget> dialog = Loaded_Form(d.dialog);
-    if (!dialog) return {};
+    if (!dialog) return;
     std::optional<test_support::Held_Still> held;
     const On_Let_Go brought_up(dialog->winId(), [&] {
-        const QWidget* own = Loaded_Form(kOwnWindows[1].name);
+        const QWidget* own = Loaded_Form(onto);
         const QDeadlineTimer give_up(Deadline_Ms());
         while (!give_up.hasExpired() && !(own && test_support::X_Active_Window() == own->winId()))
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -1061,15 +1079,32 @@ std::string Known_Sequence::Other_Up_As_Dialog_Goes_Onto_Own(const Menu_Dialog& 
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         held.emplace(wm_group_, hold_ms);
     });
-    Menu(kOwnWindows[1].item);
+    move();
     EXPECT_TRUE(Eventually([&] { return brought_up.Done(); }))
         << d.dialog << " never went off the screen";
     while (held && !held->Done()) QTest::qWait(10);
     expected_.other_in_front = true;
-    return std::string("opened ") + kOwnWindows[1].name + ", and while " + d.dialog +
-           " was off the screen brought another program's window up" +
-           (hold_ms ? ", and the window manager stood still " + std::to_string(hold_ms) + " ms"
-                    : "");
+}
+
+// The dialog moves onto a window of its own the person brings up from the
+// taskbar: the window manager names that one active as the program takes
+// the dialog off, or later (openbox), and the program may read the name
+// only after the person brought another program's window up.  The keys
+// left a window on the screen for it: that program's stays in front.
+TEST_F(Known_Sequence, AnotherProgramBroughtUpAsADialogMovesOntoAWindowBroughtUpStaysInFront) {
+    const Menu_Dialog& setup = kMenuDialogs[4];
+    Run({[this] { return Open_Own(kOwnWindows[0]); },
+         [this] { return Open_Own(kOwnWindows[1]); },
+         [&] { return Open_Dialog(setup); },
+         [this] { return Other_Up(false); },
+         [&] {
+             QWidget* tone = Own(kOwnWindows[0]);
+             Other_Up_As_Dialog_Moves(setup, kOwnWindows[0].name, [tone] {
+                 test_support::X_Input({"windowactivate", QString::number(tone->winId())});
+             }, 0);
+             return std::string("brought ") + kOwnWindows[0].name + " up, and while " +
+                    setup.dialog + " was off the screen brought another program's window up";
+         }});
 }
 
 // Another window manager takes the screen while dialogs stand on a window of

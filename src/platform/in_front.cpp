@@ -126,13 +126,15 @@ class Stacking : public QObject {
                     Keys_To_The_Active();
                 });
         };
+        // Windows that came back while another application had the keys
+        // are looked at again as the keys move.
+        map_again_.on_active = [this] {
+            if (came_back_over_) Later();
+        };
         // Qt does not activate a window a message holds.  Where the window
         // manager gives one the keys (a click on it, its taskbar entry), the
         // person brought it up as any other: it comes in front, with the
         // message, and the keys go on to the message, which waits for them.
-        map_again_.on_active = [this] {
-            if (came_back_over_) Later();
-        };
         map_again_.on_focus_in = [this](xcb_window_t id) {
             if (came_back_over_) Later();
             QWidget* modal = QApplication::activeModalWidget();

@@ -571,7 +571,10 @@ void Map_Again::Judge_Other() {
     if (!to_judge_) return;
     const auto [other, was] = *std::exchange(to_judge_, std::nullopt);
     xcb_connection_t* c = X_Connection();
-    if (!c || active_ != other) return;  // moved on since
+    // Moved on since: judged no more, unless only to a window mapped again,
+    // which a window manager that gives every window it maps the keys
+    // (fluxbox) activates with no one's say.
+    if (!c || (active_ != other && !Taken_Off(active_))) return;
     // None seen: the keys came from no window of the program's, or their
     // move is not read yet; the name read before tells.  A move judged
     // once: the keys move on from another application's window unseen.
@@ -580,16 +583,22 @@ void Map_Again::Judge_Other() {
     const xcb_window_t from = seen ? left : was;
     if (from == XCB_WINDOW_NONE || !x::Is_Own(c, from)) return;
     const bool off = (seen && keys_left_off_) || (!x::Viewable(c, from) && Taken_Off(from));
-    if (kStandLog().isDebugEnabled()) {
-        const QWidgetList tops = QApplication::topLevelWidgets();
-        const auto w = std::find_if(tops.begin(), tops.end(),
-                                    [from](const QWidget* t) { return t->internalWinId() == from; });
-        qCDebug(kStandLog) << "another application active; the keys left"
-                           << (w != tops.end() ? (*w)->objectName() : QString::number(from))
-                           << (seen ? "" : "(as named)") << (off ? "off the screen" : "");
-    }
+    const QWidgetList tops = QApplication::topLevelWidgets();
+    const auto left_widget = std::find_if(
+        tops.begin(), tops.end(), [from](const QWidget* t) { return t->internalWinId() == from; });
+    QWidget* const left_window = left_widget != tops.end() ? *left_widget : nullptr;
+    qCDebug(kStandLog) << "another application active; the keys left"
+                       << (left_window ? left_window->objectName() : QString::number(from))
+                       << (seen ? "" : "(as named)") << (off ? "off the screen" : "");
     if (off) {
         keys_fell_to_ = other;
+        // Taken off with no window named to get the keys back (one mapped
+        // again minimised, as its owner is): they come back with it, as it
+        // comes on the screen again.
+        if (!keys_back_to_ && left_window) {
+            keys_back_to_ = left_window;
+            if (going_.empty()) Give_Back_Focus();
+        }
     } else if ((!going_.empty() || !back_.empty()) && x::Viewable(c, from)) {
         other_up_ = other;
         QTimer::singleShot(kSettle_Ms, qApp, [this] { Other_Back_In_Front(); });

@@ -395,9 +395,10 @@ class Stacking : public QObject {
         return false;
     }
 
-    // No window of the program stands over a dialog once windows came back
-    // from minimised: mutter 48 may bring the main window back over the
-    // dialog that stands on it.  They are raised in their order, as on a
+    // No window of the program stands over a dialog, nor a dialog over a
+    // message, once windows came back from minimised: mutter 48 may bring
+    // the main window back over the dialog that stands on it, KWin 5 a
+    // dialog over the message.  They are raised in their order, as on a
     // click.
     void Dialogs_Over_Windows() {
         xcb_connection_t* c = X_Connection();
@@ -409,13 +410,14 @@ class Stacking : public QObject {
         std::vector<QWidget*> dialogs = Dialogs();
         std::erase_if(dialogs, [&](const QWidget* w) { return !shown(w); });
         const bool covered = std::any_of(windows_.begin(), windows_.end(), [&](const Tracked& t) {
-            return Base(t.widget) && shown(t.widget) &&
+            return shown(t.widget) &&
                    std::any_of(dialogs.begin(), dialogs.end(), [&](const QWidget* d) {
-                       return x::Stands_Over(c, t.widget->internalWinId(), d->internalWinId());
+                       return Rank(*Kind_Of(t.widget)) < Rank(*Kind_Of(d)) &&
+                              x::Stands_Over(c, t.widget->internalWinId(), d->internalWinId());
                    });
         });
         if (!covered) return;
-        qCDebug(kStandLog) << "dialogs raised over a window of the program";
+        qCDebug(kStandLog) << "dialogs raised in their order";
         for (QWidget* w : dialogs) w->windowHandle()->raise();
     }
 

@@ -897,6 +897,21 @@ TEST_F(Known_Sequence, AMessageOverMinimisedWindowsTakesTheKeysBack) {
          [this] { return Finish_Transfer(); }});
 }
 
+// The Open dialog up, a read started with the 5-tone window open, every
+// window minimised and another program's window brought up; the read's
+// last message comes up, and the main window is brought back while it is
+// up: the message stands in front of the dialogs that come back with it
+// (KWin 5 brings the Open dialog back over it).
+TEST_F(Known_Sequence, AMessageStandsInFrontOfTheDialogsThatComeBackWithIt) {
+    On_Next_Message([this] { Record("  while it is up: " + Bring_Back(win.get())); });
+    Run({[this] { return Open_Dialog(kMenuDialogs[0]); },
+         [this] { return Open_Own(kOwnWindows[0]); },
+         [this] { return Start_Transfer(false); },
+         [this] { return Minimise(win.get()); },
+         [this] { return Other_Up(false); },
+         [this] { return Finish_Transfer(); }});
+}
+
 // The 5-tone window minimised as a read starts, and its last message up:
 // the read's dialog and message come back in sight with the window.
 TEST_F(Known_Sequence, ADialogComesBackInSightAfterAReadWhileMinimised) {

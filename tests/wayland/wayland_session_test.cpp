@@ -145,8 +145,13 @@ class Wayland_Session : public ::testing::Test {
     // which has the keys.
     std::string Program_Windows() const {
         std::ostringstream out;
-        out << "active " << X_Active_Window() << ", input focus "
-            << platform::x::Focus(X_Connection());
+        // The active window by name, with what Shown() asks of it.
+        const xcb_window_t active = X_Active_Window();
+        const std::vector<std::uint32_t> active_state = X_Numbers(active, "WM_STATE");
+        out << "active " << active << " \"" << X_Property(active, "_NET_WM_NAME").toStdString()
+            << "\" WM_STATE " << (active_state.empty() ? -1 : int(active_state[0]))
+            << (X_Numbers(active, "_NET_FRAME_EXTENTS").size() == 4 ? " framed" : " no frame")
+            << ", input focus " << platform::x::Focus(X_Connection());
         QProcess search;
         search.start("xdotool", {"search", "--pid", QString::number(program_.processId())});
         search.waitForFinished(kAmple_Ms);

@@ -2,10 +2,14 @@
 # Names the cases a pass found red, with what each said as it failed, read
 # from the JUnit file ctest wrote: CI shows only the end of its output, and a
 # pass's own summary may be long gone by then.  Prints nothing when none was.
+# With --short, a line for each: the case and the first thing it said, for
+# the very end of CI's output, which is what stays in sight.
 set -euo pipefail
+short=0
+if [ "${1:-}" = --short ]; then short=1; shift; fi
 junit="$1" pass="${2:-}"
 [ -f "$junit" ] || exit 0
-awk -v pass="$pass" '
+awk -v pass="$pass" -v short="$short" '
 function unxml(s) {
   gsub(/&lt;/, "<", s); gsub(/&gt;/, ">", s); gsub(/&quot;/, "\"", s); gsub(/&apos;/, "\047", s)
   gsub(/&amp;/, "\\&", s)
@@ -30,6 +34,14 @@ out && red {
   }
 }
 /<\/testcase>/ && red {
+  if (short) {
+    first = ""
+    for (i = 1; i <= said && first == ""; i++)
+      if (why[i] !~ /: Failure$/ && why[i] !~ /^ *Failed$/) first = why[i]
+    sub(/^ +/, "", first)
+    printf "  %s%s: %s\n", pass == "" ? "" : pass ": ", name, substr(first, 1, 200)
+    next
+  }
   printf "Red%s: %s\n", pass == "" ? "" : " as " pass, name
   if (said) for (i = 1; i <= said; i++) print "    " why[i]
   else for (i = (n > 12 ? n - 11 : 1); i <= n; i++) print "    " tail[i % 12]

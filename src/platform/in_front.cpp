@@ -106,6 +106,9 @@ class Stacking : public QObject {
         int used = 0;        // when it showed or the person last activated it
         bool anew = false;   // a new window manager took it in hand
         bool minimised = false;  // as the last reconcile saw it
+        // Mapped again minimised as it was left on the screen, its owner
+        // minimised since.
+        bool mapped_minimised = false;
     };
 
     explicit Stacking(QObject* parent) : QObject(parent) {
@@ -468,7 +471,11 @@ class Stacking : public QObject {
             if (t.widget != gone_ && t.widget != closing_) windows.push_back(t.widget);
         const Window_Model m = Model(windows);
         const Stand_Plan plan = Plan_Stand(m);
-        for (Tracked& t : windows_) t.minimised = t.widget && t.widget->isMinimized();
+        for (Tracked& t : windows_) {
+            t.minimised = t.widget && t.widget->isMinimized();
+            const QWidget* owner = t.widget ? Owner_Of(t.widget) : nullptr;
+            if (!owner || !owner->isMinimized()) t.mapped_minimised = false;
+        }
         // The keys go to a window just opened once with what moves for it,
         // or, where nothing does, once it is on the screen.
         if (std::any_of(plan.windows.begin(), plan.windows.end(),
@@ -535,12 +542,22 @@ class Stacking : public QObject {
                         QTimer::singleShot(kLeft_Ms, w, [this, w] {
                             xcb_connection_t* c = X_Connection();
                             const QWidget* owner = Owner_Of(w);
-                            if (c && w->isVisible() && owner && owner->isMinimized() &&
-                                x::Viewable(c, w->internalWinId()) && map_again_.Idle()) {
+                            Tracked* t = Find(w);
+                            if (!c || !t || !w->isVisible() || !owner || !owner->isMinimized() ||
+                                !x::Viewable(c, w->internalWinId()) || !map_again_.Idle())
+                                return;
+                            if (!std::exchange(t->mapped_minimised, true)) {
                                 qCDebug(kStandLog)
                                     << w->objectName() << "left on the screen: mapped minimised";
                                 map_again_.Add(w->windowHandle(), nullptr);
+                                return;
                             }
+                            // Shown all the same (IceWM, a message on a dialog):
+                            // its windows come back under it instead.
+                            t->mapped_minimised = false;
+                            qCDebug(kStandLog) << w->objectName()
+                                               << "left on the screen: its windows brought back";
+                            Bring_Back_Under(w);
                         });
                     });
                     break;
@@ -569,6 +586,16 @@ class Stacking : public QObject {
             came_back_over_ = false;
             Dialogs_Over_Windows();
         }
+    }
+
+    // The minimised windows w stands on come back, the one at the bottom
+    // first, each over the one it stands on.
+    void Bring_Back_Under(QWidget* w) {
+        std::vector<QWidget*> under;
+        for (QWidget* o = Owner_Of(w); o && under.size() < windows_.size(); o = Owner_Of(o))
+            under.push_back(o);
+        for (auto it = under.rbegin(); it != under.rend(); ++it)
+            if ((*it)->isMinimized()) (*it)->showNormal();
     }
 
     // A click on one window of the program brings every dialog back in

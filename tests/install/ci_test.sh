@@ -2,7 +2,7 @@
 # .ci/run on a copy of itself, as root, with stand-ins for ./test, ctest and
 # the system's commands: every pass runs (as root, as the test user, as
 # nobody) whichever of them fails, CI fails if any did, and its last lines
-# name the red cases of every pass that failed.
+# name the red cases of every pass that failed, at length and then in short.
 set -uo pipefail
 root="${1:-$(cd "$(dirname "$0")/../.." && pwd)}"
 tree=$(mktemp -d)
@@ -46,10 +46,15 @@ for fail in "" root rptest nobody "root nobody"; do
   if { [ -z "$fail" ] && [ "$rc" -ne 0 ]; } || { [ -n "$fail" ] && [ "$rc" -eq 0 ]; }; then
     echo "failing as '$fail', CI ended $rc: $out"; failed=1
   fi
-  # its last lines name each red case of each pass, with why it failed
+  # its last lines name each red case of each pass, with why it failed, and
+  # then each once more on a line with the first thing it said
   reds=$(sed -n '/^Red as /,$p' <<<"$out" | grep -v '^CI: ')
-  want=""
-  for pass in $fail; do want+="Red as $pass: Case.$pass"$'\n'"    t.cpp:1: Failure"$'\n'"    why $pass"$'\n'; done
+  want="" short=""
+  for pass in $fail; do
+    want+="Red as $pass: Case.$pass"$'\n'"    t.cpp:1: Failure"$'\n'"    why $pass"$'\n'
+    short+="  $pass: Case.$pass: why $pass"$'\n'
+  done
+  want+=$short
   if [ "$reds" != "${want%$'\n'}" ]; then
     echo "failing as '$fail', the red cases named at the end were: '$reds'"; failed=1
   fi

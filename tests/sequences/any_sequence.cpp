@@ -182,6 +182,20 @@ class Sequence : public Desktop {
         for (const auto& [w, kind] : Open_Windows())
             if (test_support::X_Viewable(w->winId())) seen_.emplace_back(w, w->frameGeometry());
     }
+    // The rule holds within the deadline, and then at every look for `ms`:
+    // the windows have come to rest, not just passed through a right state.
+    ::testing::AssertionResult At_Rest(int ms) const {
+        std::string faults;
+        if (!Within(Deadline_Ms(), [&] { return (faults = Faults()).empty(); }))
+            return ::testing::AssertionFailure() << "the rule fails:" << faults;
+        for (const QDeadlineTimer still(ms); !still.hasExpired();) {
+            QTest::qWait(50);
+            if (!(faults = Faults()).empty())
+                return ::testing::AssertionFailure() << "the rule fails again:" << faults;
+        }
+        return ::testing::AssertionSuccess();
+    }
+
     // The program's windows on the screen after the last step, and where.
     std::vector<std::pair<QPointer<QWidget>, QRect>> seen_;
 
@@ -853,6 +867,18 @@ class Known_Sequence : public Sequence {
     }
     QWidget* Own(const Own_Window& o) const { return Loaded_Form(o.name); }
 
+    // Every window minimised during a read, another program's window
+    // brought up, and the read run to its end.
+    void Read_Ends_Over_Minimised_Windows() {
+        Run({[this] { return Open_Own(kOwnWindows[0]); },
+             [this] { return Open_Own(kOwnWindows[1]); },
+             [this] { return Start_Transfer(false); },
+             [this] { return Open_Own(kOwnWindows[0]); },
+             [this] { return Minimise(win.get()); },
+             [this] { return Other_Up(false); },
+             [this] { return Finish_Transfer(); }});
+    }
+
     // Opens a window of its own while the dialog of `d` is up.  The dialog
     // goes off the screen to stand on it; meanwhile, once the new window has
     // the keys as a person sees it open, another program's window is
@@ -888,13 +914,19 @@ TEST_F(Known_Sequence, AMessageThatComesUpWhileEveryWindowIsMinimisedStaysWithTh
 // program maps the message again with them.  That was not the person's
 // choice: the keys come back, and the dialogs stand in front again.
 TEST_F(Known_Sequence, AMessageOverMinimisedWindowsTakesTheKeysBack) {
-    Run({[this] { return Open_Own(kOwnWindows[0]); },
-         [this] { return Open_Own(kOwnWindows[1]); },
-         [this] { return Start_Transfer(false); },
-         [this] { return Open_Own(kOwnWindows[0]); },
-         [this] { return Minimise(win.get()); },
-         [this] { return Other_Up(false); },
-         [this] { return Finish_Transfer(); }});
+    Read_Ends_Over_Minimised_Windows();
+}
+
+// The same, the person only looking for a while as the message is up: it
+// does not stay on the screen alone (IceWM maps it there again however the
+// program maps it), nor come and go.
+TEST_F(Known_Sequence, AMessageOverMinimisedWindowsComesToRest) {
+    On_Next_Message([this] {
+        QTest::qWait(3000);
+        Record("  while it is up: looked for 3 s");
+        EXPECT_TRUE(At_Rest(2000)) << Windows_Now();
+    });
+    Read_Ends_Over_Minimised_Windows();
 }
 
 // The Open dialog up, a read started with the 5-tone window open, every

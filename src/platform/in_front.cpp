@@ -34,6 +34,15 @@ bool Is(const QWidget* w, Stand s) { return Kind_Of(w) == s; }
 bool In_Front(const QWidget* w) { return Is(w, Stand::Dialog) || Is(w, Stand::Message); }
 bool Base(const QWidget* w) { return Is(w, Stand::Alone) || Is(w, Stand::Own); }
 
+// The minimised windows w stands on come back, the one at the bottom
+// first, each over the one it stands on.
+void Bring_Back_Under(const QWidget* w) {
+    std::vector<QWidget*> under;
+    for (QWidget* o = Owner_Of(w); o && under.size() < 8; o = Owner_Of(o)) under.push_back(o);
+    for (auto it = under.rbegin(); it != under.rend(); ++it)
+        if ((*it)->isMinimized()) (*it)->showNormal();
+}
+
 // Watches the program's windows as they show, go, are used, minimised and
 // taken in hand by a window manager, and after each such event brings them
 // to stand as Plan_Stand says (window_model.h), through Map_Again.
@@ -588,16 +597,6 @@ class Stacking : public QObject {
         }
     }
 
-    // The minimised windows w stands on come back, the one at the bottom
-    // first, each over the one it stands on.
-    void Bring_Back_Under(QWidget* w) {
-        std::vector<QWidget*> under;
-        for (QWidget* o = Owner_Of(w); o && under.size() < windows_.size(); o = Owner_Of(o))
-            under.push_back(o);
-        for (auto it = under.rbegin(); it != under.rend(); ++it)
-            if ((*it)->isMinimized()) (*it)->showNormal();
-    }
-
     // A click on one window of the program brings every dialog back in
     // front of another application's window that came over them, in their
     // order: some window managers raise only the window clicked.
@@ -680,6 +679,8 @@ void Keep_In_Sight(QWidget* window, QWidget* part, std::function<bool()> running
 }
 
 void Bring_To_Front(QWidget* window) {
+    // One minimised with the window it stands on comes back with that.
+    Bring_Back_Under(window);
     // The window manager gives a dialog a minimise button all the same.
     if (window->isMinimized()) window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->raise();

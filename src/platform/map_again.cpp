@@ -135,6 +135,13 @@ QWidget* Widget_Of(const QObject* window) {
     return nullptr;
 }
 
+QWidget* Widget_With_Id(xcb_window_t id) {
+    if (id == XCB_WINDOW_NONE) return nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->internalWinId() == id) return w;
+    return nullptr;
+}
+
 QWidget* Owner_Of(const QWidget* w) {
     const QWindow* owner = w->windowHandle() ? w->windowHandle()->transientParent() : nullptr;
     return owner ? Widget_Of(owner) : nullptr;
@@ -241,19 +248,17 @@ void Tell_Qt_The_Keys() {
     xcb_connection_t* c = X_Connection();
     if (!c || QApplication::activeWindow() || QApplication::activeModalWidget()) return;
     const xcb_window_t focus = x::Focus(c);
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->internalWinId() != focus || !On_Screen_Now(w)) continue;
-        // Sent with no mask, it goes to the window's own client alone.
-        xcb_focus_in_event_t in{};
-        in.response_type = XCB_FOCUS_IN;
-        in.detail = XCB_NOTIFY_DETAIL_NONLINEAR;
-        in.event = focus;
-        in.mode = XCB_NOTIFY_MODE_NORMAL;
-        xcb_send_event(c, false, focus, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&in));
-        xcb_flush(c);
-        qCDebug(kStandLog) << "Qt told the keys are on" << w->objectName();
-        return;
-    }
+    const QWidget* w = Widget_With_Id(focus);
+    if (!On_Screen_Now(w)) return;
+    // Sent with no mask, it goes to the window's own client alone.
+    xcb_focus_in_event_t in{};
+    in.response_type = XCB_FOCUS_IN;
+    in.detail = XCB_NOTIFY_DETAIL_NONLINEAR;
+    in.event = focus;
+    in.mode = XCB_NOTIFY_MODE_NORMAL;
+    xcb_send_event(c, false, focus, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&in));
+    xcb_flush(c);
+    qCDebug(kStandLog) << "Qt told the keys are on" << w->objectName();
 }
 
 bool On_Screen_Now(const QWidget* w) { return w && w->isVisible() && !w->isMinimized(); }
@@ -583,10 +588,7 @@ void Map_Again::Judge_Other() {
     const xcb_window_t from = seen ? left : was;
     if (from == XCB_WINDOW_NONE || !x::Is_Own(c, from)) return;
     const bool off = (seen && keys_left_off_) || (!x::Viewable(c, from) && Taken_Off(from));
-    const QWidgetList tops = QApplication::topLevelWidgets();
-    const auto left_widget = std::find_if(
-        tops.begin(), tops.end(), [from](const QWidget* t) { return t->internalWinId() == from; });
-    QWidget* const left_window = left_widget != tops.end() ? *left_widget : nullptr;
+    QWidget* const left_window = Widget_With_Id(from);
     qCDebug(kStandLog) << "another application active; the keys left"
                        << (left_window ? left_window->objectName() : QString::number(from))
                        << (seen ? "" : "(as named)") << (off ? "off the screen" : "");

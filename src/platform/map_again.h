@@ -35,6 +35,8 @@ namespace platform {
 Q_DECLARE_LOGGING_CATEGORY(kStandLog)
 
 QWidget* Widget_Of(const QObject* window);
+// The program's top-level window with the X id `id`, or none.
+QWidget* Widget_With_Id(xcb_window_t id);
 // The window w is transient for, as Qt holds it.
 QWidget* Owner_Of(const QWidget* w);
 bool On_Screen_Now(const QWidget* w);

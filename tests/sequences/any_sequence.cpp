@@ -867,6 +867,18 @@ class Known_Sequence : public Sequence {
     }
     QWidget* Own(const Own_Window& o) const { return Loaded_Form(o.name); }
 
+    // The 5-tone window minimised alone: the step done, or nothing where
+    // the window manager keeps it up (mutter), or, where `main_stays`, takes
+    // the main window along (openbox).  One that offers to minimise it and
+    // does not has failed the test.
+    std::string Minimise_5_Tone_Alone(bool main_stays) {
+        const std::string done = Minimise(Own(kOwnWindows[0]));
+        return main_stays && test_support::X_Is_Minimised(win->winId()) ? std::string() : done;
+    }
+    static constexpr char kNot_Alone[] =
+        "the window manager does not minimise a window of its own, which stands on the main "
+        "window, alone";
+
     // Every window minimised during a read, another program's window
     // brought up, and the read run to its end.
     void Read_Ends_Over_Minimised_Windows() {
@@ -950,12 +962,25 @@ TEST_F(Known_Sequence, ADialogComesBackInSightAfterAReadWhileMinimised) {
     Run({[this] { return Open_Own(kOwnWindows[0]); },
          [this] { return Start_Transfer(false); }});
     if (HasFailure()) return;
-    // One that offers to minimise it and does not has failed the test.
-    const std::string minimised = Minimise(Own(kOwnWindows[0]));
-    if (minimised.empty() && !HasFailure())
-        GTEST_SKIP() << "the window manager does not minimise a window of its own, which stands "
-                        "on the main window, alone";
+    const std::string minimised = Minimise_5_Tone_Alone(false);
+    if (minimised.empty() && !HasFailure()) GTEST_SKIP() << kNot_Alone;
     Run({[&] { return minimised; },
+         [this] { return Finish_Transfer(); }});
+}
+
+// A write's dialog minimised with the 5-tone window it stands on, and
+// asked for again from the main window's menu: it comes back in sight, with
+// the window under it (it stayed minimised, as the window it stands on
+// was).  Skipped where the main window goes along (openbox) or it does not
+// go (mutter).
+TEST_F(Known_Sequence, ADialogAskedForAgainComesBackWithItsWindow) {
+    Run({[this] { return Open_Own(kOwnWindows[0]); },
+         [this] { return Start_Transfer(true); }});
+    if (HasFailure()) return;
+    const std::string minimised = Minimise_5_Tone_Alone(true);
+    if (minimised.empty() && !HasFailure()) GTEST_SKIP() << kNot_Alone;
+    Run({[&] { return minimised; },
+         [this] { return Open_Dialog(kMenuDialogs[3]); },
          [this] { return Finish_Transfer(); }});
 }
 
@@ -988,10 +1013,8 @@ TEST_F(Known_Sequence, AClickOnAWindowAMessageHoldsBringsTheMessageBack) {
 TEST_F(Known_Sequence, ADialogMovesInSightOntoAWindowBroughtBackAlone) {
     Run({[this] { return Open_Own(kOwnWindows[0]); }});
     if (HasFailure()) return;
-    const std::string minimised = Minimise(Own(kOwnWindows[0]));
-    if ((minimised.empty() || test_support::X_Is_Minimised(win->winId())) && !HasFailure())
-        GTEST_SKIP() << "the window manager does not minimise a window of its own, which stands "
-                        "on the main window, alone";
+    const std::string minimised = Minimise_5_Tone_Alone(true);
+    if (minimised.empty() && !HasFailure()) GTEST_SKIP() << kNot_Alone;
     Run({[&] { return minimised; },
          [this] { return Open_Dialog(kMenuDialogs[4]); },
          [this] { return Open_Own(kOwnWindows[1]); },

@@ -1,6 +1,7 @@
 #include "platform/in_front.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QTimer>
@@ -118,6 +119,7 @@ class Stacking : public QObject {
         // Mapped again minimised as it was left on the screen, its owner
         // minimised since.
         bool mapped_minimised = false;
+        QDeadlineTimer just_back{};  // came back from minimised a moment ago
     };
 
     explicit Stacking(QObject* parent) : QObject(parent) {
@@ -153,7 +155,14 @@ class Stacking : public QObject {
             if (!modal || !modal->isVisible() || modal->internalWinId() == id) return;
             for (const Tracked& t : std::vector(windows_))
                 if (t.widget && t.widget->internalWinId() == id && t.widget != modal) {
-                    Activated(t.widget);
+                    // Not a dialog the window manager gives the keys as it
+                    // brings it back with its window (fluxbox): the person
+                    // chose the window, not the dialog, and the dialogs
+                    // keep the order they had.
+                    if (Back_With_Its_Window(t))
+                        Later();
+                    else
+                        Activated(t.widget);
                     // Not once another application's window was brought up
                     // meanwhile: it keeps the keys, and has them back where a
                     // busy window manager took the request after it; nor once
@@ -345,6 +354,17 @@ class Stacking : public QObject {
         Later();
     }
 
+    // A dialog or message that comes back from minimised with the window it
+    // stands on, or came back a moment ago, as Qt or the last reconcile saw
+    // it: the window manager may give it the keys before either hears of it.
+    bool Back_With_Its_Window(const Tracked& t) {
+        const auto back = [](const Tracked& b) {
+            return b.minimised || b.widget->isMinimized() || !b.just_back.hasExpired();
+        };
+        const Tracked* owner = Find(Owner_Of(t.widget));
+        return In_Front(t.widget) && owner && owner->widget && back(t) && back(*owner);
+    }
+
     void Prune() {
         std::erase_if(windows_, [this](const Tracked& t) {
             return !t.widget || (!t.widget->isVisible() && t.widget != showing_);
@@ -481,7 +501,9 @@ class Stacking : public QObject {
         const Window_Model m = Model(windows);
         const Stand_Plan plan = Plan_Stand(m);
         for (Tracked& t : windows_) {
-            t.minimised = t.widget && t.widget->isMinimized();
+            const bool minimised = t.widget && t.widget->isMinimized();
+            if (t.minimised && !minimised) t.just_back.setRemainingTime(kJust_Back_Ms);
+            t.minimised = minimised;
             const QWidget* owner = t.widget ? Owner_Of(t.widget) : nullptr;
             if (!owner || !owner->isMinimized()) t.mapped_minimised = false;
         }
@@ -660,6 +682,9 @@ class Stacking : public QObject {
     static constexpr int kRestackRaises = 3;
     // How long a window manager may take to minimise a dialog with its window.
     static constexpr int kLeft_Ms = 500;
+    // How long after a window came back the window manager may still be
+    // giving it the keys for that.
+    static constexpr int kJust_Back_Ms = 1000;
     int restack_raises_ = kRestackRaises;
     int inputs_ = 0;  // the person's clicks and keys on the program so far
 };

@@ -2,8 +2,9 @@
 # Names the cases a pass found red, with what each said as it failed, read
 # from the JUnit file ctest wrote: CI shows only the end of its output, and a
 # pass's own summary may be long gone by then.  Prints nothing when none was.
-# With --short, a line for each: the case and the first thing it said, for
-# the very end of CI's output, which is what stays in sight.
+# With --short, a line for each: the case and the first thing it said (with
+# the line after, where that one ends in a colon), for the very end of CI's
+# output, which is what stays in sight.
 set -euo pipefail
 short=0
 if [ "${1:-}" = --short ]; then short=1; shift; fi
@@ -38,6 +39,8 @@ out && red {
     first = ""
     for (i = 1; i <= said && first == ""; i++)
       if (why[i] !~ /: Failure$/ && why[i] !~ /^ *Failed$/) first = why[i]
+    # "after step 7 the rule fails:" says why on the line after it
+    if (first ~ /:$/ && i <= said) { rest = why[i]; sub(/^ +/, "", rest); first = first " " rest }
     sub(/^ +/, "", first)
     printf "  %s%s: %s\n", pass == "" ? "" : pass ": ", name, substr(first, 1, 200)
     next

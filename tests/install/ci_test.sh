@@ -23,7 +23,7 @@ stand_in "$tree/bin/pass" '
   echo "$1" >> "$TREE/log"
   status=run; [[ " $FAIL " == *" $1 "* ]] && status=fail
   mkdir -p "$TREE/build/Testing/Temporary"
-  printf "<testsuite>\n<testcase name=\"Case.%s\" status=\"%s\">\n<system-out>t.cpp:1: Failure\nwhy %s\n</system-out>\n</testcase>\n</testsuite>\n" \
+  printf "<testsuite>\n<testcase name=\"Case.%s\" status=\"%s\">\n<system-out>t.cpp:1: Failure\nafter step 1 the rule fails:\n  why %s\n</system-out>\n</testcase>\n</testsuite>\n" \
     "$1" "$status" "$1" > "$TREE/build/Testing/Temporary/LastJUnit.xml"
   [ "$status" = run ]'
 stand_in "$tree/test" 'exec pass root'
@@ -47,12 +47,13 @@ for fail in "" root rptest nobody "root nobody"; do
     echo "failing as '$fail', CI ended $rc: $out"; failed=1
   fi
   # its last lines name each red case of each pass, with why it failed, and
-  # then each once more on a line with the first thing it said
+  # then each once more on a line with the first thing it said, and why
   reds=$(sed -n '/^Red as /,$p' <<<"$out" | grep -v '^CI: ')
   want="" short=""
   for pass in $fail; do
-    want+="Red as $pass: Case.$pass"$'\n'"    t.cpp:1: Failure"$'\n'"    why $pass"$'\n'
-    short+="  $pass: Case.$pass: why $pass"$'\n'
+    want+="Red as $pass: Case.$pass"$'\n'"    t.cpp:1: Failure"$'\n'
+    want+="    after step 1 the rule fails:"$'\n'"      why $pass"$'\n'
+    short+="  $pass: Case.$pass: after step 1 the rule fails: why $pass"$'\n'
   done
   want+=$short
   if [ "$reds" != "${want%$'\n'}" ]; then

@@ -523,6 +523,17 @@ class Sequence : public Desktop {
         return Window_Manager_Now() == "kwin" && on_qt_5;
     }
 
+    // Until the window manager held still goes on and has acted on what
+    // came meanwhile, as a person sees that before they do anything else:
+    // mutter hands a click made meanwhile on to the window only then, and
+    // Qt asks for the keys for that window as it reads it.
+    void Until_Let_Go(const test_support::Held_Still& held) {
+        while (!held.Done()) QTest::qWait(10);
+        test_support::Window_Manager_Answer_Ms(Deadline_Ms());
+        platform::x::Focus(platform::X_Connection());  // what it sent is read
+        QCoreApplication::processEvents();
+    }
+
     std::string Stand_Still(const Sight& s) {
         if (wm_group_ <= 0) return {};
         const int ms = Between(500, 3000);
@@ -540,7 +551,7 @@ class Sequence : public Desktop {
                 clicked = nullptr;
             }
         }
-        while (!held.Done()) QTest::qWait(10);
+        Until_Let_Go(held);
         return "the window manager stood still " + std::to_string(ms) + " ms" +
                (clicked ? ", with a click in " + name : "");
     }
@@ -1152,7 +1163,7 @@ void Known_Sequence::Other_Up_As_Dialog_Moves(const Menu_Dialog& d, const char* 
     move();
     EXPECT_TRUE(Eventually([&] { return brought_up.Done(); }))
         << d.dialog << " never went off the screen";
-    while (held && !held->Done()) QTest::qWait(10);
+    if (held) Until_Let_Go(*held);
     expected_.other_in_front = true;
 }
 

@@ -83,17 +83,18 @@ class Held_Still {
     std::thread thread_;
 };
 
-// Whether the window manager still answers, for a failure's message: the
-// X server hands it the new size asked for a window not yet shown, and
-// each one here passes that on at once.  One stopped, gone or hung
-// answers nothing, and no click or request comes to anything meanwhile.
-inline std::string Window_Manager_Answers() {
-    constexpr int kWait_Ms = 5000;
+// How long the window manager took to answer, in ms, or -1 where it
+// answered nothing within `wait_ms`: the X server hands it the new size
+// asked for a window not yet shown, and each one here passes that on at
+// once.  It takes its events in order, so once it answers it has acted on
+// all that came before.  One stopped, gone or hung answers nothing, and no
+// click or request comes to anything meanwhile.
+inline int Window_Manager_Answer_Ms(int wait_ms) {
     constexpr std::uint16_t kAsked = 3;
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(c)) {
         xcb_disconnect(c);
-        return "the window manager: no X server to ask";
+        return -1;
     }
     const xcb_window_t asking = xcb_generate_id(c);
     xcb_create_window(c, XCB_COPY_FROM_PARENT, asking, platform::x::Root(c), 0, 0, 1, 1, 0,
@@ -103,7 +104,7 @@ inline std::string Window_Manager_Answers() {
     using namespace std::chrono;
     const auto start = steady_clock::now();
     int took = -1;
-    while (took < 0 && steady_clock::now() - start < milliseconds(kWait_Ms)) {
+    while (took < 0 && steady_clock::now() - start < milliseconds(wait_ms)) {
         const platform::x::Reply_Of<xcb_get_geometry_reply_t> now(
             xcb_get_geometry_reply(c, xcb_get_geometry(c, asking), nullptr));
         if (now && now->width == kAsked)
@@ -113,6 +114,13 @@ inline std::string Window_Manager_Answers() {
     }
     xcb_destroy_window(c, asking);
     xcb_disconnect(c);
+    return took;
+}
+
+// Whether the window manager still answers, for a failure's message.
+inline std::string Window_Manager_Answers() {
+    constexpr int kWait_Ms = 5000;
+    const int took = Window_Manager_Answer_Ms(kWait_Ms);
     return took >= 0 ? "the window manager answers (in " + std::to_string(took) + " ms)"
                      : "the window manager answered nothing in " + std::to_string(kWait_Ms / 1000) +
                            " s";

@@ -155,14 +155,7 @@ class Stacking : public QObject {
             if (!modal || !modal->isVisible() || modal->internalWinId() == id) return;
             for (const Tracked& t : std::vector(windows_))
                 if (t.widget && t.widget->internalWinId() == id && t.widget != modal) {
-                    // Not a dialog the window manager gives the keys as it
-                    // brings it back with its window (fluxbox): the person
-                    // chose the window, not the dialog, and the dialogs
-                    // keep the order they had.
-                    if (Back_With_Its_Window(t))
-                        Later();
-                    else
-                        Activated(t.widget);
+                    Activated_By_Person(t.widget);
                     // Not once another application's window was brought up
                     // meanwhile: it keeps the keys, and has them back where a
                     // busy window manager took the request after it; nor once
@@ -234,7 +227,7 @@ class Stacking : public QObject {
                 if (o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) {
                     auto* w = static_cast<QWidget*>(o);
                     qCDebug(kStandLog) << w->objectName() << "active";
-                    if (!map_again_.Took_Focus(w)) Activated(w);
+                    if (!map_again_.Took_Focus(w)) Activated_By_Person(w);
                 }
                 break;
             case QEvent::MouseButtonPress:
@@ -352,6 +345,15 @@ class Stacking : public QObject {
         // this one stays in front of the dialogs.
         if (Base(w) || In_Front(w)) Bring_Dialogs_Back();
         Later();
+    }
+
+    // Not a dialog the window manager gives the keys as it brings it back
+    // with its window (fluxbox): the person chose the window, not the
+    // dialog, and the dialogs keep the order they had.
+    void Activated_By_Person(QWidget* w) {
+        const Tracked* t = Find(w);
+        if (t && Back_With_Its_Window(*t)) return Later();
+        Activated(w);
     }
 
     // A dialog or message that comes back from minimised with the window it

@@ -59,6 +59,12 @@ class Stacking : public QObject {
         return *s;
     }
 
+    // The person asked for w from a menu: the one used last, whatever the
+    // window manager makes of bringing it back.
+    void Chosen(QWidget* w) {
+        if (Tracked* t = Find(w)) t->used = ++clock_;
+    }
+
     void Keep_In_Sight(Sight sight) {
         std::erase_if(sights_, [](const Sight& s) { return !s.window || !s.part; });
         sights_.push_back(std::move(sight));
@@ -706,6 +712,7 @@ void Keep_In_Sight(QWidget* window, QWidget* part, std::function<bool()> running
 }
 
 void Bring_To_Front(QWidget* window) {
+    Stacking::Get().Chosen(window);
     // One minimised with the window it stands on comes back with that.
     Bring_Back_Under(window);
     // The window manager gives a dialog a minimise button all the same.

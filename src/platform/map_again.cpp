@@ -12,6 +12,7 @@
 
 #include "platform/frame_keep.h"
 #include "platform/wayland_owner.h"
+#include "platform/wm_answer.h"
 #include "platform/x_requests.h"
 
 namespace platform {
@@ -782,11 +783,11 @@ void Map_Again::Give_Back_Focus() {
     }
     keys_tries_ = 0;
     // A window manager busy with the windows mapped again may not yet have
-    // acted on a click the person made meanwhile, and one that ignores the
-    // time on a request (fluxbox) would act on this one after it: it goes
-    // once the window manager has had a moment, unless the person did
-    // something meanwhile.
-    QTimer::singleShot(kSettle_Ms, qApp, [this, id] { Ask_Keys(id); });
+    // acted on a click the person made meanwhile, nor on the keys asked for
+    // before, and one that ignores the time on a request (fluxbox) would act
+    // on this one after them: it goes once the window manager has caught up,
+    // unless the keys are where they go by then.
+    After_Window_Manager(qApp, [this, id] { Ask_Keys(id); });
 }
 
 // The keys a window mapped again took go back to the application that had

@@ -68,6 +68,7 @@ class Held_Still {
         : thread_([this, wm, ms] {
               xcb_connection_t* probe = xcb_connect(nullptr, nullptr);
               const bool stopped = Stop_Window_Manager(wm, probe);
+              stopped_ = stopped;
               std::this_thread::sleep_for(std::chrono::milliseconds(stopped ? ms : 0));
               ::kill(-wm, SIGCONT);
               xcb_disconnect(probe);
@@ -77,9 +78,12 @@ class Held_Still {
     Held_Still(const Held_Still&) = delete;
     Held_Still& operator=(const Held_Still&) = delete;
     bool Done() const { return done_; }
+    // Stopped now, and not yet let go.
+    bool Stopped() const { return stopped_ && !done_; }
 
   private:
     std::atomic<bool> done_{false};
+    std::atomic<bool> stopped_{false};
     std::thread thread_;
 };
 

@@ -257,10 +257,8 @@ class Stacking : public QObject {
             case QEvent::Hide:
                 // Once the window manager has moved the keys off a message
                 // that went, or not.
-                if (o->isWidgetType() && static_cast<QWidget*>(o)->isModal()) {
+                if (o->isWidgetType() && static_cast<QWidget*>(o)->isModal())
                     QTimer::singleShot(Map_Again::kSettle_Ms, qApp, [] { Tell_Qt_The_Keys(); });
-                    Keys_To_Its_Owner(static_cast<QWidget*>(o));
-                }
                 [[fallthrough]];
             case QEvent::WindowStateChange:
                 if (o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) Later();
@@ -269,28 +267,6 @@ class Stacking : public QObject {
                 break;
         }
         return false;
-    }
-
-    // A message answered leaves the keys with the window it stood on, as in
-    // any program.  A window manager may give them to a window that one
-    // stands on, hidden behind it (xfwm4 gives them to the main window):
-    // they move on, until the person does something.
-    void Keys_To_Its_Owner(const QWidget* message) {
-        QWidget* owner = Owner_Of(message);
-        if (!owner) return;
-        for (const int ms : {Map_Again::kSettle_Ms, 500, 1500})
-            QTimer::singleShot(ms, owner, [this, owner, n = inputs_] {
-                xcb_connection_t* c = X_Connection();
-                if (!c || n != inputs_ || QApplication::activeModalWidget() ||
-                    !On_Screen_Now(owner))
-                    return;
-                const QWidget* keys = Widget_With_Id(x::Focus(c));
-                for (const QWidget* under = Owner_Of(owner); keys && under; under = Owner_Of(under))
-                    if (under == keys) {
-                        Keys_On_From(keys, owner);
-                        return;
-                    }
-            });
     }
 
     Tracked* Find(const QWidget* w) {

@@ -191,9 +191,6 @@ TEST_F(Transfer_In_Sight, AMessageBoxStandsInFrontAndClearOfTheProgress) {
     ASSERT_TRUE(Click_Shown(read->Command_read));
     EXPECT_TRUE(Eventually([&] { return checked && !QApplication::activeModalWidget(); }));
     EXPECT_EQ(boxes.texts().size(), 1u);
-    // Answered, it leaves the keys with the dialog it stood on, as a box
-    // does in any program.
-    EXPECT_TRUE(Focus_Settled(read));
 }
 
 }  // namespace

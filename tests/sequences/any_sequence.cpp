@@ -1201,16 +1201,5 @@ TEST_F(Known_Sequence, DialogsStayInFrontWhenAnotherWindowManagerTakesOver) {
          [this] { return Click_In(Own(kOwnWindows[1])); }});
 }
 
-// A write from the 5-tone window, and its last message answered: the keys
-// stay with the write's dialog, which the message stood on, as in any
-// program (xfwm4 gave them to the main window, hidden behind the dialogs).
-TEST_F(Known_Sequence, AMessageAnsweredLeavesTheKeysWithItsDialog) {
-    Run({[this] { return Open_Own(kOwnWindows[1]); },
-         [this] { return Start_Transfer(true); },
-         [this] { return Finish_Transfer(); }});
-    ASSERT_TRUE(transfer_);
-    EXPECT_TRUE(Focus_Settled(transfer_.data()));
-}
-
 }  // namespace
 }  // namespace desktop

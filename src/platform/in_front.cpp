@@ -443,10 +443,7 @@ class Stacking : public QObject {
     void Dialogs_Over_Windows() {
         xcb_connection_t* c = X_Connection();
         if (!c) return;
-        const auto shown = [c](const QWidget* w) {
-            return w && On_Screen_Now(w) && !Minimised_Now(w) && w->internalWinId() &&
-                   x::Viewable(c, w->internalWinId());
-        };
+        const auto shown = [this](const QWidget* w) { return w && Shown_Now(w); };
         std::vector<QWidget*> dialogs = Dialogs();
         std::erase_if(dialogs, [&](const QWidget* w) { return !shown(w); });
         const bool covered = std::any_of(windows_.begin(), windows_.end(), [&](const Tracked& t) {
@@ -620,11 +617,40 @@ class Stacking : public QObject {
         // Where another application's window has the keys as they come
         // back, once the program has them again (KWin 5 brings windows back
         // under a message, and gives the message the keys, a moment after).
+        if (came_back) back_tries_ = 0;
         came_back_over_ = came_back_over_ || came_back;
         if (came_back_over_ && map_again_.Idle() && !m.other_has_focus) {
-            came_back_over_ = false;
-            Dialogs_Over_Windows();
+            // A window manager may map them before it writes that they are
+            // no longer minimised: looked at again a moment later.
+            if (Still_Coming_Back() && back_tries_++ < kBack_Tries) {
+                QTimer::singleShot(Map_Again::kSettle_Ms, this, [this] { Later(); });
+            } else {
+                came_back_over_ = false;
+                Dialogs_Over_Windows();
+            }
         }
+    }
+
+    // On the screen for the X server too: not minimised, nor standing on a
+    // window that is, unless on one that came back alone a moment ago
+    // (the 5-tone window, the main window it stands on left minimised).
+    bool Shown_Now(const QWidget* w) {
+        xcb_connection_t* c = X_Connection();
+        if (!c || !On_Screen_Now(w) || !w->internalWinId() || !x::Viewable(c, w->internalWinId()))
+            return false;
+        if (!Minimised_Now(w)) return true;
+        for (const QWidget* o = w; o; o = Owner_Of(o))
+            if (const Tracked* t = Find(o); t && !t->just_back.hasExpired() && !o->isMinimized() &&
+                                             o->internalWinId() && x::Viewable(c, o->internalWinId()))
+                return true;
+        return false;
+    }
+
+    // Back for Qt, and not yet on the screen for the X server.
+    bool Still_Coming_Back() {
+        return std::any_of(windows_.begin(), windows_.end(), [this](const Tracked& t) {
+            return On_Screen_Now(t.widget) && !Shown_Now(t.widget);
+        });
     }
 
     // A click on one window of the program brings every dialog back in
@@ -686,6 +712,8 @@ class Stacking : public QObject {
     // Windows came back from minimised, and the dialogs are not yet seen
     // over them.
     bool came_back_over_ = false;
+    int back_tries_ = 0;  // looks so far, a moment each, for windows still coming back
+    static constexpr int kBack_Tries = 30;
     // Raises left for restacks until the person's next input or activation.
     static constexpr int kRestackRaises = 3;
     // How long a window manager may take to minimise a dialog with its window.

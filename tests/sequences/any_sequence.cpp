@@ -829,7 +829,10 @@ struct Seed {
     const char* name;
     unsigned seed;
 };
-constexpr Seed kSeeds[] = {{"Seed1", 1}, {"Seed2", 2}, {"Seed3", 3}, {"Seed4", 4}};
+// Seed118: KWin 5 stacked the dialogs of the 5-tone window, brought back
+// alone as a message came up, over the message.
+constexpr Seed kSeeds[] = {
+    {"Seed1", 1}, {"Seed2", 2}, {"Seed3", 3}, {"Seed4", 4}, {"Seed118", 118}};
 void PrintTo(const Seed& s, std::ostream* os) { *os << s.name; }
 
 class Any_Sequence : public Sequence, public ::testing::WithParamInterface<Seed> {};

@@ -787,7 +787,28 @@ void Map_Again::Give_Back_Focus() {
     // before, and one that ignores the time on a request (fluxbox) would act
     // on this one after them: it goes once the window manager has caught up,
     // unless the keys are where they go by then.
-    After_Window_Manager(qApp, [this, id] { Ask_Keys(id); });
+    Ask_Keys_Caught_Up();
+}
+
+// One request for the keys at a time: each waits until the window manager
+// has caught up, the last request among what it took in hand, and is made
+// with where the keys are then.  Asked for again meanwhile, it looks again
+// after.
+void Map_Again::Ask_Keys_Caught_Up() {
+    keys_again_ = true;
+    if (keys_waiting_) return;
+    keys_waiting_ = true;
+    After_Window_Manager(qApp, [this] {
+        keys_again_ = false;
+        if (!keys_back_to_ || !Ask_Keys(keys_back_to_->internalWinId())) {
+            keys_waiting_ = false;
+            return;
+        }
+        After_Window_Manager(qApp, [this] {
+            keys_waiting_ = false;
+            if (keys_again_) Ask_Keys_Caught_Up();
+        });
+    });
 }
 
 // The keys a window mapped again took go back to the application that had
@@ -814,26 +835,26 @@ void Map_Again::Other_Back_In_Front() {
     xcb_flush(c);
 }
 
-void Map_Again::Ask_Keys(xcb_window_t id) {
+bool Map_Again::Ask_Keys(xcb_window_t id) {
     xcb_connection_t* c = X_Connection();
     if (!c || !keys_back_to_ || !keys_back_to_->isVisible() || keys_back_to_->internalWinId() != id)
-        return;
+        return false;
     // Another application's window the person brought up meanwhile keeps
     // the keys, and windows the person minimised meanwhile stay so (Qt
     // learns of it later): a request for the keys brings them back.
-    if (Other_Has_Focus() || Minimised_Now(keys_back_to_)) return;
+    if (Other_Has_Focus() || Minimised_Now(keys_back_to_)) return false;
     // One brought up over the window meanwhile, which a window manager that
     // gives every window it maps the keys (fluxbox) took them from for a
     // window mapped again, has them back.
     if (Keys_Back_Over(keys_back_to_)) {
         keys_back_to_ = nullptr;
-        return;
+        return false;
     }
     // Where it has them, and is shown active, a request would only come to
     // a busy window manager late, after a click that moved them on.
     if (x::Focus(c) == id &&
         x::Numbers(c, x::Root(c), "_NET_ACTIVE_WINDOW") == std::vector<std::uint32_t>{id})
-        return;
+        return false;
     qCDebug(kStandLog) << "keys asked back for" << keys_back_to_->objectName();
     // Mapped again, it was marked as taking no focus by itself (a user time
     // of 0), which mutter holds against a request for it too: it is the
@@ -851,6 +872,7 @@ void Map_Again::Ask_Keys(xcb_window_t id) {
     QTimer::singleShot(3000, qApp, [this, id] {
         if (keys_asked_ == id) keys_asked_ = XCB_WINDOW_NONE;
     });
+    return true;
 }
 
 }  // namespace platform

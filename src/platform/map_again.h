@@ -153,7 +153,8 @@ class Map_Again : public QAbstractNativeEventFilter {
     void Map_Later();
     void Map_Ready();
     void Give_Back_Focus();
-    void Ask_Keys(xcb_window_t id);
+    void Ask_Keys_Caught_Up();
+    bool Ask_Keys(xcb_window_t id);  // true where it asked
     void Keys_Back_To_Other();
     void Other_Back_In_Front();
     void End_Round_When_Placed();
@@ -172,6 +173,8 @@ class Map_Again : public QAbstractNativeEventFilter {
     QPointer<QWidget> keys_back_to_;
     xcb_window_t keys_on_map_ = XCB_WINDOW_NONE;  // keys_back_to_, once the X server maps it
     xcb_window_t keys_asked_ = XCB_WINDOW_NONE;   // the keys last asked for, a moment ago
+    bool keys_waiting_ = false;  // for the window manager to catch up, to ask for the keys
+    bool keys_again_ = false;    // asked for meanwhile: looked at again after
     int keys_tries_ = 0;  // waits so far, a moment each, for keys_on_map_ to be mapped
     static constexpr int kKeys_Tries = 30;
     xcb_window_t keys_with_other_ = XCB_WINDOW_NONE;  // another application's, as windows were mapped again

@@ -639,7 +639,8 @@ class Stacking : public QObject {
         if (!c || !On_Screen_Now(w) || !w->internalWinId() || !x::Viewable(c, w->internalWinId()))
             return false;
         if (!Minimised_Now(w)) return true;
-        for (const QWidget* o = w; o; o = Owner_Of(o))
+        int depth = 0;
+        for (const QWidget* o = w; o && depth < 8; o = Owner_Of(o), ++depth)
             if (const Tracked* t = Find(o); t && !t->just_back.hasExpired() && !o->isMinimized() &&
                                              o->internalWinId() && x::Viewable(c, o->internalWinId()))
                 return true;
